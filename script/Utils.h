@@ -1,0 +1,101 @@
+#pragma once
+// Static helpers shared by the script library: table lookups, index searches, array logging,
+// source file discovery and splitting a text table file into rows.
+
+#include <concepts>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "script/Errors.h"
+#include "script/Format.h"
+#include "script/Logger.h"
+#include "script/OrderedMap.h"
+
+namespace Vellum {
+
+namespace detail {
+template <typename T>
+concept HasToText = requires(const T& v) {
+  { ToText(v) } -> std::convertible_to<std::string>;
+};
+template <typename T>
+std::string ItemText(const T& v) {
+  if constexpr (HasToText<T>) {
+    return ToText(v);
+  } else {
+    std::ostringstream out;
+    out << v;
+    return out.str();
+  }
+}
+}  // namespace detail
+
+struct Utils {
+  Utils() = delete;
+
+  /// The value under `key`; nullptr for an empty key (no lookup is made). A missing key logs
+  /// "Tag not found: '<key>'" through `logger` (when given) and throws KeyNotFoundError.
+  template <class Map>
+  static const typename Map::mapped_type* GetFromDictionary(const std::string& key, const Map& d,
+                                                            const Logger* logger) {
+    if (key.empty()) return nullptr;
+    auto it = d.find(key);
+    if (it == d.end()) MissingKey(key, logger);
+    return &it->second;
+  }
+  template <class Value>
+  static const Value* GetFromDictionary(const std::string& key, const OrderedMap<Value>& d,
+                                        const Logger* logger) {
+    if (key.empty()) return nullptr;
+    const Value* v = d.Find(key);
+    if (!v) MissingKey(key, logger);
+    return v;
+  }
+
+  /// The 0-based positions of every element equal to `val`, ascending.
+  template <class Range, class T>
+  static std::vector<int> FindAllIndexOf(const Range& values, const T& val) {
+    std::vector<int> found;
+    int i = 0;
+    for (const auto& v : values) {
+      if (v == val) found.push_back(i);
+      ++i;
+    }
+    return found;
+  }
+
+  /// Logs "<label>: a, b, c" (with the logger's prefix).
+  template <class Range>
+  static void LogArray(std::string_view label, const Range& items, const Logger& logger) {
+    std::string joined;
+    bool first = true;
+    for (const auto& item : items) {
+      if (!first) joined += ", ";
+      joined += detail::ItemText(item);
+      first = false;
+    }
+    logger.Log(Format("{0}: {1}", label, joined), true);
+  }
+  template <class Range>
+  static void LogArray(std::string_view label, const Range& items, const Logger* logger) {
+    if (logger) LogArray(label, items, *logger);
+  }
+
+  /// The "*.rpy" files of `dir`, sorted by name (byte order), followed, when `recursive`, by
+  /// those of each subdirectory in name order, depth first. Each path is `dir` joined with
+  /// the file name. A path that is not a directory fails with "Directory not found!".
+  static std::vector<std::string> GetScriptFiles(const std::filesystem::path& dir, bool recursive);
+
+  /// Splits a text table file's text into rows at line feeds, dropping one carriage return
+  /// directly before each line feed. The piece after the last line feed is the final row.
+  static std::vector<std::string> SplitRows(std::string_view text);
+
+ private:
+  [[noreturn]] static void MissingKey(const std::string& key, const Logger* logger);
+};
+
+}  // namespace Vellum
