@@ -1,0 +1,123 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <functional>
+#include <limits>
+
+namespace Mirel {
+namespace {
+
+template <typename Int>
+Int ParseNumber(const std::string& option, const std::string& text, Int least) {
+  Int value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end) {
+    throw OptionsError(option + ": expected a whole number, got \"" + text + "\"");
+  }
+  if (value < least) {
+    throw OptionsError(option + ": must be at least " + std::to_string(least) + ", got " + text);
+  }
+  return value;
+}
+
+ScreenshotRequest ParseScreenshot(const std::string& text) {
+  const auto colon = text.find(':');
+  if (colon == std::string::npos || colon + 1 == text.size()) {
+    throw OptionsError("--screenshot: expected FRAME:PATH, got \"" + text + "\"");
+  }
+  ScreenshotRequest request;
+  request.frame = ParseNumber<long>("--screenshot", text.substr(0, colon), 1);
+  request.path = text.substr(colon + 1);
+  return request;
+}
+
+LogLevelOption ParseLogLevel(const std::string& text) {
+  if (text == "error") return LogLevelOption::Error;
+  if (text == "warning") return LogLevelOption::Warning;
+  if (text == "info") return LogLevelOption::Info;
+  throw OptionsError("--log-level: expected error, warning or info, got \"" + text + "\"");
+}
+
+struct OptionSpec {
+  const char* name;
+  const char* argument;  // nullptr: a flag without a value
+  const char* help;
+  std::function<void(Options&, const std::string&)> apply;
+};
+
+// One entry per option; adding an option is adding a line here.
+const std::vector<OptionSpec>& Specs() {
+  static const std::vector<OptionSpec> specs = {
+      {"--help", nullptr, "print this text and exit",
+       [](Options& o, const std::string&) { o.help = true; }},
+      {"--headless", nullptr, "no window, a fixed frame step, no audio device",
+       [](Options& o, const std::string&) { o.headless = true; }},
+      {"--scene", "NAME", "the scene to start (default: the start-up scene)",
+       [](Options& o, const std::string& v) { o.scene = v; }},
+      {"--frames", "N", "quit after N frames",
+       [](Options& o, const std::string& v) { o.frames = ParseNumber<long>("--frames", v, 1); }},
+      {"--input", "FILE", "scripted input: FRAME tap|press|release|move X Y, or FRAME key escape",
+       [](Options& o, const std::string& v) { o.inputFile = v; }},
+      {"--screenshot", "FRAME:PATH", "write a PNG of that frame (repeatable)",
+       [](Options& o, const std::string& v) { o.screenshots.push_back(ParseScreenshot(v)); }},
+      {"--data-dir", "DIR", "where the preference store and saved state live",
+       [](Options& o, const std::string& v) { o.dataDir = v; }},
+      {"--seed", "N", "seed of the random source",
+       [](Options& o, const std::string& v) {
+         o.seed = ParseNumber<std::uint64_t>("--seed", v, 0);
+       }},
+      {"--log-level", "LEVEL", "error, warning or info (default: warning)",
+       [](Options& o, const std::string& v) { o.logLevel = ParseLogLevel(v); }},
+      {"--content", "DIR", "the content folder (default: found beside the executable)",
+       [](Options& o, const std::string& v) { o.contentDir = v; }},
+  };
+  return specs;
+}
+
+const OptionSpec* FindSpec(const std::string& name) {
+  for (const auto& spec : Specs()) {
+    if (name == spec.name) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = FindSpec(name);
+    if (spec == nullptr) throw OptionsError("unknown option \"" + args[i] + "\" (see --help)");
+    if (spec->argument == nullptr) {
+      if (inlineValue) throw OptionsError(name + " takes no value");
+    } else if (!inlineValue) {
+      if (i + 1 == args.size()) throw OptionsError(name + ": missing " + spec->argument);
+      value = args[++i];
+    }
+    spec->apply(options, value);
+  }
+  return options;
+}
+
+std::string OptionsHelp() {
+  std::string text = "Usage: mirel [OPTIONS]\n\nOptions:\n";
+  for (const auto& spec : Specs()) {
+    std::string left = std::string("  ") + spec.name;
+    if (spec.argument) left += std::string(" ") + spec.argument;
+    if (left.size() < 26) left.resize(26, ' ');
+    else left += "  ";
+    text += left + spec.help + "\n";
+  }
+  return text;
+}
+
+}  // namespace Mirel

@@ -1,0 +1,103 @@
+#include "platform/media/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace Mirel {
+namespace {
+
+std::vector<std::string_view> SplitWords(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t start = i;
+    while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r') ++i;
+    if (i > start) words.push_back(line.substr(start, i - start));
+  }
+  return words;
+}
+
+bool ToLong(std::string_view word, long& out) {
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && ptr == word.data() + word.size();
+}
+
+bool ToFloat(std::string_view word, float& out) {
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && ptr == word.data() + word.size() && out == out;
+}
+
+struct LineParser {
+  const std::string& source;
+  std::size_t lineNumber;
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw InputScriptError(source + ":" + std::to_string(lineNumber) + ": " + what);
+  }
+
+  void Parse(const std::vector<std::string_view>& w, std::vector<ScriptedEvent>& out) const {
+    ScriptedEvent event;
+    if (!ToLong(w[0], event.frame) || event.frame < 1) {
+      Fail("expected a frame number of at least 1, got \"" + std::string(w[0]) + "\"");
+    }
+    if (w.size() < 2) Fail("missing the event after the frame number");
+    const std::string_view verb = w[1];
+    if (verb == "key") {
+      if (w.size() != 3 || w[2] != "escape") Fail("expected \"key escape\"");
+      event.kind = ScriptedEvent::Kind::BackKey;
+      out.push_back(event);
+      return;
+    }
+    static const std::pair<std::string_view, ScriptedEvent::Kind> kinds[] = {
+        {"tap", ScriptedEvent::Kind::Press}, {"press", ScriptedEvent::Kind::Press},
+        {"release", ScriptedEvent::Kind::Release}, {"move", ScriptedEvent::Kind::Move}};
+    auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                             [&](const auto& k) { return k.first == verb; });
+    if (kind == std::end(kinds)) {
+      Fail("unknown event \"" + std::string(verb) + "\" (tap, press, release, move or key)");
+    }
+    if (w.size() != 4) Fail("expected \"" + std::string(verb) + " X Y\"");
+    if (!ToFloat(w[2], event.x) || !ToFloat(w[3], event.y)) {
+      Fail("expected two numbers X Y, got \"" + std::string(w[2]) + " " + std::string(w[3]) + "\"");
+    }
+    event.kind = kind->second;
+    out.push_back(event);
+    if (verb == "tap") {
+      event.kind = ScriptedEvent::Kind::Release;
+      event.frame += 1;
+      out.push_back(event);
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::string& source) {
+  std::vector<ScriptedEvent> events;
+  std::size_t lineNumber = 0;
+  std::size_t pos = 0;
+  while (pos <= text.size()) {
+    std::size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    ++lineNumber;
+    const auto words = SplitWords(text.substr(pos, end - pos));
+    if (!words.empty() && words[0][0] != '#') LineParser{source, lineNumber}.Parse(words, events);
+    pos = end + 1;
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+  return events;
+}
+
+std::vector<ScriptedEvent> LoadInputScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw InputScriptError(path + ": cannot read the input file");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return ParseInputScript(text.str(), path);
+}
+
+}  // namespace Mirel

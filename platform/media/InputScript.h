@@ -1,0 +1,35 @@
+#pragma once
+// Scripted input for headless runs: one event a line, "FRAME tap X Y", "FRAME press X Y",
+// "FRAME release X Y", "FRAME move X Y" or "FRAME key escape". Coordinates are reference pixels
+// from the top-left; frames are numbered from 1. Blank lines and lines starting with '#' are
+// ignored.
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Mirel {
+
+class InputScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct ScriptedEvent {
+  enum class Kind { Press, Release, Move, BackKey };
+  long frame = 0;
+  Kind kind = Kind::Move;
+  float x = 0;
+  float y = 0;
+};
+
+/// Parses a whole script; a tap becomes a press on its frame and a release on the next one.
+/// Events come out sorted by frame, in file order within a frame. Throws InputScriptError
+/// "SOURCE:LINE: what is wrong" on the first bad line.
+std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::string& source);
+
+/// Reads and parses a file; an unreadable file is an InputScriptError too.
+std::vector<ScriptedEvent> LoadInputScript(const std::string& path);
+
+}  // namespace Mirel

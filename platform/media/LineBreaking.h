@@ -1,0 +1,29 @@
+#pragma once
+// Line breaking for text that mixes Latin, Korean and Japanese: lines break at spaces, before and
+// after any Chinese character or kana (Japanese needs no spaces), at '\n', and inside a word only
+// when the word alone is wider than the line. Closing punctuation never starts a line.
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace Mirel {
+
+/// A line as a byte range of the text, without its trailing spaces.
+struct LineSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
+/// Width of a piece of text in pixels.
+using MeasureText = std::function<float(std::string_view)>;
+
+/// Splits `text` (UTF-8) into lines no wider than `maxWidth`; `maxWidth` <= 0 breaks only at
+/// '\n'. A single character wider than the line gets a line of its own.
+std::vector<LineSpan> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure);
+
+/// Decodes the code point at `pos` and advances `pos`; malformed bytes decode as U+FFFD.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos);
+
+}  // namespace Mirel

@@ -1,0 +1,37 @@
+#pragma once
+// Owners for SDL handles, so that every early return releases what was made.
+
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+namespace Mirel {
+
+struct SdlDeleter {
+  void operator()(SDL_Window* p) const { SDL_DestroyWindow(p); }
+  void operator()(SDL_Renderer* p) const { SDL_DestroyRenderer(p); }
+  void operator()(SDL_Texture* p) const { SDL_DestroyTexture(p); }
+  void operator()(SDL_Surface* p) const { SDL_FreeSurface(p); }
+  void operator()(TTF_Font* p) const { TTF_CloseFont(p); }
+  void operator()(Mix_Chunk* p) const { Mix_FreeChunk(p); }
+  void operator()(Mix_Music* p) const { Mix_FreeMusic(p); }
+};
+
+using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, SdlDeleter>;
+using SurfacePtr = std::unique_ptr<SDL_Surface, SdlDeleter>;
+using FontPtr = std::unique_ptr<TTF_Font, SdlDeleter>;
+using ChunkPtr = std::unique_ptr<Mix_Chunk, SdlDeleter>;
+using MusicPtr = std::unique_ptr<Mix_Music, SdlDeleter>;
+
+/// SDL's last error as text, for our own messages.
+inline std::string SdlError() {
+  const char* error = SDL_GetError();
+  return error && *error ? error : "unknown SDL error";
+}
+
+}  // namespace Mirel

@@ -1,0 +1,134 @@
+#include "platform/media/TextRenderer.h"
+
+#include <cmath>
+
+#include "platform/media/MediaLog.h"
+
+namespace Mirel {
+
+namespace {
+constexpr std::uint64_t kKeepFrames = 180;   // entries unused this long are released
+constexpr std::uint64_t kSweepEvery = 60;
+}  // namespace
+
+struct TextRenderer::LineTexture {
+  TexturePtr texture;  // null for an empty line
+  int width = 0;
+  int height = 0;
+  std::uint64_t lastUsed = 0;
+};
+
+struct TextRenderer::Layout {
+  std::vector<std::shared_ptr<LineTexture>> lines;
+  std::vector<std::string> texts;
+  int lineSkip = 0;
+  std::uint64_t lastUsed = 0;
+};
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, FontFace face)
+    : renderer_(renderer), face_(std::move(face)) {}
+
+TextRenderer::~TextRenderer() = default;
+
+TTF_Font* TextRenderer::Font(int pixelSize) {
+  if (face_.file.empty()) return nullptr;
+  auto found = fonts_.find(pixelSize);
+  if (found != fonts_.end()) return found->second.get();
+  FontPtr font(TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index));
+  if (!font) {
+    MediaLog::Error("Font: cannot open \"" + face_.file + "\": " + SdlError());
+    face_.file.clear();  // do not retry every frame
+    return nullptr;
+  }
+  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  return fonts_.emplace(pixelSize, std::move(font)).first->second.get();
+}
+
+std::shared_ptr<TextRenderer::LineTexture> TextRenderer::GetLine(std::string_view line,
+                                                                 int pixelSize, TTF_Font* font) {
+  auto found = lines_.find(KeyView{line, pixelSize, 0});
+  if (found != lines_.end()) return found->second;
+  auto entry = std::make_shared<LineTexture>();
+  Key key{std::string(line), pixelSize, 0};
+  if (!line.empty()) {
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (surface) {
+      entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+      entry->width = surface->w;
+      entry->height = surface->h;
+      ++texturesRendered_;
+    }
+    if (!entry->texture) MediaLog::Error("Text: cannot render a line: " + SdlError());
+  }
+  lines_.emplace(std::move(key), entry);
+  return entry;
+}
+
+TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const TextStyle& style) {
+  const int wrap = style.wrapWidth > 0 ? static_cast<int>(std::floor(style.wrapWidth)) : 0;
+  auto found = layouts_.find(KeyView{text, style.pixelSize, wrap});
+  if (found != layouts_.end()) return *found->second;
+  auto layout = std::make_unique<Layout>();
+  if (TTF_Font* font = Font(style.pixelSize)) {
+    layout->lineSkip = TTF_FontLineSkip(font);
+    const MeasureText measure = [&](std::string_view piece) {
+      scratch_.assign(piece);
+      int w = 0, h = 0;
+      TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
+      return static_cast<float>(w);
+    };
+    for (const LineSpan& span : BreakLines(text, static_cast<float>(wrap), measure)) {
+      const std::string_view line = text.substr(span.begin, span.end - span.begin);
+      layout->texts.emplace_back(line);
+      layout->lines.push_back(GetLine(line, style.pixelSize, font));
+    }
+  }
+  Key key{std::string(text), style.pixelSize, wrap};
+  return *layouts_.emplace(std::move(key), std::move(layout)).first->second;
+}
+
+std::vector<std::string> TextRenderer::Lines(std::string_view text, const TextStyle& style) {
+  return GetLayout(text, style).texts;
+}
+
+void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& rect,
+                        SDL_Color colour) {
+  if (text.empty() || colour.a == 0) return;
+  Layout& layout = GetLayout(text, style);
+  layout.lastUsed = frame_;
+  const float skip = layout.lineSkip * style.lineSpacing;
+  const float blockHeight = layout.lines.empty()
+                                ? 0
+                                : skip * (layout.lines.size() - 1) + layout.lineSkip;
+  float y = rect.y;
+  if (style.vAlign == TextVAlign::Middle) y += (rect.h - blockHeight) / 2;
+  if (style.vAlign == TextVAlign::Bottom) y += rect.h - blockHeight;
+  for (const auto& line : layout.lines) {
+    line->lastUsed = frame_;
+    if (line->texture) {
+      float x = rect.x;
+      if (style.hAlign == TextHAlign::Center) x += (rect.w - line->width) / 2;
+      if (style.hAlign == TextHAlign::Right) x += rect.w - line->width;
+      SDL_FRect dst{std::round(x), std::round(y), float(line->width), float(line->height)};
+      SDL_SetTextureColorMod(line->texture.get(), colour.r, colour.g, colour.b);
+      SDL_SetTextureAlphaMod(line->texture.get(), colour.a);
+      SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+    }
+    y += skip;
+  }
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  if (frame_ % kSweepEvery == 0) Sweep();
+}
+
+void TextRenderer::Sweep() {
+  const auto stale = [&](std::uint64_t lastUsed) { return frame_ - lastUsed > kKeepFrames; };
+  std::erase_if(layouts_, [&](const auto& entry) { return stale(entry.second->lastUsed); });
+  std::erase_if(lines_, [&](const auto& entry) {
+    return entry.second.use_count() == 1 && stale(entry.second->lastUsed);
+  });
+}
+
+}  // namespace Mirel

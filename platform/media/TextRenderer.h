@@ -1,0 +1,103 @@
+#pragma once
+// Drawing text through SDL_ttf with a texture cache: one texture per distinct line of text and
+// pixel size, one layout per distinct (text, pixel size, wrap width). Textures are rendered white
+// and tinted when drawn, so a colour change costs nothing. A typewriter that adds one character
+// per frame reuses every finished line and renders only its last line anew. Entries unused for a
+// while are released, so a changing text does not grow the cache without bound.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/media/FontLocator.h"
+#include "platform/media/LineBreaking.h"
+#include "platform/media/SdlHandles.h"
+
+namespace Mirel {
+
+enum class TextHAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  int pixelSize = 32;       // font size in output pixels
+  float wrapWidth = 0;      // output pixels; 0: no wrapping
+  float lineSpacing = 1;    // multiple of the font's line height
+  TextHAlign hAlign = TextHAlign::Left;
+  TextVAlign vAlign = TextVAlign::Top;
+};
+
+class TextRenderer {
+ public:
+  TextRenderer(SDL_Renderer* renderer, FontFace face);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  /// Draws `text` inside `rect` (output pixels), tinted by `colour`; lines beyond the rectangle's
+  /// bottom are still drawn (as the text overflows), clipping is the caller's choice.
+  void Draw(std::string_view text, const TextStyle& style, const SDL_FRect& rect, SDL_Color colour);
+
+  /// The lines `text` breaks into at this style (cached like drawing).
+  std::vector<std::string> Lines(std::string_view text, const TextStyle& style);
+
+  /// Advances the cache clock; entries unused for a few seconds of frames are released.
+  void EndFrame();
+
+  /// Number of line textures rendered so far (a measure of cache effectiveness).
+  std::uint64_t TexturesRendered() const { return texturesRendered_; }
+  bool HasFont() const { return !face_.file.empty(); }
+
+ private:
+  struct LineTexture;
+  struct Layout;
+  struct Key {
+    std::string text;
+    int size = 0;
+    int wrap = 0;
+  };
+  struct KeyView {
+    std::string_view text;
+    int size = 0;
+    int wrap = 0;
+  };
+  static KeyView View(const Key& k) { return {k.text, k.size, k.wrap}; }
+  static KeyView View(const KeyView& k) { return k; }
+  struct KeyHash {
+    using is_transparent = void;
+    template <typename K>
+    std::size_t operator()(const K& k) const {
+      KeyView v = View(k);
+      return std::hash<std::string_view>()(v.text) ^ (std::size_t(v.size) * 0x9E3779B97F4A7C15ULL) ^
+             (std::size_t(v.wrap) << 20);
+    }
+  };
+  struct KeyEq {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      KeyView x = View(a), y = View(b);
+      return x.size == y.size && x.wrap == y.wrap && x.text == y.text;
+    }
+  };
+
+  TTF_Font* Font(int pixelSize);
+  Layout& GetLayout(std::string_view text, const TextStyle& style);
+  std::shared_ptr<LineTexture> GetLine(std::string_view line, int pixelSize, TTF_Font* font);
+  void Sweep();
+
+  SDL_Renderer* renderer_;
+  FontFace face_;
+  std::unordered_map<int, FontPtr> fonts_;
+  std::unordered_map<Key, std::unique_ptr<Layout>, KeyHash, KeyEq> layouts_;
+  std::unordered_map<Key, std::shared_ptr<LineTexture>, KeyHash, KeyEq> lines_;
+  std::uint64_t frame_ = 0;
+  std::uint64_t texturesRendered_ = 0;
+  std::string scratch_;
+};
+
+}  // namespace Mirel

@@ -1,0 +1,72 @@
+#include "platform/media/InputScript.h"
+
+#include <gtest/gtest.h>
+
+namespace Mirel {
+namespace {
+
+using Kind = ScriptedEvent::Kind;
+
+TEST(InputScript, ReadsEveryEventKindSortedByFrame) {
+  const auto events = ParseInputScript(
+      "# a comment\n"
+      "10 press 540 960\n"
+      "\n"
+      "  11 move 600.5 970\r\n"
+      "3 tap 1 2\n"
+      "12 release 600 970\n"
+      "20 key escape\n",
+      "in.txt");
+  ASSERT_EQ(events.size(), 6u);
+  EXPECT_EQ(events[0].frame, 3);
+  EXPECT_EQ(events[0].kind, Kind::Press);
+  EXPECT_EQ(events[0].x, 1);
+  EXPECT_EQ(events[0].y, 2);
+  EXPECT_EQ(events[1].frame, 4);  // a tap releases on the next frame
+  EXPECT_EQ(events[1].kind, Kind::Release);
+  EXPECT_EQ(events[2].kind, Kind::Press);
+  EXPECT_EQ(events[3].kind, Kind::Move);
+  EXPECT_FLOAT_EQ(events[3].x, 600.5f);
+  EXPECT_EQ(events[4].kind, Kind::Release);
+  EXPECT_EQ(events[5].kind, Kind::BackKey);
+  EXPECT_EQ(events[5].frame, 20);
+}
+
+struct BadLine {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+class BadInputScript : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadInputScript, NamesTheLine) {
+  try {
+    ParseInputScript(GetParam().text, "in.txt");
+    FAIL() << "accepted " << GetParam().text;
+  } catch (const InputScriptError& e) {
+    EXPECT_EQ(std::string(e.what()), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputScript,
+    ::testing::Values(
+        BadLine{"frame_text", "1 tap 1 1\nx tap 1 1\n",
+                "in.txt:2: expected a frame number of at least 1, got \"x\""},
+        BadLine{"frame_zero", "0 tap 1 1", "in.txt:1: expected a frame number of at least 1, got \"0\""},
+        BadLine{"no_event", "\n\n5", "in.txt:3: missing the event after the frame number"},
+        BadLine{"unknown_event", "5 swipe 1 1",
+                "in.txt:1: unknown event \"swipe\" (tap, press, release, move or key)"},
+        BadLine{"missing_y", "5 tap 1", "in.txt:1: expected \"tap X Y\""},
+        BadLine{"extra_word", "5 move 1 2 3", "in.txt:1: expected \"move X Y\""},
+        BadLine{"bad_number", "5 press 1 two", "in.txt:1: expected two numbers X Y, got \"1 two\""},
+        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InputScript, UnreadableFileIsAnError) {
+  EXPECT_THROW(LoadInputScript("/nonexistent/input.txt"), InputScriptError);
+}
+
+}  // namespace
+}  // namespace Mirel
