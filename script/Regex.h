@@ -102,7 +102,10 @@ class Regex {
     const Match* operator->() const noexcept { return &match_; }
     MatchIterator& operator++();
     void operator++(int) { ++*this; }
-    bool operator==(const MatchIterator& o) const noexcept { return regex_ == o.regex_; }
+    /// Iterators are equal when both are at the end, or at the same match of the same pattern.
+    bool operator==(const MatchIterator& o) const noexcept {
+      return regex_ == o.regex_ && (!regex_ || match_.GetSpan(0) == o.match_.GetSpan(0));
+    }
 
    private:
     friend class Regex;

@@ -1,0 +1,235 @@
+#include "script/TextManager.h"
+
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <system_error>
+#include <utility>
+
+#include "script/Format.h"
+
+namespace Vellum {
+
+namespace fs = std::filesystem;
+
+// The MD5 digest: an owned EVP context, reset for every text.
+struct TextManager::Digest {
+  struct Free {
+    void operator()(EVP_MD_CTX* ctx) const noexcept { EVP_MD_CTX_free(ctx); }
+  };
+  std::unique_ptr<EVP_MD_CTX, Free> ctx{EVP_MD_CTX_new()};
+
+  Digest() {
+    if (!ctx) throw ScriptError("Could not create the MD5 digest!");
+  }
+
+  std::string Hex(std::string_view text) {
+    unsigned char bytes[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
+        EVP_DigestUpdate(ctx.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(ctx.get(), bytes, &length) != 1) {
+      throw ScriptError("Computing the MD5 digest failed!");
+    }
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string hex(std::size_t(length) * 2, '0');
+    for (unsigned int i = 0; i < length; ++i) {
+      hex[2 * i] = digits[bytes[i] >> 4];
+      hex[2 * i + 1] = digits[bytes[i] & 0x0F];
+    }
+    return hex;
+  }
+};
+
+namespace {
+
+// State of one substitution: the variables being expanded (to catch cycles) and the values
+// already expanded (so a variable used many times is expanded once).
+struct Expansion {
+  const TextManager::Texts& globals;
+  std::vector<std::string_view> active;
+  OrderedMap<std::string> done;
+};
+
+std::string Expand(std::string_view text, Expansion& state);
+
+const std::string& ExpandVariable(const std::string& name, Expansion& state) {
+  if (const std::string* cached = state.done.Find(name)) return *cached;
+  const std::string* value = state.globals.Find(name);
+  if (!value) throw ScriptError(Format("Undefined variable '{0}'!", name));
+  if (std::find(state.active.begin(), state.active.end(), name) != state.active.end()) {
+    throw ScriptError(Format("Variable '{0}' refers to itself through its own value!", name));
+  }
+  if (state.active.size() >= std::size_t(TextManager::MAX_INTERPOLATION_DEPTH)) {
+    throw ScriptError(Format("Variable '{0}' is nested more than {1} variables deep!", name,
+                             TextManager::MAX_INTERPOLATION_DEPTH));
+  }
+  state.active.push_back(name);
+  std::string expanded = Expand(*value, state);
+  state.active.pop_back();
+  return state.done.Set(name, std::move(expanded));
+}
+
+std::string Expand(std::string_view text, Expansion& state) {
+  const Regex& pattern = TextManager::InterpolationPattern();
+  Match m;
+  if (!pattern.Search(text, m)) return std::string(text);
+  std::string out;
+  out.reserve(text.size());
+  std::size_t copied = 0;
+  do {
+    // The match is the name; the reference replaced includes its two brackets.
+    // `value` lives in state.done and is used before the next lookup can grow that map.
+    const std::string& value = ExpandVariable(std::string(m.Group()), state);
+    out.append(text.substr(copied, m.Start() - 1 - copied));
+    out.append(value);
+    copied = m.End() + 1;
+    if (out.size() + (text.size() - copied) > TextManager::MAX_INTERPOLATED_SIZE) {
+      throw ScriptError(Format("Substituting variables makes a text longer than {0} bytes!",
+                               TextManager::MAX_INTERPOLATED_SIZE));
+    }
+  } while (pattern.Next(m));
+  out.append(text.substr(copied));
+  return out;
+}
+
+// Splits a row into at most three fields; the third keeps any further semicolons.
+bool SplitFields(std::string_view row, std::string_view (&fields)[3]) {
+  const std::size_t first = row.find(TextManager::SEPARATOR);
+  if (first == std::string_view::npos) return false;
+  const std::size_t second = row.find(TextManager::SEPARATOR, first + 1);
+  if (second == std::string_view::npos) return false;
+  fields[0] = row.substr(0, first);
+  fields[1] = row.substr(first + 1, second - first - 1);
+  fields[2] = row.substr(second + 1);
+  return true;
+}
+
+}  // namespace
+
+TextManager::TextManager() : digest_(std::make_unique<Digest>()) {}
+TextManager::~TextManager() = default;
+TextManager::TextManager(const TextManager& other)
+    : digest_(std::make_unique<Digest>()),
+      dialogue_strings_(other.dialogue_strings_),
+      global_strings_(other.global_strings_) {}
+TextManager& TextManager::operator=(const TextManager& other) {
+  if (this != &other) {
+    dialogue_strings_ = other.dialogue_strings_;
+    global_strings_ = other.global_strings_;
+  }
+  return *this;
+}
+TextManager::TextManager(TextManager&& other) noexcept = default;
+TextManager& TextManager::operator=(TextManager&& other) noexcept = default;
+
+std::string TextManager::GetHash(std::string_view text) const {
+  // A moved-from manager has no digest; give it one rather than fail.
+  if (!digest_) const_cast<TextManager*>(this)->digest_ = std::make_unique<Digest>();
+  return digest_->Hex(text);
+}
+
+std::string TextManager::AddText(const std::string& label, const std::string& text) {
+  std::string hash = GetHash(text);
+  dialogue_strings_.GetOrAdd(label).Set(hash, text);
+  return hash;
+}
+
+bool TextManager::TryAddDefinition(const std::string& key, const std::string& value) {
+  return global_strings_.TryAdd(key, value);
+}
+
+const std::string& TextManager::GetRawText(const std::string& label, const std::string& hash) const {
+  const Texts* texts = dialogue_strings_.Find(label);
+  if (!texts) throw KeyNotFoundError(Format("The text table holds no label '{0}'!", label));
+  const std::string* text = texts->Find(hash);
+  if (!text) throw KeyNotFoundError(Format("The text table holds no text '{0}' under label '{1}'!", hash, label));
+  return *text;
+}
+
+std::string TextManager::GetAnyText(std::string_view raw_text, bool to_interpolate) const {
+  if (!to_interpolate) return CustomUnescapeString(raw_text);
+  return CustomUnescapeString(InterpolateText(raw_text));
+}
+
+std::string TextManager::GetText(const std::string& label, const std::string& hash, bool to_interpolate) const {
+  return GetAnyText(GetRawText(label, hash), to_interpolate);
+}
+
+bool TextManager::IsToInterpolate(std::string_view text) { return InterpolationPattern().IsMatch(text); }
+
+std::string TextManager::InterpolateText(std::string_view text) const {
+  Expansion state{global_strings_, {}, {}};
+  return Expand(text, state);
+}
+
+std::string TextManager::CustomUnescapeString(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '[') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+const Regex& TextManager::InterpolationPattern() {
+  static const Regex pattern(R"((?<=(?<!\\)\[)\w+(?=\]))");
+  return pattern;
+}
+
+std::string TextManager::ToCSVText() const {
+  std::string out;
+  for (const auto& [name, value] : global_strings_) out += Format(GLOBAL_FORMAT, name, value);
+  for (const auto& [label, texts] : dialogue_strings_) {
+    for (const auto& [hash, text] : texts) out += Format(DIALOGUE_FORMAT, label, hash, text);
+  }
+  return out;
+}
+
+void TextManager::ToCSV(const fs::path& path) const {
+  const std::string text = ToCSVText();
+  fs::path temporary = path;
+  temporary += ".partial";
+  const auto fail = [&](const std::string& why) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    throw ScriptError(Format("Could not write the text table file '{0}': {1}!", path.string(), why));
+  };
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) fail("the file cannot be created");
+    out.write(text.data(), std::streamsize(text.size()));
+    out.close();
+    if (!out) fail("writing failed");
+  }
+  std::error_code error;
+  fs::rename(temporary, path, error);
+  if (error) fail(error.message());
+}
+
+void TextManager::FromCSV(const std::vector<std::string>& rows) {
+  DialogueMap dialogue;
+  Texts globals;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& row = rows[i];
+    if (row.empty()) continue;
+    std::string_view fields[3];
+    if (!SplitFields(row, fields)) {
+      throw ScriptError(Format("Malformed text table row {0}: expected three fields separated by ';'!", i + 1));
+    }
+    if (fields[0] == GLOBAL_TAG) {
+      if (!globals.TryAdd(std::string(fields[1]), std::string(fields[2]))) {
+        throw ScriptError(Format("Malformed text table row {0}: variable '{1}' is defined twice!", i + 1, fields[1]));
+      }
+    } else {
+      dialogue.GetOrAdd(std::string(fields[0])).Set(std::string(fields[1]), std::string(fields[2]));
+    }
+  }
+  dialogue_strings_ = std::move(dialogue);
+  global_strings_ = std::move(globals);
+}
+
+}  // namespace Vellum

@@ -1,0 +1,73 @@
+#include "script/Utils.h"
+
+#include <algorithm>
+#include <system_error>
+
+namespace Vellum {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Regular files named *.rpy and subdirectories of `dir`, each sorted by name in byte order.
+void ListDirectory(const fs::path& dir, std::vector<std::string>& files, std::vector<fs::path>& subdirs) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    std::string name = entry.path().filename().string();
+    if (entry.is_directory()) {
+      subdirs.push_back(entry.path());
+    } else if (entry.is_regular_file() && name.size() >= 4 && name.ends_with(".rpy")) {
+      names.push_back(std::move(name));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  std::sort(subdirs.begin(), subdirs.end(),
+            [](const fs::path& a, const fs::path& b) { return a.filename().string() < b.filename().string(); });
+  for (const std::string& name : names) files.push_back((dir / name).string());
+}
+
+// Depth-first collection; `visited` holds the canonical form of every directory entered, so a
+// symbolic link back to an ancestor cannot recurse forever.
+void Collect(const fs::path& dir, bool recursive, std::vector<std::string>& files, std::vector<fs::path>& visited) {
+  std::vector<fs::path> subdirs;
+  ListDirectory(dir, files, subdirs);
+  if (!recursive) return;
+  for (const fs::path& sub : subdirs) {
+    fs::path canonical = fs::canonical(sub);
+    if (std::find(visited.begin(), visited.end(), canonical) != visited.end()) continue;
+    visited.push_back(std::move(canonical));
+    Collect(sub, true, files, visited);
+  }
+}
+
+}  // namespace
+
+void Utils::MissingKey(const std::string& key, const Logger* logger) {
+  if (logger) logger->Log(Format("Tag not found: '{0}'", key), true);
+  throw KeyNotFoundError(Format("The given key '{0}' was not present in the dictionary.", key));
+}
+
+std::vector<std::string> Utils::GetScriptFiles(const fs::path& dir, bool recursive) {
+  if (!fs::is_directory(dir)) throw ScriptError("Directory not found!");
+  std::vector<std::string> files;
+  std::vector<fs::path> visited{fs::canonical(dir)};
+  Collect(dir, recursive, files, visited);
+  return files;
+}
+
+std::vector<std::string> Utils::SplitRows(std::string_view text) {
+  std::vector<std::string> rows;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t lf = text.find('\n', start);
+    if (lf == std::string_view::npos) break;
+    std::size_t end = lf;
+    if (end > start && text[end - 1] == '\r') --end;
+    rows.emplace_back(text.substr(start, end - start));
+    start = lf + 1;
+  }
+  rows.emplace_back(text.substr(start));
+  return rows;
+}
+
+}  // namespace Vellum
