@@ -210,10 +210,10 @@ TEST(TextManagerFile, MalformedRowsFailNamingTheRowAndKeepTheOldContent) {
       {{"", "", "label;hash"}, "Malformed text table row 3: expected three fields separated by ';'!"},
       {{"$;a;1", "l;h;t", "$;a;2"}, "Malformed text table row 3: variable 'a' is defined twice!"},
   };
-  for (const auto& [rows, message] : cases) {
+  for (const auto& c : cases) {
     TextManager tm;
     tm.TryAddDefinition("kept", "yes");
-    EXPECT_EQ(ErrorOf([&] { tm.FromCSV(rows); }), message);
+    EXPECT_EQ(ErrorOf([&] { tm.FromCSV(c.first); }), c.second);
     EXPECT_EQ(tm.ToCSVText(), "$;kept;yes\n");
   }
 }
