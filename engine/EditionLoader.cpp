@@ -1,0 +1,82 @@
+#include "engine/EditionLoader.h"
+
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <string_view>
+#include <utility>
+
+#include "engine/LocalizationManager.h"
+#include "script/Errors.h"
+#include "script/Format.h"
+#include "script/Utils.h"
+
+namespace TesselEngine {
+
+namespace {
+bool KoreanEdition() { return LocalizationManager::currentLanguage == Language::KOR; }
+}  // namespace
+
+BinaryAsset BinaryAsset::FromFile(const std::filesystem::path& file) {
+  BinaryAsset asset;
+  asset.name = file.string();
+  asset.path = file;
+  return asset;
+}
+
+BinaryAsset BinaryAsset::FromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+  BinaryAsset asset;
+  asset.name = std::move(name);
+  asset.data = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+  return asset;
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
+  if (data) return data;
+  if (path.empty()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not set!", name));
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                           std::istreambuf_iterator<char>());
+  if (in.bad()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
+  return bytes;
+}
+
+const std::string& EditionLoader::editorRpyScriptsPath() const {
+  return KoreanEdition() ? editorRpyScriptsPathKOR : editorRpyScriptsPathJPN;
+}
+
+const BinaryAsset& EditionLoader::binaryScript() const { return KoreanEdition() ? binaryScriptKOR : binaryScriptJPN; }
+
+const BinaryAsset& EditionLoader::binaryStrings() const {
+  return KoreanEdition() ? binaryStringsKOR : binaryStringsJPN;
+}
+
+void EditionLoader::SerializeScript(const std::string& dataFolder) {
+  const std::filesystem::path folder = dataFolder + editorRpyScriptsPath();
+  std::unique_ptr<Vellum::Script> script =
+      Vellum::Script::FromSource(folder.string(), false, Vellum::IndentChar::Auto, false);
+  loadedScript = std::move(script);
+  loadedScript->ToFiles((folder / serializedScripFileName).string(), (folder / serializedStringFileName).string());
+}
+
+void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
+                               std::shared_ptr<Vellum::ActionMap> actions,
+                               std::shared_ptr<Vellum::FunctionMap> functions) {
+  // Both assets are chosen once, so one load never mixes two editions.
+  const BinaryAsset& scriptAsset = binaryScript();
+  const BinaryAsset& stringsAsset = binaryStrings();
+  const auto scriptBytes = scriptAsset.Bytes();
+  const auto stringBytes = stringsAsset.Bytes();
+  std::unique_ptr<Vellum::Script> script = Vellum::Script::FromBinary(std::span<const std::uint8_t>(*scriptBytes));
+  const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
+  script->LoadStrings(Vellum::Utils::SplitRows(text));
+  script->SetConditions(std::move(conditions));
+  script->SetActions(std::move(actions));
+  script->SetFunctions(std::move(functions));
+  script->Prime();
+  script->Validate();
+  loadedScript = std::move(script);
+}
+
+}  // namespace TesselEngine

@@ -1,0 +1,68 @@
+#pragma once
+// The story driver's editions: per UI language, the source folder and the two compiled files
+// (script and text table). Compiles the current edition at authoring time and loads it into a
+// bound, primed and validated script at play time.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/Bindings.h"
+#include "script/Script.h"
+
+namespace TesselEngine {
+
+/// A packed file of the game: its bytes held in memory, or read from a path on demand.
+struct BinaryAsset {
+  /// Shown in messages: the asset's name or its path.
+  std::string name;
+  std::filesystem::path path;
+  std::shared_ptr<const std::vector<std::uint8_t>> data;
+
+  static BinaryAsset FromFile(const std::filesystem::path& file);
+  static BinaryAsset FromBytes(std::string name, std::vector<std::uint8_t> bytes);
+
+  bool IsSet() const noexcept { return data != nullptr || !path.empty(); }
+  /// The asset's bytes; an unset asset or an unreadable file throws Vellum::ScriptError.
+  std::shared_ptr<const std::vector<std::uint8_t>> Bytes() const;
+};
+
+class EditionLoader {
+ public:
+  static constexpr char serializedScripFileName[] = "script.bytes";
+  static constexpr char serializedStringFileName[] = "string.bytes";
+
+  // Source folders, relative to the application's data folder.
+  std::string editorRpyScriptsPathKOR_IOS = "/RPY_KOR_IOS";
+  std::string editorRpyScriptsPathJPN = "/RPY_JPN";
+  std::string editorRpyScriptsPathKOR = "/RPY";
+
+  // The compiled files of each edition (set from the scene data). The KOR_IOS pair is kept
+  // for the authoring folder but no UI language selects it.
+  BinaryAsset binaryScriptKOR_IOS, binaryStringsKOR_IOS;
+  BinaryAsset binaryScriptJPN, binaryStringsJPN;
+  BinaryAsset binaryScriptKOR, binaryStringsKOR;
+
+  /// The current script; replaced by each successful LoadScript and SerializeScript.
+  std::unique_ptr<Vellum::Script> loadedScript;
+
+  // The current edition, chosen anew on every access: KOR selects the Korean edition, any
+  // other UI language the Japanese one.
+  const std::string& editorRpyScriptsPath() const;
+  const BinaryAsset& binaryScript() const;
+  const BinaryAsset& binaryStrings() const;
+
+  /// Compiles the current edition's sources in `dataFolder` + editorRpyScriptsPath (only the
+  /// folder's own files, inferred indentation, nothing dropped) and writes "script.bytes" and
+  /// "string.bytes" next to them. Compile errors propagate and nothing is written.
+  void SerializeScript(const std::string& dataFolder);
+
+  /// Rebuilds loadedScript from the current edition's two files, hands it the three binding
+  /// maps, primes and validates it. Errors propagate; the previous loadedScript then stays.
+  void LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions, std::shared_ptr<Vellum::ActionMap> actions,
+                  std::shared_ptr<Vellum::FunctionMap> functions);
+};
+
+}  // namespace TesselEngine
