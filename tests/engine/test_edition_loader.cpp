@@ -1,0 +1,188 @@
+#include "engine/EditionLoader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/LocalizationManager.h"
+#include "script/Errors.h"
+#include "script/Script.h"
+#include "script/Wrappers.h"
+
+namespace {
+
+using TesselEngine::BinaryAsset;
+using TesselEngine::EditionLoader;
+using TesselEngine::Language;
+using TesselEngine::LocalizationManager;
+using Vellum::Script;
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+
+// Every delivered dialogue text of `label`, in order.
+std::vector<std::string> Play(Script& script, const std::string& label) {
+  std::vector<std::string> texts;
+  auto run = script.GetLabelEnumerator(
+      label,
+      [&](const Vellum::DialogueLine& line) {
+        texts.push_back(line.Text);
+        return Vellum::StepSequence();
+      },
+      [](const Vellum::Menu&) { return Vellum::Enumerator<std::optional<std::int32_t>>(); },
+      [](const Vellum::Menu&, const Vellum::Choice&) { return Vellum::StepSequence(); });
+  if (!run.MoveNext()) return texts;
+  auto& steps = run.Current();
+  while (steps.MoveNext()) {
+  }
+  return texts;
+}
+
+// Both editions' sources in a data folder, compiled once for the whole suite.
+class EditionTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data = fs::temp_directory_path() / ("tessel_editions_" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    fs::create_directories(data / "RPY");
+    fs::create_directories(data / "RPY_JPN");
+    WriteFile(data / "RPY" / "story.rpy",
+              "define name = \"미렐\"\n\nlabel start:\n    \"안녕 [name]\"\n    \"두 번째 줄; 끝\"\n");
+    WriteFile(data / "RPY_JPN" / "story.rpy",
+              "define name = \"ミレル\"\n\nlabel start:\n    \"こんにちは [name]\"\n    \"二行目; 終わり\"\n");
+    LocalizationManager::currentLanguage = Language::KOR;
+    EditionLoader compiler;
+    compiler.SerializeScript(data.string());
+    LocalizationManager::currentLanguage = Language::JPN;
+    compiler.SerializeScript(data.string());
+  }
+  static void TearDownTestSuite() {
+    fs::remove_all(data);
+    LocalizationManager::ResetToDefaults();
+  }
+  void SetUp() override {
+    LocalizationManager::currentLanguage = Language::JPN;
+    loader.binaryScriptKOR = BinaryAsset::FromFile(data / "RPY" / "script.bytes");
+    loader.binaryStringsKOR = BinaryAsset::FromFile(data / "RPY" / "string.bytes");
+    loader.binaryScriptJPN = BinaryAsset::FromFile(data / "RPY_JPN" / "script.bytes");
+    loader.binaryStringsJPN = BinaryAsset::FromFile(data / "RPY_JPN" / "string.bytes");
+  }
+  void Load() {
+    loader.LoadScript(std::make_shared<Vellum::ConditionMap>(), std::make_shared<Vellum::ActionMap>(),
+                      std::make_shared<Vellum::FunctionMap>());
+  }
+
+  static inline fs::path data;
+  EditionLoader loader;
+};
+
+const std::vector<std::string> kKorean{"안녕 미렐", "두 번째 줄; 끝"};
+const std::vector<std::string> kJapanese{"こんにちは ミレル", "二行目; 終わり"};
+
+TEST(EditionChoice, EveryAccessFollowsTheUiLanguage) {
+  EditionLoader loader;
+  loader.binaryScriptKOR = BinaryAsset::FromBytes("scriptKOR", {1});
+  loader.binaryStringsKOR = BinaryAsset::FromBytes("stringsKOR", {2});
+  loader.binaryScriptJPN = BinaryAsset::FromBytes("scriptJPN", {3});
+  loader.binaryStringsJPN = BinaryAsset::FromBytes("stringsJPN", {4});
+  struct Case {
+    Language language;
+    const char* folder;
+    const char* script;
+    const char* strings;
+  };
+  for (const Case& c : {Case{Language::KOR, "/RPY", "scriptKOR", "stringsKOR"},
+                        Case{Language::JPN, "/RPY_JPN", "scriptJPN", "stringsJPN"},
+                        Case{static_cast<Language>(7), "/RPY_JPN", "scriptJPN", "stringsJPN"}}) {
+    LocalizationManager::currentLanguage = c.language;
+    EXPECT_EQ(loader.editorRpyScriptsPath(), c.folder);
+    EXPECT_EQ(loader.binaryScript().name, c.script);
+    EXPECT_EQ(loader.binaryStrings().name, c.strings);
+  }
+  EXPECT_EQ(loader.editorRpyScriptsPathKOR_IOS, "/RPY_KOR_IOS");
+  EXPECT_STREQ(EditionLoader::serializedScripFileName, "script.bytes");
+  EXPECT_STREQ(EditionLoader::serializedStringFileName, "string.bytes");
+  LocalizationManager::ResetToDefaults();
+}
+
+TEST(BinaryAssets, BytesFromMemoryOrFileAndClearErrors) {
+  const BinaryAsset memory = BinaryAsset::FromBytes("m", {7, 8});
+  EXPECT_EQ(*memory.Bytes(), (std::vector<std::uint8_t>{7, 8}));
+  EXPECT_THROW(BinaryAsset().Bytes(), Vellum::ScriptError);
+  const BinaryAsset missing = BinaryAsset::FromFile("/nonexistent/dir/x.bytes");
+  try {
+    missing.Bytes();
+    FAIL();
+  } catch (const Vellum::ScriptError& e) {
+    EXPECT_STREQ(e.what(), "Asset '/nonexistent/dir/x.bytes' cannot be read!");
+  }
+}
+
+TEST_F(EditionTest, CompiledFilesLieNextToTheSources) {
+  for (const char* folder : {"RPY", "RPY_JPN"}) {
+    EXPECT_TRUE(fs::is_regular_file(data / folder / "script.bytes")) << folder;
+    EXPECT_EQ(ReadFile(data / folder / "string.bytes").rfind("$;name;", 0), 0u) << folder;
+  }
+}
+
+TEST_F(EditionTest, SwitchingTheUiLanguageSwitchesTheEditionAtTheNextLoad) {
+  LocalizationManager::currentLanguage = Language::KOR;
+  Load();
+  ASSERT_TRUE(loader.loadedScript);
+  EXPECT_TRUE(loader.loadedScript->IsPrimed());
+  EXPECT_EQ(Play(*loader.loadedScript, "start"), kKorean);
+
+  LocalizationManager::currentLanguage = Language::JPN;
+  Load();
+  EXPECT_EQ(Play(*loader.loadedScript, "start"), kJapanese);
+}
+
+TEST_F(EditionTest, CrLfTextTableDeliversTheSameTexts) {
+  std::string crlf;
+  for (char c : ReadFile(data / "RPY_JPN" / "string.bytes")) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string bytes = crlf;
+  loader.binaryStringsJPN = BinaryAsset::FromBytes("crlf", std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+  Load();
+  EXPECT_EQ(Play(*loader.loadedScript, "start"), kJapanese);
+}
+
+TEST_F(EditionTest, OneEditionsScriptWithTheOthersTableFailsAtTheFirstText) {
+  loader.binaryStringsJPN = loader.binaryStringsKOR;
+  Load();
+  EXPECT_THROW(Play(*loader.loadedScript, "start"), Vellum::KeyNotFoundError);
+}
+
+TEST_F(EditionTest, FailedLoadKeepsThePreviousScript) {
+  Load();
+  const Script* before = loader.loadedScript.get();
+  loader.binaryScriptJPN = BinaryAsset::FromBytes("broken", {0, 1, 2, 3});
+  EXPECT_THROW(Load(), std::exception);
+  EXPECT_EQ(loader.loadedScript.get(), before);
+  loader.binaryStringsJPN = BinaryAsset::FromBytes("table", std::vector<std::uint8_t>{'x', '\n'});
+  loader.binaryScriptJPN = BinaryAsset::FromFile(data / "RPY_JPN" / "script.bytes");
+  EXPECT_THROW(Load(), Vellum::ScriptError);
+  EXPECT_EQ(loader.loadedScript.get(), before);
+}
+
+TEST_F(EditionTest, CompileErrorWritesNothing) {
+  const fs::path broken = data / "broken";
+  fs::create_directories(broken / "RPY_JPN");
+  WriteFile(broken / "RPY_JPN" / "story.rpy", "label start:\n    \"unclosed\n");
+  EditionLoader compiler;
+  EXPECT_THROW(compiler.SerializeScript(broken.string()), Vellum::ScriptError);
+  EXPECT_FALSE(fs::exists(broken / "RPY_JPN" / "script.bytes"));
+  EXPECT_FALSE(fs::exists(broken / "RPY_JPN" / "string.bytes"));
+  EXPECT_FALSE(compiler.loadedScript);
+}
+
+}  // namespace
