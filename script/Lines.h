@@ -1,8 +1,11 @@
-#pragma once
 // The bases of the script graph: Line, the line interfaces and the container templates.
 // Include "script/Script.h" rather than this header.
-
+// Script.h defines Script and then includes every part in order; this part's guard stands
+// after that include, so including the part on its own still sees the parts before it.
 #include "script/Script.h"
+
+#ifndef VELLUM_LINES_H
+#define VELLUM_LINES_H
 
 #include <memory>
 #include <optional>
@@ -188,3 +191,5 @@ void Script::Container<T>::Validate() {
 }
 
 }  // namespace Vellum
+
+#endif  // VELLUM_LINES_H

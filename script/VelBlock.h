@@ -1,7 +1,10 @@
-#pragma once
 // VelBlock: the body of a label. Include "script/Script.h" rather than this header.
-
+// Script.h defines Script and then includes every part in order; this part's guard stands
+// after that include, so including the part on its own still sees the parts before it.
 #include "script/Script.h"
+
+#ifndef VELLUM_VEL_BLOCK_H
+#define VELLUM_VEL_BLOCK_H
 
 #include <cstdint>
 #include <string>
@@ -46,3 +49,5 @@ void Script::ChildContainer<T>::SetParent(VelBlock* parent) {
 }
 
 }  // namespace Vellum
+
+#endif  // VELLUM_VEL_BLOCK_H

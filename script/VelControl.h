@@ -1,8 +1,11 @@
-#pragma once
 // Control statements: if/elif/else branches and chains, while loops, jump and call, pass and
 // return. Include "script/Script.h" rather than this header.
-
+// Script.h defines Script and then includes every part in order; this part's guard stands
+// after that include, so including the part on its own still sees the parts before it.
 #include "script/Script.h"
+
+#ifndef VELLUM_VEL_CONTROL_H
+#define VELLUM_VEL_CONTROL_H
 
 #include <cstdint>
 #include <memory>
@@ -148,3 +151,5 @@ class Script::VelReturn : public Script::DummyLine {
 };
 
 }  // namespace Vellum
+
+#endif  // VELLUM_VEL_CONTROL_H

@@ -1,8 +1,11 @@
-#pragma once
 // Plain lines: dialogue, definitions and references to host bindings. Include
 // "script/Script.h" rather than this header.
-
+// Script.h defines Script and then includes every part in order; this part's guard stands
+// after that include, so including the part on its own still sees the parts before it.
 #include "script/Script.h"
+
+#ifndef VELLUM_VEL_LINES_H
+#define VELLUM_VEL_LINES_H
 
 #include <optional>
 #include <string>
@@ -122,3 +125,5 @@ class Script::VelFunction : public Script::VelBaseReference {
 };
 
 }  // namespace Vellum
+
+#endif  // VELLUM_VEL_LINES_H

@@ -1,7 +1,10 @@
-#pragma once
 // Menus and their choices. Include "script/Script.h" rather than this header.
-
+// Script.h defines Script and then includes every part in order; this part's guard stands
+// after that include, so including the part on its own still sees the parts before it.
 #include "script/Script.h"
+
+#ifndef VELLUM_VEL_MENU_H
+#define VELLUM_VEL_MENU_H
 
 #include <cstdint>
 #include <optional>
@@ -99,3 +102,5 @@ class Script::VelMenu : public Script::PickableContainer<Script::VelChoice>, pub
 };
 
 }  // namespace Vellum
+
+#endif  // VELLUM_VEL_MENU_H

@@ -1,0 +1,176 @@
+// The runner: run, step and line enumerators and the menu's step sequence.
+//
+// Each line enumerator counts its own position, so lines are never skipped because of a
+// position left behind by another container or by an earlier pass of a loop. The script's
+// CurrentIterable and CurrentIterableLine still record the innermost running container and
+// the position reached in it.
+
+#include <algorithm>
+
+#include "script/Script.h"
+
+namespace Vellum {
+
+namespace {
+
+bool IsIterableKind(Script::LineKind kind) {
+  using K = Script::LineKind;
+  switch (kind) {
+    case K::Block:
+    case K::Conditional:
+    case K::If:
+    case K::ElseIf:
+    case K::Else:
+    case K::While:
+    case K::NamedChoice:
+    case K::AnonymousChoice:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The body picked for a menu that was just handed to the host; consumes CurrentChoiceIndex.
+Script::IterableContainer* ChosenBody(Script& script, Script::VelMenu& menu) {
+  if (!script.CurrentChoiceIndex) throw ScriptError("Choice not selected!");
+  const std::uint32_t index = *script.CurrentChoiceIndex;
+  script.CurrentChoiceIndex.reset();
+  if (!menu.Contents || index >= menu.Contents->size()) throw ScriptError("Invalid choice index!");
+  Script::VelChoice* choice = (*menu.Contents)[index].get();
+  if (!choice) throw ScriptError("Can't wrap this line!");
+  return choice;
+}
+
+}  // namespace
+
+Script::RunEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback on_line,
+                                                               SelectChoiceCallback select_choice,
+                                                               OnChoiceSelectedCallback on_choice_selected,
+                                                               OnReturnCallback on_return,
+                                                               OnReferenceCallback on_reference) {
+  OnMenuCallback on_menu = [this, select_choice = std::move(select_choice),
+                            on_choice_selected = std::move(on_choice_selected)](const Menu& menu) {
+    return OnMenu(menu, select_choice, on_choice_selected);
+  };
+  co_yield GetEnumerator(std::move(on_line), std::move(on_menu), std::move(on_return), std::move(on_reference));
+}
+
+Script::StepEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback on_line, OnMenuCallback on_menu,
+                                                                OnReturnCallback on_return,
+                                                                OnReferenceCallback on_reference) {
+  Script& script = RequireScript();
+  {
+    LineEnumerator lines = GetEnumerator();
+    while (lines.MoveNext()) {
+      Line* line = lines.Current();
+      if (!line) throw ScriptError("Can't wrap this line!");
+      IWrappable* wrappable = line->AsWrappable();
+      if (!wrappable) continue;  // pass
+      ScriptLine wrapped = wrappable->ToWrapper(script);
+      if (auto* dialogue = std::get_if<DialogueLine>(&wrapped)) {
+        if (!on_line) throw ScriptError("Missing OnLine callback!");
+        co_yield on_line(*dialogue);
+      } else if (auto* menu = std::get_if<Menu>(&wrapped)) {
+        if (!on_menu) throw ScriptError("Missing OnMenu callback!");
+        co_yield on_menu(*menu);
+      } else if (auto* reference = std::get_if<Reference>(&wrapped)) {
+        if (on_reference) {
+          co_yield on_reference(*reference);
+        } else {
+          if (!reference->Action) throw ScriptError(Format("Invalid '{0}'!", line->ClassName()));
+          reference->Action();
+        }
+      }
+    }
+  }
+  if (on_return) co_yield on_return();
+}
+
+Script::LineEnumerator Script::IterableContainer::GetEnumerator() {
+  Script& script = RequireScript();
+  IterableContainer* self = this;
+  for (;;) {  // one round per instance: a loop pass, or the block a jump continues in
+    VelBlock* book = self->Kind() == LineKind::Block ? static_cast<VelBlock*>(self) : self->_parent;
+    const std::int32_t id = script.CurrentBlockID++;
+    bool left = book && std::find(book->FromInstanceIDs.begin(), book->FromInstanceIDs.end(), id) !=
+                            book->FromInstanceIDs.end();
+    VelBlock* continue_in = nullptr;
+    script.CurrentIterable = self;
+    script.CurrentIterableLine = -1;
+    for (std::size_t p = 0; self->Contents && p < self->Contents->size(); ++p) {
+      script.CurrentIterable = self;
+      script.CurrentIterableLine = static_cast<std::int32_t>(p);
+      if (script.HasReturned || left) break;
+      Line* x = (*self->Contents)[p].get();
+      IterableContainer* nested = nullptr;
+      switch (x ? x->Kind() : LineKind::Pass) {
+        case LineKind::Menu:
+          co_yield x;
+          nested = ChosenBody(script, *static_cast<VelMenu*>(x));
+          break;
+        case LineKind::IfElse:
+          nested = static_cast<VelIfElse*>(x)->GetContent();
+          break;
+        case LineKind::GoTo: {
+          auto* go = static_cast<VelGoTo*>(x);
+          if (!go->Target) throw ScriptError(Format("Invalid '{0}'!", go->ClassName()));
+          nested = go->Target;
+          if (!go->IsCall) {
+            if (book) book->RegisterID(id);
+            left = true;
+            // Nothing of this enumerator runs after the target unless it is a loop, which
+            // still evaluates its condition: elsewhere the target continues in place, so a
+            // story that loops by jumping does not nest enumerators without end.
+            if (self->Kind() != LineKind::While) continue_in = go->Target;
+          }
+          break;
+        }
+        case LineKind::Return:
+          script.HasReturned = true;
+          break;
+        default:
+          if (x && IsIterableKind(x->Kind()))
+            nested = static_cast<IterableContainer*>(x);
+          else
+            co_yield x;
+      }
+      if (script.HasReturned || continue_in) break;
+      if (nested) {
+        LineEnumerator inner = nested->GetEnumerator();
+        while (inner.MoveNext()) co_yield inner.Current();
+      }
+    }
+    if (script.HasReturned) co_return;
+    if (continue_in) {
+      self = continue_in;
+      continue;
+    }
+    if (self->Kind() != LineKind::While || !static_cast<VelWhile*>(self)->Evaluate()) co_return;
+  }
+}
+
+StepSequence Script::IterableContainer::OnMenu(Menu menu, SelectChoiceCallback select_choice,
+                                               OnChoiceSelectedCallback on_choice_selected) {
+  Script& script = RequireScript();
+  script.CurrentChoiceIndex.reset();
+  std::int32_t chosen = 0;
+  if (!select_choice) throw ScriptError("Missing SelectChoice callback!");
+  {
+    Enumerator<std::optional<std::int32_t>> selection = select_choice(menu);
+    while (selection.MoveNext()) {
+      if (selection.Current()) {
+        chosen = *selection.Current();
+        break;
+      }
+      co_yield Step::NextFrame();
+    }
+  }
+  auto picked = std::find_if(menu.Choices.begin(), menu.Choices.end(),
+                             [chosen](const Choice& c) { return c.Index == chosen; });
+  if (picked == menu.Choices.end()) throw ScriptError("Invalid choice index!");
+  script.CurrentChoiceIndex = static_cast<std::uint32_t>(picked->Index);
+  if (!on_choice_selected) throw ScriptError("Missing OnChoiceSelected callback!");
+  co_yield Step::Run(on_choice_selected(menu, *picked));
+}
+
+}  // namespace Vellum
