@@ -1,0 +1,61 @@
+#pragma once
+// Plain asset types and the interface through which the engine finds assets by name. The
+// media layer implements AssetSource over files; MemoryAssetSource serves tests and tools.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Math.h"
+
+namespace Mirel {
+
+/// A named picture: a pixel rectangle of a texture. `texture` is opaque to the core; the
+/// media layer puts its own data there.
+struct Sprite {
+  std::string name;
+  Rect pixelRect;                  // inside the texture, in pixels
+  Vector2 size;                    // natural size in reference pixels (usually the rect's size)
+  std::shared_ptr<void> texture;   // owned by whoever loaded it
+};
+
+struct AudioClip {
+  std::string name;
+  double length = 0.0;             // seconds
+  std::shared_ptr<void> data;      // opaque sample data of the media layer
+};
+
+struct TextAsset {
+  std::string name;
+  std::string text;                // UTF-8
+};
+
+/// Finds assets by name. Returned pointers stay valid as long as the source lives; a missing
+/// asset is nullptr (callers log what they were looking for).
+class AssetSource {
+ public:
+  virtual ~AssetSource() = default;
+  virtual const Sprite* GetSprite(const std::string& name) = 0;
+  virtual const AudioClip* GetAudioClip(const std::string& name) = 0;
+  virtual const TextAsset* GetTextAsset(const std::string& name) = 0;
+};
+
+/// Assets held in memory, added by hand.
+class MemoryAssetSource : public AssetSource {
+ public:
+  Sprite& AddSprite(const std::string& name, Vector2 size);
+  AudioClip& AddAudioClip(const std::string& name, double length);
+  TextAsset& AddTextAsset(const std::string& name, std::string text);
+
+  const Sprite* GetSprite(const std::string& name) override;
+  const AudioClip* GetAudioClip(const std::string& name) override;
+  const TextAsset* GetTextAsset(const std::string& name) override;
+
+ private:
+  // std::map keeps element addresses stable as entries are added.
+  std::map<std::string, Sprite> sprites_;
+  std::map<std::string, AudioClip> clips_;
+  std::map<std::string, TextAsset> texts_;
+};
+
+}  // namespace Mirel

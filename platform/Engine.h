@@ -1,0 +1,224 @@
+#pragma once
+// Engine: the frame loop and the owner of everything that lives in a running game: the
+// current scene and the scene of kept objects, components' life cycles, step sequences,
+// scheduled calls, tweens, the random source, the screen and the pointer input.
+//
+// One engine is current at a time (the one most recently constructed and still alive);
+// components reach it through Engine::Current() or the static facades (Time, Input).
+//
+// A frame (RunFrame):
+//  1. time advances: game time is the sum of the previous frames' deltas;
+//  2. pointer events fed since the last frame are latched and routed by ray cast;
+//  3. OnStart of components due to start, then OnUpdate of every enabled component on an
+//     active object, in creation order (components added during the frame wait);
+//  4. once-per-frame callbacks; calls scheduled for now or earlier, in scheduling order;
+//  5. step sequences due on this frame, in the order they were started;
+//  6. tweens report;
+//  7. destroyed objects and components go (OnDisable, OnDestroy); a requested scene change
+//     happens: the old scene's objects go and the new scene's objects are made.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "script/StepSequence.h"
+
+namespace Mirel {
+
+class AssetSource;
+class ComponentRegistry;
+
+/// Screen size and safe area in device pixels (origin bottom-left), plus the canvas scale.
+struct ScreenInfo {
+  int width = 1080;
+  int height = 1920;
+  Rect safeArea{0, 0, 1080, 1920};
+  float canvasScale = 1.0f;  // device pixels per reference pixel, set by the canvas scaler
+};
+
+/// Where a scene's data comes from: a JSON file or JSON text given directly.
+struct SceneEntry {
+  std::string name;
+  std::string path;  // file to read; empty when `json` is given
+  std::string json;
+};
+
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The current engine; fails (std::logic_error) when there is none.
+  static Engine& Current();
+  static Engine* CurrentOrNull();
+
+  // ---- frame loop ----
+  /// Runs one frame whose delta (length of the previous frame) is `delta` seconds.
+  void RunFrame(double delta);
+  /// Runs one frame with the fixed step.
+  void StepFrame() { RunFrame(fixedStep_); }
+  void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) StepFrame();
+  }
+  /// Game time at the start of the current (or last) frame, in seconds.
+  double Time() const { return time_; }
+  double DeltaTime() const { return delta_; }
+  /// Number of frames begun so far (1 during the first frame).
+  uint64_t FrameCount() const { return frame_; }
+  bool InFrame() const { return inFrame_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
+  double FixedStep() const { return fixedStep_; }
+  void SetFixedStep(double seconds) { fixedStep_ = seconds; }
+
+  /// Called once per frame (step 4) until removed; returns an id for RemoveFrameCallback.
+  int AddFrameCallback(std::function<void()> callback);
+  void RemoveFrameCallback(int id);
+  /// Runs `call` on the first frame whose game time is at least now + delay. `owner` (may be
+  /// null) cancels the call when it is destroyed.
+  void Schedule(double delay, std::function<void()> call, const Component* owner = nullptr);
+  void CancelScheduled(const Component* owner);
+
+  Random& Rng() { return random_; }
+  TweenRunner& Tweens() { return tweens_; }
+  Input& GetInput() { return input_; }
+  ScreenInfo& Screen() { return screen_; }
+  /// The canvas rectangle in reference pixels: the screen divided by the canvas scale.
+  Rect CanvasRect() const;
+
+  // ---- objects ----
+  /// A new active object, last child of `parent` or a root of the current scene.
+  SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+  /// Deep copy of `original`'s subtree with copy-constructed components, placed as the last
+  /// child of `parent` (or a root of the current scene). References into the original subtree
+  /// are redirected into the copy. Hooks of the copy run at once when it is active.
+  SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  /// Destroys the object with its subtree at the end of the frame.
+  void Destroy(SceneObject* object);
+  void Destroy(Component* component);
+  /// Moves a root object (or detaches and moves a child) into the kept scene, so it survives
+  /// scene changes.
+  void KeepAcrossScenes(SceneObject* object);
+
+  /// First component of class T on an active object of the loaded scenes (current scene
+  /// first, then the kept objects), depth first in draw order. Disabled components count.
+  template <typename T>
+  T* FindObjectOfType() const {
+    T* found = nullptr;
+    VisitActive([&](SceneObject& o) {
+      if (!found) found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  /// Visits active objects depth first in draw order while `visit` returns true. The visitor
+  /// must not change the tree.
+  void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
+
+  Scene& CurrentScene() { return *scene_; }
+  Scene& KeptScene() { return *kept_; }
+
+  // ---- scenes ----
+  /// The scene list; a scene's build index is its position in it.
+  void SetScenes(std::vector<SceneEntry> scenes) { sceneList_ = std::move(scenes); }
+  void SetAssets(AssetSource* assets) { assets_ = assets; }
+  AssetSource* Assets() const { return assets_; }
+  void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
+  const ComponentRegistry* Registry() const;
+  /// Replaces the current scene at the end of this frame (or at once outside a frame). An
+  /// unknown name or index, or scene data that fails to load, is logged and the current
+  /// scene stays.
+  void LoadScene(const std::string& name);
+  void LoadScene(int buildIndex);
+  /// Loads now, outside a frame; false (logged) on failure.
+  bool LoadSceneNow(const std::string& name);
+
+  // ---- step sequences (Component::StartSequence is the usual way in) ----
+  SequenceHandle StartSequence(Component& owner, Vellum::StepSequence sequence);
+  void StopSequence(SequenceHandle handle);
+  void StopAllSequences(const Component& owner);
+  size_t RunningSequenceCount() const;
+
+ private:
+  friend class Component;
+  friend class SceneObject;
+  struct SequenceEntry;
+  struct Scheduled {
+    double due;
+    uint64_t order;
+    std::function<void()> call;
+    const Component* owner;
+  };
+
+  void RegisterComponent(Component& c);
+  void RunHooksForActivation(std::vector<SceneObject*>& changed);
+  void ActivateComponent(Component& c);
+  void DeactivateComponent(Component& c);
+  void AdvanceSequences();
+  void AdvanceEntry(SequenceEntry& e);
+  void RunScheduled();
+  void FlushDestroyed();
+  void DestroyNow(SceneObject* object);
+  void DestroyComponentNow(Component* c);
+  void ForgetComponent(Component& c);
+  void ForgetObjectTree(SceneObject& o);
+  void PerformSceneChange();
+  bool BuildScene(const SceneEntry& entry, int buildIndex);
+  void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
+  std::unique_ptr<SceneObject> Detach(SceneObject& object);
+  void CopyTree(const SceneObject& from, SceneObject& to, std::map<const Object*, Object*>& map);
+
+  double time_ = 0, delta_ = 0, fixedStep_ = 1.0 / 60.0;
+  uint64_t frame_ = 0;
+  bool inFrame_ = false;
+  int targetFrameRate_ = 60;
+
+  std::unique_ptr<Scene> scene_, kept_;
+  std::vector<Component*> updateList_;
+  std::vector<Component*> startScratch_;
+  std::vector<SceneObject*> pendingObjects_;
+  std::vector<Component*> pendingComponents_;
+  std::vector<SceneObject*> activationScratch_;
+  bool compactUpdates_ = false;
+
+  std::vector<std::unique_ptr<SequenceEntry>> sequences_, freeSequences_;
+  uint64_t nextSequenceId_ = 1;
+  bool advancingSequences_ = false;
+
+  std::vector<Scheduled> scheduled_;
+  uint64_t scheduleOrder_ = 0;
+  std::vector<std::pair<int, std::function<void()>>> frameCallbacks_;
+  int nextCallbackId_ = 1;
+
+  std::vector<SceneEntry> sceneList_;
+  int pendingScene_ = -1;
+  AssetSource* assets_ = nullptr;
+  const ComponentRegistry* registry_ = nullptr;
+
+  Random random_;
+  TweenRunner tweens_;
+  Input input_;
+  ScreenInfo screen_;
+  Engine* previous_ = nullptr;
+};
+
+/// Static reading of the current engine's clock.
+struct Time {
+  static double Now() { return Engine::Current().Time(); }
+  static double Delta() { return Engine::Current().DeltaTime(); }
+  static uint64_t FrameCount() { return Engine::Current().FrameCount(); }
+};
+
+}  // namespace Mirel

@@ -1,0 +1,84 @@
+#pragma once
+// The preference store: integer, float and string values under string keys, kept in an
+// SQLite database file.
+//
+// Every write is one transaction, committed before the call returns with the rollback
+// journal and synchronous=FULL: once a setter returns, the value survives a crash of the
+// process or of the machine. A database that cannot be read (not a database, damaged, or
+// with a foreign schema) is renamed aside with a ".damaged-<UTC timestamp>" suffix, an error is
+// logged, and the store starts empty. Read failures log an error and give the default.
+//
+// A value read with another type's getter gives the default (an int key read as float, etc.).
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Mirel {
+
+class PreferenceStore {
+ public:
+  /// Opens (creating folders and the file as needed) the store at `path`. Never fails: when
+  /// the file cannot be opened or made at all, the store works in memory and logs an error.
+  static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+  /// The default file: $MIREL_DATA_DIR/prefs.sqlite when that variable is set, else
+  /// $XDG_DATA_HOME/mirel/prefs.sqlite, else ~/.local/share/mirel/prefs.sqlite.
+  static std::string DefaultPath();
+  /// The file inside a data folder given on the command line.
+  static std::string PathInDataDir(const std::string& dataDir);
+
+  ~PreferenceStore();
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  int GetInt(const std::string& key, int defaultValue = 0) const;
+  float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  bool HasKey(const std::string& key) const;
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+  /// Writes to permanent storage. Each write already is durable; this checkpoints the file.
+  void Save();
+
+  const std::string& Path() const { return path_; }
+  /// True when the store is backed by its file (false after a fall-back to memory).
+  bool IsPersistent() const { return persistent_; }
+
+ private:
+  struct Db;
+  PreferenceStore();
+  enum class Kind { Int = 0, Float = 1, String = 2 };
+  bool OpenFile(const std::string& path);
+  void Write(const std::string& key, Kind kind, const void* value);
+  std::unique_ptr<Db> db_;
+  std::string path_;
+  bool persistent_ = false;
+};
+
+/// Static access to the store the application opened (the engine's single store).
+class Preferences {
+ public:
+  static void SetStore(PreferenceStore* store) { store_ = store; }
+  static PreferenceStore* Store() { return store_; }
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static void Save();
+
+ private:
+  static PreferenceStore* store_;
+};
+
+}  // namespace Mirel

@@ -1,0 +1,254 @@
+#pragma once
+// Canvas element components: graphics (Image, Text), CanvasGroup, the controls (Button,
+// Slider, Toggle, Dropdown) and the CanvasScaler. They hold data and logic only; drawing and
+// text layout belong to the media layer.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+
+namespace Mirel {
+
+class RectTransform;
+
+/// A handler bound in scene data: a method (registered under `method` for the target's
+/// class) of a component. Being an ObjectRef, the target follows template copies.
+struct PersistentCall {
+  ObjectRef<Component> target;
+  std::string method;
+};
+
+/// An event with handlers added in code and handlers bound in scene data. The bound ones run
+/// first, in their order; a bound method receives the event's value as a number.
+template <typename... Args>
+class UIEvent : public Event<Args...> {
+ public:
+  std::vector<PersistentCall> persistent;
+  void Invoke(Args... args);
+};
+
+/// Invokes a bound method with a numeric argument (0 for events without one). Logs an error
+/// when the target is gone or has no such method.
+void InvokePersistent(const PersistentCall& call, double argument);
+
+template <typename... Args>
+void UIEvent<Args...>::Invoke(Args... args) {
+  double value = 0;
+  if constexpr (sizeof...(Args) == 1) value = static_cast<double>((args, ...));
+  for (size_t i = 0; i < persistent.size(); ++i) InvokePersistent(persistent[i], value);
+  Event<Args...>::Invoke(args...);
+}
+
+/// Something drawn: a colour and whether it takes touches.
+class Graphic : public Component {
+ public:
+  Color color{};
+  bool raycastTarget = true;
+  /// Colour alpha times the alpha of every canvas group above (and on) this element.
+  float EffectiveAlpha() const;
+};
+
+class Image : public Graphic {
+  MIREL_COMPONENT(Image)
+ public:
+  const Sprite* sprite = nullptr;
+  /// Sets the element's size delta to the sprite's natural size.
+  void SetNativeSize();
+};
+
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight
+};
+
+/// Text data; the media layer lays it out inside the element's rectangle and draws it. Every
+/// change bumps Version(), so a layout cached at a version stays good while it is unchanged.
+class Text : public Graphic {
+  MIREL_COMPONENT(Text)
+ public:
+  const std::string& GetText() const { return text_; }
+  void SetText(std::string text);
+  float FontSize() const { return fontSize_; }
+  void SetFontSize(float size);
+  TextAlignment Alignment() const { return alignment_; }
+  void SetAlignment(TextAlignment a);
+  bool Wrap() const { return wrap_; }
+  void SetWrap(bool wrap);
+  float LineSpacing() const { return lineSpacing_; }
+  void SetLineSpacing(float spacing);
+  const std::string& Font() const { return font_; }
+  void SetFont(std::string font);
+  uint64_t Version() const { return version_; }
+
+  /// Owned by the media layer: its cached layout and the version it was made at.
+  struct LayoutCache {
+    uint64_t version = 0;
+    std::shared_ptr<void> data;
+  };
+  mutable LayoutCache layoutCache;
+
+ private:
+  std::string text_;
+  std::string font_;
+  float fontSize_ = 40;
+  TextAlignment alignment_ = TextAlignment::UpperLeft;
+  bool wrap_ = true;
+  float lineSpacing_ = 1;
+  uint64_t version_ = 1;
+};
+
+/// Opacity for a subtree (multiplied down the tree) and its touch behaviour: `interactable`
+/// false stops controls below from acting; `blocksRaycasts` false lets touches through the
+/// elements below. A group under a group that does not block or interact passes that on.
+class CanvasGroup : public Component {
+  MIREL_COMPONENT(CanvasGroup)
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+};
+
+namespace UIRules {
+/// Product of the alphas of the enabled canvas groups on `object` and its ancestors.
+float GroupAlpha(const SceneObject& object);
+/// False when an enabled canvas group on `object` or above has `interactable` false.
+bool GroupsInteractable(const SceneObject& object);
+/// False when an enabled canvas group on `object` or above has `blocksRaycasts` false.
+bool GroupsBlockRaycasts(const SceneObject& object);
+}  // namespace UIRules
+
+/// Base of the controls: `interactable` and an optional target graphic.
+class Selectable : public Component, public PointerHandler {
+ public:
+  bool interactable = true;
+  ObjectRef<Graphic> targetGraphic;
+  /// Own flag and every canvas group above agree, and the component is active.
+  bool IsInteractable() const;
+};
+
+class Button : public Selectable {
+  MIREL_COMPONENT(Button)
+ public:
+  UIEvent<> onClick;
+  void OnPointerClick(const PointerEventData&) override;
+  /// Acts as a click (for code and tests): nothing happens when not interactable.
+  void Press();
+};
+
+/// A value in [minValue, maxValue] set by dragging the pointer along the element's rectangle
+/// (left to right). With `wholeNumbers` the value is rounded.
+class Slider : public Selectable {
+  MIREL_COMPONENT(Slider)
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool wholeNumbers = false;
+  UIEvent<float> onValueChanged;
+
+  float Value() const { return value_; }
+  /// Clamps (and rounds); notifies when the value changes.
+  void SetValue(float v);
+  void SetValueWithoutNotify(float v);
+  /// 0..1 along the range.
+  float NormalizedValue() const;
+  void SetNormalizedValue(float t);
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+
+ private:
+  float Constrain(float v) const;
+  void DragTo(Vector2 canvasPoint);
+  float value_ = 0;
+};
+
+/// An on/off switch toggled by a click.
+class Toggle : public Selectable {
+  MIREL_COMPONENT(Toggle)
+ public:
+  UIEvent<bool> onValueChanged;
+  /// The graphic shown while on (its component is enabled only while on), optional.
+  ObjectRef<Graphic> checkmark;
+
+  bool IsOn() const { return isOn_; }
+  void SetIsOn(bool on);  // notifies when it changes
+  void SetIsOnWithoutNotify(bool on);
+  void OnPointerClick(const PointerEventData&) override;
+
+ private:
+  void ShowState();
+  bool isOn_ = true;
+};
+
+/// A choice among options. A click opens a list of items (a child element "Dropdown List"
+/// with one item per option, made from `itemTemplate` when given); clicking an item chooses it
+/// and closes the list; clicking the drop-down again closes it.
+class Dropdown : public Selectable {
+  MIREL_COMPONENT(Dropdown)
+ public:
+  std::vector<std::string> options;
+  UIEvent<int> onValueChanged;
+  /// Shows the chosen option's text, optional.
+  ObjectRef<Text> captionText;
+  /// An element copied once per option (its Text shows the option), optional.
+  ObjectRef<SceneObject> itemTemplate;
+  float itemHeight = 80;
+
+  int Value() const { return value_; }
+  /// Clamped to the options; notifies when it changes.
+  void SetValue(int index);
+  void SetValueWithoutNotify(int index);
+  bool IsExpanded() const { return static_cast<bool>(list_); }
+  void Show();
+  void Hide();
+  SceneObject* ListObject() const { return list_.Get(); }
+
+  void OnPointerClick(const PointerEventData&) override;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  void RefreshCaption();
+  int value_ = 0;
+  ObjectRef<SceneObject> list_;
+};
+
+/// One item of an open drop-down list: a click chooses option `index`.
+class DropdownItem : public Selectable {
+  MIREL_COMPONENT(DropdownItem)
+ public:
+  ObjectRef<Dropdown> dropdown;
+  int index = 0;
+  void OnPointerClick(const PointerEventData&) override;
+};
+
+/// Scales the canvas so that the reference resolution fits the screen: the scale factor is
+/// the width ratio, the height ratio, or a geometric blend of them by `matchWidthOrHeight`
+/// (0 = width, 1 = height). The canvas is in reference pixels.
+class CanvasScaler : public Component {
+  MIREL_COMPONENT(CanvasScaler)
+ public:
+  Vector2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+
+  /// Device pixels per reference pixel for the given screen.
+  static float ScaleFactorFor(Vector2 screen, Vector2 reference, float match);
+  float ScaleFactor() const;
+  /// Writes the scale factor to the engine's screen information.
+  void Apply() const;
+
+ protected:
+  void OnEnable() override { Apply(); }
+  void OnUpdate() override { Apply(); }
+};
+
+}  // namespace Mirel
