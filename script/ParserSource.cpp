@@ -1,0 +1,260 @@
+// First stage of the compiler: finding the source files, decoding them, splitting them into
+// lines, stripping comments and dropping the lines no later stage looks at.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "script/Format.h"
+#include "script/Parser.h"
+#include "script/Utils.h"
+
+namespace Vellum {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string JoinedKeywords(std::span<const std::string_view> words) {
+  std::string joined;
+  for (std::string_view w : words) {
+    if (!joined.empty()) joined += '|';
+    joined += w;
+  }
+  return joined;
+}
+
+const std::string kArgument = R"re((?:[a-z,A-Z,_]\w*|"\w+"|'\w+'|\d+(?:\.\d+(?:f)?)?))re";
+
+// ---- decoding ----
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// 0-based line number of byte `offset` in text whose lines end at CR, LF or CR LF.
+std::int32_t LineNumberAt(std::string_view text, std::size_t offset) {
+  std::int32_t line = 0;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+[[noreturn]] void BadEncoding(const std::string& source, std::string_view encoding, std::int32_t line) {
+  throw ScriptError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding));
+}
+
+// Transcodes UTF-16 (without its byte-order mark) to UTF-8.
+std::string FromUtf16(std::string_view bytes, bool big_endian, const std::string& source) {
+  std::string out;
+  out.reserve(bytes.size());
+  std::int32_t line = 0;
+  bool after_cr = false;
+  const auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<char32_t>(big_endian ? (a << 8 | b) : (b << 8 | a));
+  };
+  if (bytes.size() % 2 != 0) BadEncoding(source, "UTF-16", LineNumberAt(bytes, bytes.size()));
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t cp = unit(i);
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      if (i + 3 >= bytes.size()) BadEncoding(source, "UTF-16", line);
+      const char32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) BadEncoding(source, "UTF-16", line);
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+      BadEncoding(source, "UTF-16", line);
+    }
+    if (cp == '\n') line += after_cr ? 0 : 1;
+    else if (cp == '\r') ++line;
+    after_cr = cp == '\r';
+    AppendUtf8(out, cp);
+  }
+  return out;
+}
+
+// Offset of the first byte that does not belong to a well-formed UTF-8 sequence, or npos.
+std::size_t InvalidUtf8At(std::string_view s) {
+  std::size_t i = 0;
+  const auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    std::size_t n = 0;
+    char32_t cp = 0;
+    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
+    else return i;
+    for (std::size_t k = 1; k <= n; ++k) {
+      if (!cont(i + k)) return i;
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    }
+    const bool overlong = (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
+    i += n + 1;
+  }
+  return std::string_view::npos;
+}
+
+// The file's text as UTF-8: a byte-order mark selects the encoding, no mark means UTF-8.
+std::string Decode(std::string_view bytes, const std::string& source) {
+  const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+  if (starts("\xFF\xFE")) return FromUtf16(bytes.substr(2), false, source);
+  if (starts("\xFE\xFF")) return FromUtf16(bytes.substr(2), true, source);
+  if (starts("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  if (const std::size_t bad = InvalidUtf8At(bytes); bad != std::string_view::npos)
+    BadEncoding(source, "UTF-8", LineNumberAt(bytes, bad));
+  return std::string(bytes);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError(Format("Cannot read '{0}'!", path));
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw ScriptError(Format("Cannot read '{0}'!", path));
+  return bytes;
+}
+
+// Whether a trimmed line is a Ren'Py statement the language does not support.
+bool IsUnsupportedStatement(std::string_view trimmed) {
+  return trimmed.starts_with('$') || Script::Parser::GetPatterns().unsupported_renpy_re.IsMatch(trimmed);
+}
+
+}  // namespace
+
+const Script::Parser::Patterns& Script::Parser::GetPatterns() {
+  static const Patterns patterns{
+      Regex(Format(R"re(^({0}) \w+)re", JoinedKeywords(UNSUPPORTED_RENPY_KEYWORDS))),
+      Regex(R"re((\#.*?)$)re"),
+      Regex(Format(R"re(^({0}) ?.*:$)re", JoinedKeywords(UNSUPPORTED_RENPY_BLOCK_KEYWORDS))),
+      Regex(R"re(^(?:(\w+) )?"(.+)"$)re"),
+      Regex(R"re(^(?:(\w+) )?"(.+)"(?: if (\w+))?$)re"),
+      Regex(R"re(^define\s+(\w+)\s+=\s+(?:"(.*)"|(\d+(?:\.\d+)?))\s*$)re"),
+      Regex(R"re(^\d+$)re"),
+      Regex(R"re(\[[^\]]*\[)re"),
+      Regex(Format(R"re(^(\w+)\s*(?:\(({0}(?:,{0})*)?\))?$)re", kArgument)),
+      TextManager::InterpolationPattern(),
+  };
+  return patterns;
+}
+
+Logger& Script::Parser::GetLogger() {
+  static Logger logger("Parser", {}, false);
+  return logger;
+}
+
+std::unique_ptr<Script> Script::Parser::ParseSource(const std::string& path, bool recursive, IndentChar indent,
+                                                    bool ignore_unsupported_renpy) {
+  const std::vector<RawLine> lines = LoadRawLines(path, recursive, ignore_unsupported_renpy);
+  return ParseLines(lines, indent, ignore_unsupported_renpy);
+}
+
+std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursive, IndentChar indent,
+                                           bool ignore_unsupported_renpy) {
+  return Parser::ParseSource(path, recursive, indent, ignore_unsupported_renpy);
+}
+
+std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool recursive,
+                                                  bool ignore_unsupported_renpy) {
+  std::vector<RawLine> lines;
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    for (const std::string& file : Utils::GetScriptFiles(path, recursive))
+      AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
+  } else if (fs::is_regular_file(path, ec)) {
+    AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
+  } else {
+    throw ScriptError("Missing source file or directory!");
+  }
+  return lines;
+}
+
+std::vector<RawLine> Script::Parser::ReadLines(const std::string& path, bool ignore_unsupported_renpy) {
+  return ReadLinesFromBytes(ReadFile(path), path, ignore_unsupported_renpy);
+}
+
+std::vector<RawLine> Script::Parser::ReadLinesFromBytes(std::string_view bytes, const std::string& source,
+                                                        bool ignore_unsupported_renpy) {
+  std::vector<RawLine> lines;
+  AppendLines(bytes, source, ignore_unsupported_renpy, lines);
+  return lines;
+}
+
+std::string_view Script::Parser::StripComment(std::string_view line) noexcept {
+  const std::size_t hash = line.find('#');
+  if (hash == std::string_view::npos) return line;
+  if (line.find('"') == std::string_view::npos) return line.substr(0, hash);
+  int quotes = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') ++quotes;
+    else if (line[i] == '#' && quotes >= 2) return line.substr(0, i);
+  }
+  return line;
+}
+
+void Script::Parser::AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
+                                 std::vector<RawLine>& out) {
+  const std::string text = Decode(bytes, source);
+  const Logger& logger = GetLogger();
+  std::string_view rest = text;
+  std::int32_t index = 0;
+  while (!rest.empty()) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    std::string_view line = rest.substr(0, end);
+    if (end == std::string_view::npos) rest = {};
+    else rest.remove_prefix(end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));
+    if (line.find('#') != std::string_view::npos) {
+      line = StripComment(line);
+      if (logger.Enabled) logger.Log(line);
+    }
+    line = TrimEndWhitespace(line);
+    const std::string_view trimmed = TrimStartWhitespace(line);
+    const std::int32_t position = index++;
+    if (trimmed.empty() || trimmed.front() == '#') continue;
+    if (ignore_unsupported_renpy && IsUnsupportedStatement(trimmed)) {
+      logger.Log(Format("Ignoring '{0}'", trimmed));
+      continue;
+    }
+    out.push_back(RawLine{source, std::string(line), position});
+  }
+}
+
+std::string Script::Parser::UnescapeTextString(std::string_view s) {
+  std::string once;
+  once.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    once += s[i];
+    if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == '\\') ++i;
+  }
+  std::string out;
+  out.reserve(once.size());
+  for (std::size_t i = 0; i < once.size(); ++i) {
+    if (once[i] == '\\' && i + 1 < once.size() && once[i + 1] == '"') continue;
+    out += once[i];
+  }
+  return out;
+}
+
+std::string Script::Parser::CustomUnescapeString(std::string_view s) { return TextManager::CustomUnescapeString(s); }
+
+}  // namespace Vellum

@@ -1,0 +1,381 @@
+// Third stage of the compiler: recognising each statement (rule tables first, patterns for
+// everything else) and converting the block tree into the script's line objects. Texts go to
+// the text table under the label of their top-level block; line objects keep only the hash.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "script/Format.h"
+#include "script/Parser.h"
+
+namespace Vellum {
+
+using Parser = Script::Parser;
+using Tokens = Parser::Tokens;
+using LinePtr = Parser::LinePtr;
+
+namespace {
+
+// ---- rule constructors ----
+
+LinePtr MakeLabel(const Tokens& t, Script::VelBlock*) {
+  return std::make_unique<Script::VelBlock>(std::string(t[1].substr(0, t[1].size() - 1)));
+}
+bool LabelEndsWithColon(const Tokens& t) { return !t[1].empty() && t[1].back() == ':'; }
+
+LinePtr MakePass(const Tokens&, Script::VelBlock*) { return std::make_unique<Script::VelPass>(); }
+LinePtr MakeReturn(const Tokens&, Script::VelBlock*) { return std::make_unique<Script::VelReturn>(); }
+LinePtr MakeJump(const Tokens& t, Script::VelBlock*) { return std::make_unique<Script::VelGoTo>(std::string(t[1]), false); }
+LinePtr MakeCall(const Tokens& t, Script::VelBlock*) { return std::make_unique<Script::VelGoTo>(std::string(t[1]), true); }
+
+bool IsMenuHeader(const Tokens& t) {
+  return t.size() == 1 || (t.size() == 2 && Parser::GetPatterns().integer_re.IsMatch(t[1]));
+}
+LinePtr MakeMenu(const Tokens& t, Script::VelBlock* parent) {
+  std::optional<std::int32_t> duration;
+  if (t.size() == 2) {
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(t[1].data(), t[1].data() + t[1].size(), value);
+    if (ec != std::errc() || end != t[1].data() + t[1].size())
+      throw ScriptError(Format("Invalid menu duration '{0}'!", t[1]));
+    duration = value;
+  }
+  return std::make_unique<Script::VelMenu>(parent, duration);
+}
+LinePtr MakeIf(const Tokens& t, Script::VelBlock* parent) {
+  return std::make_unique<Script::Conditional::If>(std::string(t[1]), parent);
+}
+LinePtr MakeElseIf(const Tokens& t, Script::VelBlock* parent) {
+  return std::make_unique<Script::Conditional::ElseIf>(std::string(t[1]), parent);
+}
+LinePtr MakeElse(const Tokens&, Script::VelBlock* parent) { return std::make_unique<Script::Conditional::Else>(parent); }
+LinePtr MakeWhile(const Tokens& t, Script::VelBlock* parent) {
+  return std::make_unique<Script::VelWhile>(std::string(t[1]), parent);
+}
+
+const std::array<Parser::ParserRule, 1> kTopLevelRules{{
+    {"label", MakeLabel, 2, LabelEndsWithColon},
+}};
+
+const std::array<Parser::ParserRule, 4> kLeafRules{{
+    {"pass", MakePass, 1, nullptr},
+    {"return", MakeReturn, 1, nullptr},
+    {"jump", MakeJump, 2, nullptr},
+    {"call", MakeCall, 2, nullptr},
+}};
+
+const std::array<Parser::ParserRule, 5> kNodeRules{{
+    {"menu", MakeMenu, std::nullopt, IsMenuHeader},
+    {"if", MakeIf, 2, nullptr},
+    {"elif", MakeElseIf, 2, nullptr},
+    {"else", MakeElse, 1, nullptr},
+    {"while", MakeWhile, 2, nullptr},
+}};
+
+// ---- numbers ----
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimNumberWhite(std::string_view s) {
+  const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  while (!s.empty() && white(s.front())) s.remove_prefix(1);
+  while (!s.empty() && white(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+bool ConsumePrefix(std::string_view& s, std::string_view prefix) {
+  if (!s.starts_with(prefix)) return false;
+  s.remove_prefix(prefix.size());
+  return true;
+}
+bool ConsumeSuffix(std::string_view& s, std::string_view suffix) {
+  if (!s.ends_with(suffix)) return false;
+  s.remove_suffix(suffix.size());
+  return true;
+}
+
+// Rewrites a number written in the invariant culture with every number style allowed
+// (surrounding white space, a leading or trailing sign or parentheses, the currency sign,
+// thousands separators in the integer part, a decimal point, an exponent) into the plain form
+// std::from_chars reads. Returns false when the text is not such a number.
+bool NormalizeNumber(std::string_view s, std::string& out, bool& special_nan, int& special_infinity) {
+  constexpr std::string_view kCurrency = "\xC2\xA4";
+  s = TrimNumberWhite(s);
+  bool negative = false;
+  if (s.size() >= 2 && s.front() == '(' && s.back() == ')') {
+    negative = true;
+    s = TrimNumberWhite(s.substr(1, s.size() - 2));
+  }
+  const bool leading_currency = ConsumePrefix(s, kCurrency);
+  s = TrimNumberWhite(s);
+  bool signed_ = false;
+  if (!s.empty() && (s.front() == '-' || s.front() == '+')) {
+    negative = negative != (s.front() == '-');
+    signed_ = true;
+    s.remove_prefix(1);
+  }
+  if (!leading_currency) ConsumePrefix(s, kCurrency);
+  if (!signed_ && !s.empty() && (s.back() == '-' || s.back() == '+')) {
+    negative = negative != (s.back() == '-');
+    s.remove_suffix(1);
+    s = TrimNumberWhite(s);
+  }
+  if (!leading_currency) ConsumeSuffix(s, kCurrency);
+  s = TrimNumberWhite(s);
+  special_nan = s == "NaN";
+  special_infinity = s == "Infinity" ? (negative ? -1 : 1) : 0;
+  if (special_nan || special_infinity) return true;
+
+  out.clear();
+  if (negative) out += '-';
+  std::size_t i = 0, digits = 0;
+  for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits > 0)); ++i)
+    if (s[i] != ',') out += s[i], ++digits;
+  if (i < s.size() && s[i] == '.') {
+    out += s[i++];
+    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+    out += s[i++];
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
+    std::size_t exponent_digits = 0;
+    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++exponent_digits;
+    if (exponent_digits == 0) return false;
+  }
+  return i == s.size();
+}
+
+// Reads a double or float; a value beyond the type's range is rejected rather than turned
+// into an infinity.
+template <typename Number>
+std::optional<Number> ReadNumber(std::string_view s) {
+  std::string plain;
+  bool nan = false;
+  int infinity = 0;
+  if (!NormalizeNumber(s, plain, nan, infinity)) return std::nullopt;
+  if (nan) return std::numeric_limits<Number>::quiet_NaN();
+  if (infinity) return infinity * std::numeric_limits<Number>::infinity();
+  Number value{};
+  const char* first = plain.data();
+  if (*first == '-') {
+    const auto [end, ec] = std::from_chars(first + 1, plain.data() + plain.size(), value);
+    if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+    return -value;
+  }
+  const auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), value);
+  if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int32_t> ReadInt32(std::string_view s) {
+  std::int32_t value = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+// ---- rule tables ----
+
+std::span<const Parser::ParserRule> Parser::TopLevelRules() { return kTopLevelRules; }
+std::span<const Parser::ParserRule> Parser::LeafRules() { return kLeafRules; }
+std::span<const Parser::ParserRule> Parser::NodeRules() { return kNodeRules; }
+
+Tokens Parser::Split(std::string_view text) {
+  Tokens tokens;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    if (i == text.size() || text[i] == ' ') {
+      tokens.push_back(text.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  return tokens;
+}
+
+LinePtr Parser::tokens2Line(std::span<const ParserRule> rules, const Tokens& tokens, VelBlock* parent,
+                            Fallback fallback) {
+  if (!tokens.empty()) {
+    for (const ParserRule& rule : rules) {
+      if (rule.Keyword != tokens.front()) continue;
+      if (rule.Count && *rule.Count != tokens.size()) continue;
+      if (rule.Check && !rule.Check(tokens)) continue;
+      return rule.Build(tokens, parent);
+    }
+  }
+  return fallback ? fallback(tokens) : nullptr;
+}
+
+LinePtr Parser::tokens2TopLevel(const Tokens& tokens) { return tokens2Line(TopLevelRules(), tokens, nullptr, nullptr); }
+LinePtr Parser::tokens2Leaf(const Tokens& tokens) { return tokens2Line(LeafRules(), tokens, nullptr, GetFunctionCall); }
+LinePtr Parser::tokens2Node(const Tokens& tokens, VelBlock* parent) {
+  return tokens2Line(NodeRules(), tokens, parent, nullptr);
+}
+
+// ---- conversion of the tree ----
+
+namespace {
+
+std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
+                                     TextManager& tm, bool ignore_unsupported_renpy) {
+  std::vector<LinePtr> output;
+  output.reserve(node.Children().size());
+  auto pending = std::make_unique<Script::VelIfElse>(block);
+  for (const Parser::Node& child : node.Children()) {
+    LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
+    if (dynamic_cast<Script::Conditional*>(line.get())) {
+      pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
+      continue;
+    }
+    if (!pending->IsEmpty()) Parser::AddIfElse(pending, output);
+    output.push_back(std::move(line));
+  }
+  if (!pending->IsEmpty()) Parser::AddIfElse(pending, output);
+  return output;
+}
+
+void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const RawLine& line) {
+  if (auto* menu = dynamic_cast<Script::VelMenu*>(&object)) {
+    menu->InitializeContainer();
+    for (LinePtr& entry : contents) {
+      if (!dynamic_cast<Script::VelChoice*>(entry.get()))
+        throw ScriptError(Format("Invalid menu entry in {0}!", line.ExceptionString()));
+      menu->Contents->emplace_back(static_cast<Script::VelChoice*>(entry.release()));
+    }
+  } else if (auto* container = dynamic_cast<Script::IterableContainer*>(&object)) {
+    container->Contents = std::move(contents);
+  }
+}
+
+}  // namespace
+
+void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>& output) {
+  VelBlock* parent = ifelse->Parent();
+  output.push_back(std::move(ifelse));
+  ifelse = std::make_unique<VelIfElse>(parent);
+}
+
+LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type, VelBlock* block, TextManager& tm,
+                           bool ignore_unsupported_renpy) {
+  const std::string& text = node.Label();
+  const bool in_menu = parent_type == LineKind::Menu;
+  if (node.IsEmpty()) {
+    // Only choices with a body may stand in a menu; a caption would be an empty entry.
+    if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
+    if (LinePtr leaf = tokens2Leaf(Split(text))) return leaf;
+    if (!block) throw ScriptError(Format("Label without body in {0}!", node.Line().ExceptionString()));
+    return GetLineLeaf(text, block->Label, tm);
+  }
+  if (ignore_unsupported_renpy && GetPatterns().unsupported_renpy_block_re.IsMatch(text)) {
+    if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
+    GetLogger().Log(Format("Ignoring Ren'Py block '{0}'", text));
+    return std::make_unique<VelPass>();
+  }
+  if (text.empty() || text.back() != ':')
+    throw ScriptError(Format("Expected ending colon in {0}!", node.Line().ExceptionString()));
+  const std::string_view header = std::string_view(text).substr(0, text.size() - 1);
+
+  LinePtr object;
+  if (!parent_type) {
+    const Tokens tokens = Split(header);
+    if (tokens.size() != 2) throw ScriptError(Format("Invalid label in {0}!", node.Line().ExceptionString()));
+    object = std::make_unique<VelBlock>(std::string(tokens[1]));
+    block = static_cast<VelBlock*>(object.get());
+  } else if (in_menu) {
+    object = GetChoiceNode(header, block, tm);
+  } else {
+    object = tokens2Node(Split(header), block);
+    if (!object) throw ScriptError(Format("Null node from {0}!", node.Line().ExceptionString()));
+  }
+  StoreContents(*object, ConvertChildren(node, object->Kind(), block, tm, ignore_unsupported_renpy), node.Line());
+  return object;
+}
+
+// ---- statements ----
+
+std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view line, const std::string& label,
+                                                             TextManager& tm) {
+  Match m;
+  if (!GetPatterns().line_re.Search(line, m)) throw ScriptError(Format("Invalid Line '{0}'!", line));
+  std::string text = UnescapeTextString(m.Group(2));
+  const bool to_interpolate = IsToInterpolate(text, line, tm);
+  std::string hash = tm.AddText(label, text);
+  return std::make_unique<VelDialogueLine>(label, std::move(hash), std::string(m.Group(1)), to_interpolate);
+}
+
+std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, VelBlock* parent, TextManager& tm) {
+  Match m;
+  if (!GetPatterns().choice_re.Search(line, m)) throw ScriptError("Invalid Choice!");
+  std::string text = UnescapeTextString(m.Group(2));
+  const bool to_interpolate = IsToInterpolate(text, line, tm);
+  std::string hash = tm.AddText(parent->Label, text);
+  std::string condition(m.Group(3));
+  if (m.Group(1).empty())
+    return std::make_unique<VelChoice::VelAnonymousChoice>(std::move(hash), parent, to_interpolate, std::move(condition));
+  return std::make_unique<VelChoice::VelNamedChoice>(std::string(m.Group(1)), std::move(hash), parent, to_interpolate,
+                                                     std::move(condition));
+}
+
+LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
+  std::string joined;
+  for (std::string_view t : tokens) joined += t;
+  Match m;
+  if (!GetPatterns().function_call_re.Search(joined, m)) return nullptr;
+  std::string name(TrimWhitespace(m.Group(1)));
+  const std::string_view arguments = TrimWhitespace(m.Group(2));
+  if (arguments.empty()) return std::make_unique<VelReference>(std::move(name));
+  std::vector<Literal> argv;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i <= arguments.size(); ++i) {
+    if (i < arguments.size() && arguments[i] != COMMA_SPLIT) continue;
+    const std::string_view argument = TrimWhitespace(arguments.substr(start, i - start));
+    std::optional<Literal> value = ParseLiteral(argument);
+    if (!value)
+      throw ScriptError(Format("Unsupported type for argument '{0}'! Only boolean, string, integer, float and double "
+                               "literals are allowed.",
+                               argument));
+    argv.push_back(std::move(*value));
+    start = i + 1;
+  }
+  return std::make_unique<VelFunction>(std::move(name), std::move(argv));
+}
+
+std::optional<Literal> Parser::ParseLiteral(std::string_view s) {
+  if (s == "True") return Literal(true);
+  if (s == "False") return Literal(false);
+  if (s.size() >= 2 && ((s.front() == '"' && s.back() == '"') || (s.front() == '\'' && s.back() == '\'')))
+    return Literal(std::string(s.substr(1, s.size() - 2)));
+  if (GetPatterns().integer_re.IsMatch(s))
+    if (std::optional<std::int32_t> i = ReadInt32(s)) return Literal(*i);
+  if (std::optional<double> d = ReadNumber<double>(s)) return Literal(*d);
+  if (!s.empty() && s.back() == 'f')
+    if (std::optional<float> f = ReadNumber<float>(s.substr(0, s.size() - 1))) return Literal(*f);
+  return std::nullopt;
+}
+
+bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const TextManager& tm) {
+  const Patterns& re = GetPatterns();
+  if (re.nested_interpolation_re.IsMatch(text)) throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
+  bool any = false;
+  for (const Match& m : re.string_interpolation_re.Matches(text)) {
+    any = true;
+    if (!tm.Globals().Contains(std::string(m.Group())))
+      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
+  }
+  return any;
+}
+
+std::unique_ptr<Script::VelDefine> Parser::GetDefinition(std::string_view line, const TextManager& tm) {
+  Match m;
+  if (!GetPatterns().define_re.Search(line, m)) throw ScriptError(Format("Invalid definition '{0}'!", line));
+  std::string value = m.IsSet(2) ? UnescapeTextString(m.Group(2)) : std::string(m.Group(3));
+  const bool to_interpolate = IsToInterpolate(value, line, tm);
+  return std::make_unique<VelDefine>(std::string(m.Group(1)), std::move(value), to_interpolate);
+}
+
+}  // namespace Vellum

@@ -1,0 +1,233 @@
+// Second stage of the compiler: indentation checks, the top-level pass over definitions and
+// labels, the block tree built from indentation, and the assembly of the finished Script.
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "script/Format.h"
+#include "script/Parser.h"
+#include "script/Utils.h"
+
+namespace Vellum {
+
+namespace {
+
+constexpr char kSpace = ' ';
+constexpr char kTab = '\t';
+
+char IndentCharacter(IndentChar indent_enum, std::span<const RawLine> lines) {
+  switch (indent_enum) {
+    case IndentChar::Tab: return kTab;
+    case IndentChar::Whitespace: return kSpace;
+    case IndentChar::Auto: return Script::Parser::InferIndent(lines);
+  }
+  throw ScriptError("Invalid indent character!");
+}
+
+}  // namespace
+
+// ---- Node ----
+
+std::optional<std::int32_t> Script::Parser::Node::span_;
+
+std::optional<std::int32_t> Script::Parser::Node::IndentSpan() { return span_; }
+
+void Script::Parser::Node::IndentSpan(std::optional<std::int32_t> span) {
+  // A zero span would divide by zero when a level is computed.
+  if (!span || *span <= 0) throw ScriptError("Invalid indentation span!");
+  span_ = span;
+}
+
+std::int32_t Script::Parser::Node::LevelOf(std::string_view text, char indent) {
+  if (!span_ || *span_ <= 0) throw ScriptError("Invalid indentation span!");
+  return GetIndent(text, indent) / *span_;
+}
+
+Script::Parser::Node::Node(const RawLine& line, char indent) : line_(line.Trim()), level_(LevelOf(line.Text, indent)) {}
+
+Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
+
+std::string Script::Parser::Node::ToString() const {
+  if (children_.empty()) return line_.Text;
+  std::string joined;
+  for (const Node& child : children_) {
+    if (!joined.empty()) joined += ", ";
+    joined += child.ToString();
+  }
+  return Format("{0} [{1}]: ({2})", line_.Text, children_.size(), joined);
+}
+
+// ---- indentation ----
+
+char Script::Parser::InferIndent(std::span<const RawLine> lines) {
+  for (const RawLine& line : lines)
+    if (!line.Text.empty() && (line.Text[0] == kSpace || line.Text[0] == kTab)) return line.Text[0];
+  throw ScriptError("No indentation found!");
+}
+
+std::int32_t Script::Parser::GetIndent(std::string_view s, char indent) noexcept {
+  std::size_t n = 0;
+  while (n < s.size() && s[n] == indent) ++n;
+  return static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX));
+}
+
+std::vector<std::int32_t> Script::Parser::GetLineDepths(std::span<const RawLine> lines, char indent) {
+  std::vector<std::int32_t> depths;
+  depths.reserve(lines.size());
+  for (const RawLine& line : lines) depths.push_back(GetIndent(line.Text, indent));
+  return depths;
+}
+
+std::vector<std::int32_t> Script::Parser::Diff(std::span<const std::int32_t> x) {
+  std::vector<std::int32_t> d;
+  if (x.size() < 2) return d;
+  d.reserve(x.size() - 1);
+  for (std::size_t i = 0; i + 1 < x.size(); ++i) d.push_back(x[i + 1] - x[i]);
+  return d;
+}
+
+std::int32_t Script::Parser::GetIndentSpan(std::span<const std::int32_t> depths, char indent) {
+  std::vector<std::int32_t> distinct(depths.begin(), depths.end());
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  if (distinct.size() < 2) throw ScriptError("No indentation!");
+  if (indent == kTab) return 1;
+  const std::int32_t span = *std::upper_bound(distinct.begin(), distinct.end(), 0);
+  for (std::int32_t d : distinct)
+    if (d % span != 0) throw ScriptError("Irregular indentation!");
+  return span;
+}
+
+void Script::Parser::CheckIndentSteps(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                                      std::int32_t span) {
+  for (std::size_t i = 0; i + 1 < depths.size(); ++i)
+    if (depths[i + 1] - depths[i] > span)
+      throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
+}
+
+// ---- top-level pass ----
+
+namespace {
+
+struct TopLevel {
+  std::vector<std::string> labels;
+  std::vector<int> block_starts;
+};
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& tm) {
+  const auto definition = Script::Parser::GetDefinition(trimmed, tm);
+  if (!tm.TryAddDefinition(definition->Key, definition->Value))
+    throw ScriptError(Format("Variable '{0}' already initialized in {1}!", definition->Key, line.ExceptionString()));
+}
+
+void AddLabel(const RawLine& line, std::string_view trimmed, int position, TopLevel& top) {
+  auto result = Script::Parser::tokens2TopLevel(Script::Parser::Split(trimmed));
+  auto* block = dynamic_cast<Script::VelBlock*>(result.get());
+  if (!block) throw ScriptError(Format("Invalid label in {0}!", line.ExceptionString()));
+  top.labels.push_back(block->Label);
+  top.block_starts.push_back(position);
+}
+
+TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32_t> depths, TextManager& tm) {
+  const Script::Parser::Patterns& re = Script::Parser::GetPatterns();
+  const Logger& logger = Script::Parser::GetLogger();
+  TopLevel top;
+  for (int i : Utils::FindAllIndexOf(depths, 0)) {
+    const RawLine& line = lines[i];
+    const std::string_view t = TrimWhitespace(line.Text);
+    if (re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
+    else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
+    else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
+    else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
+  }
+  return top;
+}
+
+void CheckDuplicateLabels(const std::vector<std::string>& labels) {
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(labels.size());
+  for (const std::string& label : labels)
+    if (!seen.insert(label).second) throw ScriptError("Duplicate labels!");
+}
+
+}  // namespace
+
+std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
+                                                   bool ignore_unsupported_renpy) {
+  const char indent = IndentCharacter(indent_enum, lines);
+  const std::vector<std::int32_t> depths = GetLineDepths(lines, indent);
+  const std::int32_t span = GetIndentSpan(depths, indent);
+  CheckIndentSteps(lines, depths, span);
+
+  auto tm = std::make_shared<TextManager>();
+  const TopLevel top = ReadTopLevel(lines, depths, *tm);
+  CheckDuplicateLabels(top.labels);
+  const Logger& logger = GetLogger();
+  if (logger.Enabled) {
+    Utils::LogArray("Labels", top.labels, logger);
+    Utils::LogArray("Block line indices", top.block_starts, logger);
+  }
+
+  Node::IndentSpan(span);
+  const Node root = renpy2tree(lines, top.block_starts, indent, true);
+  return tree2script(root, std::move(tm), ignore_unsupported_renpy);
+}
+
+// ---- tree ----
+
+Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
+                                                std::span<const int> label_lines_indices, char indent, bool print) {
+  Node root = Node::Root();
+  for (int start : label_lines_indices) {
+    Node node(lines[start], indent);
+    std::size_t i = static_cast<std::size_t>(start);
+    ParseContents(lines, node, indent, i);
+    root.Add(std::move(node));
+  }
+  const Logger& logger = GetLogger();
+  if (print && logger.Enabled) logger.Log(root.ToString());
+  return root;
+}
+
+void Script::Parser::ParseContents(std::span<const RawLine> lines, Node& parent, char indent, std::size_t& i) {
+  while (++i < lines.size()) {
+    // The level is read before a node is made, so lines of outer blocks are not copied.
+    const std::int32_t level = Node::LevelOf(lines[i].Text, indent);
+    if (level <= parent.Level()) {
+      --i;
+      return;
+    }
+    if (level > MAX_NESTING_LEVEL)
+      throw ScriptError(Format("Nesting deeper than {0} levels in {1}!", MAX_NESTING_LEVEL, lines[i].ExceptionString()));
+    Node node(lines[i], indent);
+    ParseContents(lines, node, indent, i);
+    parent.Add(std::move(node));
+  }
+}
+
+std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
+                                                    bool ignore_unsupported_renpy) {
+  std::vector<std::unique_ptr<VelBlock>> blocks;
+  blocks.reserve(root_node.Children().size());
+  for (const Node& child : root_node.Children()) {
+    // A label without body would be taken for a single statement outside any block.
+    if (child.IsEmpty()) throw ScriptError(Format("Label without body in {0}!", child.Line().ExceptionString()));
+    LinePtr line = node2ILine(child, std::nullopt, nullptr, *tm, ignore_unsupported_renpy);
+    if (!dynamic_cast<VelBlock*>(line.get()))
+      throw ScriptError(Format("Invalid label in {0}!", child.Line().ExceptionString()));
+    blocks.emplace_back(static_cast<VelBlock*>(line.release()));
+  }
+  return blocks2script(std::move(blocks), std::move(tm));
+}
+
+std::unique_ptr<Script> Script::Parser::blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
+                                                      std::shared_ptr<TextManager> tm) {
+  auto script = std::make_unique<Script>(std::move(tm));
+  script->Blocks.reserve(blocks.size());
+  for (auto& block : blocks) script->AddBlock(std::move(block));
+  return script;
+}
+
+}  // namespace Vellum

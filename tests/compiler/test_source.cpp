@@ -1,0 +1,189 @@
+// Reading sources: comment stripping, filtering, numbering, encodings, line ends, escapes.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tests/compiler/CompilerTestUtil.h"
+#include "script/Utils.h"
+
+namespace Vellum::testing {
+namespace {
+
+struct StripCase {
+  std::string line;
+  std::string kept;
+};
+
+TEST(CommentStripping, CutsAtTheFirstHashWithTwoQuotesBeforeItOrAtTheFirstHashWithoutQuotes) {
+  const StripCase cases[] = {
+      {"e \"Track #1\"", "e \"Track #1\""},                          // one quote before the #
+      {"e \"Hello\"  # says hi", "e \"Hello\"  "},                   // comment after the text
+      {"e \"a\" \"b #c\"", "e \"a\" \"b "},                          // second quoted part cut
+      {"# \"quoted\" \"words\"", "# \"quoted\" \"words\""},          // comment line: no # after two quotes
+      {"jump end # leave", "jump end "},                             // no quotes: first #
+      {"#", ""},
+      {"e \"x\" # one # two", "e \"x\" "},                           // the first qualifying #
+      {"e \"#a\" \"#b\"", "e \"#a\" \""},                            // # inside the second text qualifies
+      {"no comment", "no comment"},
+      {"\"\"#", "\"\""},
+  };
+  for (const StripCase& c : cases) EXPECT_EQ(Parser::StripComment(c.line), c.kept) << c.line;
+}
+
+std::vector<std::string> Texts(const std::vector<RawLine>& lines) {
+  std::vector<std::string> t;
+  for (const RawLine& l : lines) t.push_back(l.Text);
+  return t;
+}
+std::vector<int> Indices(const std::vector<RawLine>& lines) {
+  std::vector<int> t;
+  for (const RawLine& l : lines) t.push_back(l.Index);
+  return t;
+}
+
+TEST(ReadLines, DropsBlankAndCommentLinesButCountsThemAndTrimsTrailingSpace) {
+  const std::string text =
+      "\n"
+      "label a:   \n"
+      "    # a comment \"with\" \"quotes\"\n"
+      " \t \n"
+      "    e \"Hi\"   # greet\n"
+      "\t\"Track #1\"\n";
+  const auto lines = Parser::ReadLinesFromBytes(text, "f.rpy", false);
+  EXPECT_EQ(Texts(lines), (std::vector<std::string>{"label a:", "    e \"Hi\"", "\t\"Track #1\""}));
+  EXPECT_EQ(Indices(lines), (std::vector<int>{1, 4, 5}));
+  EXPECT_EQ(lines[0].ExceptionString(), "'f.rpy' at line 1: label a:!");
+  EXPECT_EQ(lines[1].Trim().Text, "e \"Hi\"");
+  EXPECT_EQ(lines[1].Trim().Index, 4);
+}
+
+TEST(ReadLines, LinesEndAtCrLfOrCrLf) {
+  const auto lines = Parser::ReadLinesFromBytes("a\r\nb\rc\n\nd\r\r\ne", "f", false);
+  EXPECT_EQ(Texts(lines), (std::vector<std::string>{"a", "b", "c", "d", "e"}));
+  EXPECT_EQ(Indices(lines), (std::vector<int>{0, 1, 2, 4, 6}));
+}
+
+TEST(ReadLines, ByteOrderMarkSelectsTheEncoding) {
+  const std::string utf8 = "label \xEC\x95\x88:\n  \"\xE3\x81\x82\"\n";  // Korean label, Japanese text
+  // The same text in UTF-16 LE and BE, with their marks.
+  std::string le = "\xFF\xFE", be = "\xFE\xFF";
+  const std::u16string u16 = u"label \uC548:\n  \"\u3042\"\n";
+  for (char16_t c : u16) {
+    le += static_cast<char>(c & 0xFF), le += static_cast<char>(c >> 8);
+    be += static_cast<char>(c >> 8), be += static_cast<char>(c & 0xFF);
+  }
+  const auto plain = Texts(Parser::ReadLinesFromBytes(utf8, "f", false));
+  EXPECT_EQ(Texts(Parser::ReadLinesFromBytes("\xEF\xBB\xBF" + utf8, "f", false)), plain);
+  EXPECT_EQ(Texts(Parser::ReadLinesFromBytes(le, "f", false)), plain);
+  EXPECT_EQ(Texts(Parser::ReadLinesFromBytes(be, "f", false)), plain);
+  // A character outside the basic plane comes through a surrogate pair.
+  const std::string pair("\xFF\xFE\x3D\xD8\x00\xDE", 6);  // U+1F600
+  EXPECT_EQ(Texts(Parser::ReadLinesFromBytes(pair, "f", false)), std::vector<std::string>{"\xF0\x9F\x98\x80"});
+}
+
+TEST(ReadLines, TextInvalidInItsEncodingFailsNamingTheLine) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ok\n\"\xC3\x28\"\n", "'f' at line 1: invalid UTF-8 text!"},
+      {"a\nb\n\xED\xA0\x80", "'f' at line 2: invalid UTF-8 text!"},            // encoded surrogate
+      {"\xC0\xAF", "'f' at line 0: invalid UTF-8 text!"},                       // overlong
+      {std::string("\xFF\xFE", 2) + "a", "'f' at line 0: invalid UTF-16 text!"},  // odd length
+      {std::string("\xFF\xFE" "a\0\n\0\x00\xDC", 8), "'f' at line 1: invalid UTF-16 text!"},  // lone surrogate
+  };
+  for (const auto& [bytes, message] : cases) {
+    try {
+      Parser::ReadLinesFromBytes(bytes, "f", false);
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+}
+
+TEST(ReadLines, UnsupportedStatementsAreDroppedAndLoggedOnlyOnRequest) {
+  const std::string text =
+      "label a:\n"
+      "    show bg room\n"
+      "    show \"bg room\"\n"
+      "    $ x = 1\n"
+      "    pause\n"
+      "    scene black\n";
+  std::vector<std::string> log;
+  Logger& logger = Parser::GetLogger();
+  const Logger saved = logger;
+  logger.Enabled = true;
+  logger.sink = [&log](const std::string& m) { log.push_back(m); };
+  const auto kept = Texts(Parser::ReadLinesFromBytes(text, "f", false));
+  const auto dropped = Texts(Parser::ReadLinesFromBytes(text, "f", true));
+  logger = saved;
+  EXPECT_EQ(kept.size(), 6u);
+  EXPECT_EQ(dropped, (std::vector<std::string>{"label a:", "    show \"bg room\"", "    pause"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"[Parser] Ignoring 'show bg room'", "[Parser] Ignoring '$ x = 1'",
+                                           "[Parser] Ignoring 'scene black'"}));
+}
+
+TEST(ReadLines, LoggerIsQuietByDefaultAndEchoesStrippedLinesWhenEnabled) {
+  Logger& logger = Parser::GetLogger();
+  EXPECT_FALSE(logger.Enabled);
+  EXPECT_EQ(logger.Name, "Parser");
+  std::vector<std::string> log;
+  const Logger saved = logger;
+  logger.Enabled = true;
+  logger.sink = [&log](const std::string& m) { log.push_back(m); };
+  Parser::ReadLinesFromBytes("a # b\nc\n", "f", false);
+  logger = saved;
+  EXPECT_EQ(log, std::vector<std::string>{"[Parser] a "});
+}
+
+TEST(Escapes, UnescapeTextAndCustomUnescape) {
+  EXPECT_EQ(Parser::UnescapeTextString(R"(say \"hi\")"), "say \"hi\"");
+  EXPECT_EQ(Parser::UnescapeTextString(R"(a\\b)"), R"(a\b)");
+  EXPECT_EQ(Parser::UnescapeTextString(R"(\[x] \n)"), R"(\[x] \n)");
+  EXPECT_EQ(Parser::UnescapeTextString(R"(\\")"), "\"");  // backslashes first, then the quote
+  EXPECT_EQ(Parser::CustomUnescapeString(R"(\[x] \\[y])"), R"([x] \[y])");
+}
+
+class SourceFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("vellum_compiler_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void Write(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(SourceFolder, FilesAreReadInNameOrderWhateverTheCreationOrder) {
+  Write("zeta.rpy", "label z:\n  \"z\"\n");
+  Write("Alpha.rpy", "label A:\n  \"A\"\n");
+  Write("beta.rpy", "label b:\n  \"b\"\n");
+  Write("beta.txt", "label t:\n  \"t\"\n");
+  Write("a/inner.rpy", "label inner:\n  \"i\"\n");
+  auto script = Script::FromSource(dir_.string(), true, IndentChar::Auto, false);
+  std::vector<std::string> labels;
+  for (const auto& [label, block] : script->Blocks) labels.push_back(label);
+  EXPECT_EQ(labels, (std::vector<std::string>{"A", "b", "z", "inner"}));
+  const auto lines = Parser::LoadRawLines(dir_.string(), false, false);
+  EXPECT_EQ(lines.front().Source, (dir_ / "Alpha.rpy").string());
+}
+
+TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
+  Write("a.rpy", "label a:\n  \"a\"\n");
+  Write("b.rpy", "      \"deep\"\nlabel b:\n  \"b\"\n");
+  try {
+    Script::FromSource(dir_.string(), false, IndentChar::Auto, false);
+    FAIL();
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.what(), "Unexpected indentation in '" + (dir_ / "b.rpy").string() + "' at line 0:       \"deep\"!!");
+  }
+}
+
+}  // namespace
+}  // namespace Vellum::testing
