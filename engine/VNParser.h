@@ -1,0 +1,161 @@
+#pragma once
+// The story driver: plays one label of the loaded script at a time. Every dialogue line
+// becomes a presentation command chosen by its tag, menus go to the choice menu, and at the
+// end of a run the dialogue box is hidden and onReturn is raised.
+//
+// The driver never waits for time itself: commands that finish on their own, the tap
+// surface and the choice menu call MoveNext(). A MoveNext() reached while an advance is
+// running (from a bound function or a command that finishes at once) has no effect.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/AudioDataContainer.h"
+#include "engine/EditionLoader.h"
+#include "platform/Assets.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "script/Bindings.h"
+#include "script/Script.h"
+#include "script/StepSequence.h"
+
+namespace TesselEngine {
+
+class VNParser : public Mirel::Component {
+  MIREL_COMPONENT(VNParser)
+
+ public:
+  // ---- the vocabulary ----
+  // Dialogue-line tags.
+  static constexpr std::string_view syntax_background = "scene";
+  static constexpr std::string_view syntax_show = "show";
+  static constexpr std::string_view syntax_hide = "hide";
+  static constexpr std::string_view syntax_effect = "effect";
+  static constexpr std::string_view syntax_voice = "voice";
+  static constexpr std::string_view syntax_musicPlay = "music";
+  static constexpr std::string_view syntax_audio = "play";
+  // Action.
+  static constexpr std::string_view syntax_musicStop = "stop";
+  // Functions.
+  static constexpr std::string_view syntax_saveBool = "saveBool";
+  static constexpr std::string_view syntax_saveInt = "saveInt";
+  static constexpr std::string_view syntax_playEffect = "playEffect";
+  static constexpr std::string_view syntax_setImagePivot = "setPivot";
+  static constexpr std::string_view syntax_setImageAnchor = "setAnchor";
+  static constexpr std::string_view syntax_loadScene = "loadStageScene";
+  static constexpr std::string_view syntax_setImageSize = "setSize";
+  static constexpr std::string_view syntax_scale = "setScale";
+  static constexpr std::string_view syntax_move = "move";
+  static constexpr std::string_view syntax_setImagePosition = "setPosition";
+  static constexpr std::string_view syntax_defineDisplayable = "defineDisplayable";
+  static constexpr std::string_view syntax_defineMergedDisplayable2 = "composite2";
+  static constexpr std::string_view syntax_defineMergedDisplayable3 = "composite3";
+  static constexpr std::string_view syntax_defineMergedDisplayable4 = "composite4";
+
+  /// A first part of a "composite2" whose sprite name contains this word is drawn larger.
+  static constexpr std::string_view clothesWord = "clothes";
+  static constexpr float clothesScale = 1.351351f;
+
+  VNParser();
+  /// Copies the scene-data fields (editions, clip collection); the copy has its own maps,
+  /// no script, no run and a fresh onReturn.
+  VNParser(const VNParser& other);
+  ~VNParser() override;
+
+  // ---- scene data and state ----
+  /// The editions (source folders, compiled files) and the script loaded last.
+  EditionLoader editionLoader;
+  /// Binding maps handed to every loaded script; the script refers to these very maps.
+  std::shared_ptr<Vellum::ConditionMap> conditions = std::make_shared<Vellum::ConditionMap>();
+  std::shared_ptr<Vellum::ActionMap> actions = std::make_shared<Vellum::ActionMap>();
+  std::shared_ptr<Vellum::FunctionMap> functions = std::make_shared<Vellum::FunctionMap>();
+  /// The step enumerator and the run enumerator of the current run.
+  Vellum::Script::StepEnumerator lineValidateIterator;
+  Vellum::Script::RunEnumerator scriptIterator;
+  /// Optional clips for the default clip lookups; when empty the engine's assets are asked.
+  AudioDataContainer clipCollection;
+
+  /// Raised at the end of every run, after isPlaying has turned false and the dialogue box
+  /// was hidden. Holds one handler that does nothing from the start.
+  Mirel::Event<> onReturn;
+
+  /// True from Play until the run's end step.
+  bool isPlaying() const { return isPlaying_; }
+  /// The script loaded last (none before the first load).
+  Vellum::Script* loadedScript() const { return editionLoader.loadedScript.get(); }
+
+  // ---- operations ----
+  /// Starts a run of the label from a freshly loaded script. A missing label is logged
+  /// ("Can't Load Label : <label>\n<message>") and leaves the driver idle; a failure to load
+  /// the compiled files propagates.
+  void Play(const std::string& labelName);
+  /// Moves the current run on by one step; nothing when idle or while an advance runs.
+  void MoveNext();
+  /// Loads the current edition's script, binds the three maps, primes and validates.
+  void LoadScript();
+
+  /// Registers the engine's vocabulary; the game layer extends it.
+  virtual void InitSyntax();
+
+  // ---- clip lookups (the game layer answers them from its own collections) ----
+  virtual const Mirel::AudioClip* GetVoiceClip(const std::string& name);
+  virtual const Mirel::AudioClip* GetAudioClip(const std::string& name);
+  virtual bool IsMusicAndSFXLoaded();
+
+  // ---- the vocabulary's functions ----
+  void StopMusic();
+  void SaveBool(const std::string& key, bool data);
+  void SaveInt(const std::string& key, std::int32_t data);
+  void PlayEffect(const std::string& effect);
+  void SetPivot(const std::string& tagName, const std::string& parsedPivotString);
+  void SetAnchor(const std::string& tagName, const std::string& parsedPivotAnchor);
+  void LoadStageScene(const std::string& sceneName);
+  void SetSize(const std::string& tagName, std::int32_t sizeX, std::int32_t sizeY);
+  void SetScale(const std::string& tagName, double percentage, const std::string& parsedTweenString,
+                std::int32_t msec);
+  void Move(const std::string& tagName, std::int32_t targetPosX, std::int32_t targetPosY,
+            const std::string& parsedTweenString, std::int32_t msec);
+  void SetPosition(const std::string& tagName, std::int32_t targetPosX, std::int32_t targetPosY);
+  void DefineDisplayable(const std::string& resourcePath, const std::string& displayableName,
+                         const std::string& displayableTag);
+  /// A composite of layers given as (sprite path, x, y), drawn in order.
+  struct CompositeLayer {
+    std::string resourcePath;
+    std::int32_t posX = 0, posY = 0;
+  };
+  void DefineComposite(std::int32_t width, std::int32_t height, const std::vector<CompositeLayer>& layers,
+                       const std::string& displayableName, const std::string& displayableTag);
+
+ protected:
+  /// Runs InitSyntax (the most derived one), then LoadScript.
+  void OnCreate() override;
+  /// End of a run: isPlaying false, dialogue box hidden, onReturn raised, one frame.
+  virtual Vellum::StepSequence OnReturn();
+  void SetPlaying(bool playing) { isPlaying_ = playing; }
+
+ private:
+  Vellum::StepSequence OnLine(Vellum::DialogueLine line);
+  Vellum::Enumerator<std::optional<std::int32_t>> SelectChoice(Vellum::Menu menu);
+  Vellum::StepSequence OnChoiceSelected(Vellum::Menu menu, Vellum::Choice choice);
+
+  // One entry per dialogue-line command word; other tags are spoken lines.
+  using LineHandler = void (VNParser::*)(const Vellum::DialogueLine&);
+  static const std::pair<std::string_view, LineHandler> lineHandlers[];
+  void ShowBackground(const Vellum::DialogueLine& line);
+  void ShowDisplayable(const Vellum::DialogueLine& line);
+  void HideDisplayable(const Vellum::DialogueLine& line);
+  void RunEffectLine(const Vellum::DialogueLine& line);
+  void PlayVoiceLine(const Vellum::DialogueLine& line);
+  void PlayMusicLine(const Vellum::DialogueLine& line);
+  void PlaySoundLine(const Vellum::DialogueLine& line);
+  void SayLine(const Vellum::DialogueLine& line);
+  /// The clip, or none after logging "There is no <name> clip" and moving on.
+  const Mirel::AudioClip* ClipOrMoveOn(const Mirel::AudioClip* clip, const std::string& name);
+
+  bool isPlaying_ = false;
+};
+
+}  // namespace TesselEngine
