@@ -10,6 +10,9 @@
 
 namespace Mirel {
 
+class SoundOutput;
+class ComponentRegistry;
+
 class SoundPlayer : public Component {
   MIREL_COMPONENT(SoundPlayer)
 
@@ -56,5 +59,9 @@ class SoundPlayer : public Component {
   SoundOutput* output_ = nullptr;
   int voice_ = -1;
 };
+
+/// Makes SoundPlayer known to scene data: fields "clip", "loop", "stream", "playOnStart",
+/// "volume", "mute"; methods "Play" and "Stop".
+void RegisterSoundPlayer(ComponentRegistry& registry);
 
 }  // namespace Mirel

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/media/MediaLog.h"
+#include "platform/Log.h"
 
 namespace Mirel {
 namespace {
@@ -26,7 +26,7 @@ FontFace FindFont(const std::string& family) {
   FontFace face;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (config == nullptr) {
-    MediaLog::Error("Font: fontconfig could not be initialised");
+    Log::Error("Font: fontconfig could not be initialised");
     return face;
   }
   PatternPtr pattern(FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())));
@@ -44,9 +44,9 @@ FontFace FindFont(const std::string& family) {
   }
   FcConfigDestroy(config);
   if (face.file.empty()) {
-    MediaLog::Error("Font: no font found for \"" + family + "\"");
+    Log::Error("Font: no font found for \"" + family + "\"");
   } else if (face.family.find("CJK") == std::string::npos) {
-    MediaLog::Warning("Font: \"" + family + "\" is not installed, using \"" + face.family +
+    Log::Warning("Font: \"" + family + "\" is not installed, using \"" + face.family +
                       "\"; Korean and Japanese text may show missing glyphs");
   }
   return face;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Input.h"
+
 namespace Mirel {
 namespace {
 
@@ -98,6 +100,34 @@ std::vector<ScriptedEvent> LoadInputScript(const std::string& path) {
   std::ostringstream text;
   text << file.rdbuf();
   return ParseInputScript(text.str(), path);
+}
+
+ScriptedInput::ScriptedInput(std::vector<ScriptedEvent> events) { Add(events); }
+
+void ScriptedInput::Add(const std::vector<ScriptedEvent>& events) {
+  events_.insert(events_.end(), events.begin(), events.end());
+  std::stable_sort(events_.begin() + static_cast<std::ptrdiff_t>(next_), events_.end(),
+                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+}
+
+void ScriptedInput::FeedUpTo(Input& input, long frame) {
+  for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
+    const ScriptedEvent& e = events_[next_];
+    switch (e.kind) {
+      case ScriptedEvent::Kind::Press:
+        input.FeedPointer(PointerEventType::Pressed, Vector2{e.x, e.y});
+        break;
+      case ScriptedEvent::Kind::Release:
+        input.FeedPointer(PointerEventType::Released, Vector2{e.x, e.y});
+        break;
+      case ScriptedEvent::Kind::Move:
+        input.FeedPointer(PointerEventType::Moved, Vector2{e.x, e.y});
+        break;
+      case ScriptedEvent::Kind::BackKey:
+        input.FeedBackKey();
+        break;
+    }
+  }
 }
 
 }  // namespace Mirel

@@ -32,4 +32,23 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::st
 /// Reads and parses a file; an unreadable file is an InputScriptError too.
 std::vector<ScriptedEvent> LoadInputScript(const std::string& path);
 
+class Input;
+
+/// Feeds scripted events to the engine's input as their frames come.
+class ScriptedInput {
+ public:
+  ScriptedInput() = default;
+  explicit ScriptedInput(std::vector<ScriptedEvent> events);
+  /// Adds events (kept in frame order; those of frames already fed go out with the next feed).
+  void Add(const std::vector<ScriptedEvent>& events);
+  /// Feeds every event of frames up to `frame` not fed yet.
+  void FeedUpTo(Input& input, long frame);
+  /// The last frame with an event, 0 without any.
+  long LastFrame() const { return events_.empty() ? 0 : events_.back().frame; }
+
+ private:
+  std::vector<ScriptedEvent> events_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace Mirel

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/media/MediaLog.h"
+#include "platform/Log.h"
 
 namespace Mirel {
 
@@ -36,7 +36,7 @@ TTF_Font* TextRenderer::Font(int pixelSize) {
   if (found != fonts_.end()) return found->second.get();
   FontPtr font(TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index));
   if (!font) {
-    MediaLog::Error("Font: cannot open \"" + face_.file + "\": " + SdlError());
+    Log::Error("Font: cannot open \"" + face_.file + "\": " + SdlError());
     face_.file.clear();  // do not retry every frame
     return nullptr;
   }
@@ -58,7 +58,7 @@ std::shared_ptr<TextRenderer::LineTexture> TextRenderer::GetLine(std::string_vie
       entry->height = surface->h;
       ++texturesRendered_;
     }
-    if (!entry->texture) MediaLog::Error("Text: cannot render a line: " + SdlError());
+    if (!entry->texture) Log::Error("Text: cannot render a line: " + SdlError());
   }
   lines_.emplace(std::move(key), entry);
   return entry;

@@ -1,0 +1,194 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/Showcase.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/SceneData.h"
+#include "platform/SoundPlayer.h"
+#include "platform/media/CanvasDrawer.h"
+#include "platform/media/FileAssets.h"
+#include "platform/media/HeadlessBackend.h"
+#include "platform/media/InputScript.h"
+#include "platform/media/MediaSystem.h"
+#include "platform/media/SdlBackend.h"
+
+namespace fs = std::filesystem;
+
+namespace Mirel {
+
+namespace {
+
+int Fatal(const std::string& message) {
+  std::fprintf(stderr, "mirel: %s\n", message.c_str());
+  return 1;
+}
+
+LogLevel ToLogLevel(LogLevelOption level) {
+  switch (level) {
+    case LogLevelOption::Error: return LogLevel::Error;
+    case LogLevelOption::Warning: return LogLevel::Warning;
+    case LogLevelOption::Info: return LogLevel::Info;
+  }
+  return LogLevel::Warning;
+}
+
+bool HasScenes(const fs::path& dir) {
+  std::error_code ec;
+  return fs::is_directory(dir / "scenes", ec);
+}
+
+// Every scene file of the content, sorted by name; the start-up scene gets build index 0.
+std::vector<SceneEntry> SceneList(const std::string& contentDir) {
+  std::vector<SceneEntry> scenes;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(fs::path(contentDir) / "scenes", ec)) {
+    if (entry.path().extension() == ".json") {
+      scenes.push_back(SceneEntry{entry.path().stem().string(), entry.path().string(), ""});
+    }
+  }
+  std::sort(scenes.begin(), scenes.end(), [](const SceneEntry& a, const SceneEntry& b) {
+    if ((a.name == kStartupScene) != (b.name == kStartupScene)) return a.name == kStartupScene;
+    return a.name < b.name;
+  });
+  return scenes;
+}
+
+// When the run ends without --frames: after the last scripted frame or screenshot.
+long LastFrameWanted(const Options& options, const ScriptedInput& input) {
+  long last = std::max(1L, input.LastFrame());
+  for (const auto& shot : options.screenshots) last = std::max(last, shot.frame);
+  return last;
+}
+
+std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<ScriptedEvent>& events) {
+  if (!options.headless) {
+    std::string why;
+    WindowConfig window;
+    if (auto sdl = SdlBackend::Create(window, why)) return sdl;
+    std::fprintf(stderr, "mirel: %s; running headless\n", why.c_str());
+  }
+  HeadlessConfig config;
+  config.events = events;
+  std::string error;
+  auto headless = HeadlessBackend::Create(config, error);
+  if (!headless) Fatal(error);
+  return headless;
+}
+
+}  // namespace
+
+std::string FindContentDir(const std::string& overrideDir) {
+  if (!overrideDir.empty()) return HasScenes(overrideDir) ? overrideDir : std::string();
+  std::vector<fs::path> candidates;
+  if (char* base = SDL_GetBasePath()) {
+    candidates.push_back(fs::path(base) / "content");
+    candidates.push_back(fs::path(base) / ".." / "content");
+    SDL_free(base);
+  }
+#ifdef MIREL_SOURCE_CONTENT_DIR
+  candidates.push_back(MIREL_SOURCE_CONTENT_DIR);
+#endif
+  for (const auto& dir : candidates) {
+    if (HasScenes(dir)) return fs::weakly_canonical(dir).string();
+  }
+  return {};
+}
+
+int RunApp(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
+  if (options.help) {
+    std::fputs(OptionsHelp().c_str(), stdout);
+    return 0;
+  }
+  Log::SetLevel(ToLogLevel(options.logLevel));
+
+  const std::string content = FindContentDir(options.contentDir);
+  if (content.empty()) {
+    return Fatal(options.contentDir.empty()
+                     ? "cannot find the content folder (looked beside the executable)"
+                     : "\"" + options.contentDir + "\" is not a content folder (no scenes/ in it)");
+  }
+  std::vector<ScriptedEvent> events;
+  if (!options.inputFile.empty()) {
+    try {
+      events = LoadInputScript(options.inputFile);
+    } catch (const InputScriptError& e) {
+      return Fatal(e.what());
+    }
+  }
+
+  MediaSystem media;
+  if (!media.Ok()) return Fatal("the media libraries cannot start");
+  std::unique_ptr<Backend> backend = OpenBackend(options, events);
+  if (!backend) return 1;
+  ScriptedInput windowInput(backend->IsHeadless() ? std::vector<ScriptedEvent>{} : events);
+
+  auto store = PreferenceStore::Open(options.dataDir.empty()
+                                         ? PreferenceStore::DefaultPath()
+                                         : PreferenceStore::PathInDataDir(options.dataDir));
+  Preferences::SetStore(store.get());
+
+  ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
+  RegisterSoundPlayer(registry);
+  RegisterShowcase(registry);
+  FileAssetSource assets(content);
+
+  int status = 0;
+  {
+    Engine engine;
+    if (options.seed) engine.Rng().Seed(*options.seed);
+    engine.SetRegistry(&registry);
+    engine.SetAssets(&assets);
+    engine.SetScenes(SceneList(content));
+    SoundOutput::SetCurrent(&backend->Sound());
+    backend->UpdateScreen(engine);
+
+    const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
+    if (!engine.LoadSceneNow(scene)) {
+      status = Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
+    } else {
+      const long lastFrame = options.frames ? *options.frames
+                             : backend->IsHeadless() ? LastFrameWanted(options, ScriptedInput(events))
+                                                     : 0;  // a window runs until it is closed
+      for (const auto& shot : options.screenshots) {
+        if (lastFrame > 0 && shot.frame > lastFrame) {
+          Log::Warning("Screenshot of frame " + std::to_string(shot.frame) + " is after the last frame " +
+                       std::to_string(lastFrame) + " and will not be taken");
+        }
+      }
+      CanvasDrawer drawer(backend->GetPainter());
+      for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
+        windowInput.FeedUpTo(engine.GetInput(), frame);
+        if (!backend->PumpEvents(engine, frame)) break;
+        backend->UpdateScreen(engine);
+        engine.RunFrame(backend->NextDelta(engine));
+        int w = 0, h = 0;
+        backend->OutputSize(w, h);
+        drawer.Draw(engine, w, h);
+        if (frame == 1) {
+          const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+          Log::Info("Start-up: first frame drawn after " + std::to_string(static_cast<int>(ms.count())) + " ms");
+        }
+        for (const auto& shot : options.screenshots) {
+          if (shot.frame == frame) backend->Screenshot(shot.path);
+        }
+        backend->Present(engine);
+      }
+    }
+    SoundOutput::SetCurrent(nullptr);
+  }
+  if (store) store->Save();
+  Preferences::SetStore(nullptr);
+  return status;
+}
+
+}  // namespace Mirel

@@ -1,0 +1,24 @@
+#pragma once
+// The application: finds the content, opens a back end (a window, or headless when asked or when
+// there is no display), loads the start scene and runs the frame loop until the window closes or
+// the frame limit is reached. main() is a thin wrapper, so tests run the same path.
+
+#include <string>
+
+#include "app/Options.h"
+
+namespace Mirel {
+
+/// The scene started when --scene is not given.
+inline constexpr const char* kStartupScene = "showcase";
+
+/// Runs the application; returns the process exit status (0 on a normal quit). Fatal start-up
+/// errors are printed to standard error as "mirel: ...".
+int RunApp(const Options& options);
+
+/// The content folder: `overrideDir` when given, else the first of "content" beside the
+/// executable, "../content" from it, and the source tree's content folder that holds a
+/// "scenes" folder. Empty when none does.
+std::string FindContentDir(const std::string& overrideDir);
+
+}  // namespace Mirel

@@ -1,0 +1,188 @@
+#include "platform/media/FileAssets.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/media/ImageFile.h"
+
+namespace fs = std::filesystem;
+
+namespace Mirel {
+
+namespace {
+
+std::unordered_set<const void*>& LiveImages() {
+  static std::unordered_set<const void*> images;
+  return images;
+}
+
+std::string Lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+// Seconds of sound in a file, read without an audio device where the format allows.
+double ClipLength(const std::string& path, const std::string& extension, std::string& error) {
+  if (extension == ".wav") {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+      error = SdlError();
+      return -1;
+    }
+    SDL_FreeWAV(buffer);
+    const double bytesPerSecond =
+        double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    return bytesPerSecond > 0 ? length / bytesPerSecond : 0;
+  }
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0;  // no mixer: length unknown
+  MusicPtr music(Mix_LoadMUS(path.c_str()));
+  if (!music) {
+    error = SdlError();
+    return -1;
+  }
+  const double seconds = Mix_MusicDuration(music.get());
+  return seconds > 0 ? seconds : 0;
+}
+
+}  // namespace
+
+SpriteImage::SpriteImage(SurfacePtr surface)
+    : surface_(std::move(surface)), width_(surface_->w), height_(surface_->h) {
+  LiveImages().insert(this);
+}
+
+SpriteImage::~SpriteImage() { LiveImages().erase(this); }
+
+SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer) {
+  if (texture_ && renderer_ == renderer) return texture_.get();
+  texture_.reset(SDL_CreateTextureFromSurface(renderer, surface_.get()));
+  renderer_ = renderer;
+  if (!texture_) Log::Error("Resources: cannot make a texture: " + SdlError());
+  else SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
+  return texture_.get();
+}
+
+SpriteImage* SpriteImage::Of(const Sprite& sprite) {
+  void* raw = sprite.texture.get();
+  return LiveImages().count(raw) ? static_cast<SpriteImage*>(raw) : nullptr;
+}
+
+FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
+  std::error_code ec;
+  if (!fs::is_directory(root_, ec)) {
+    Log::Error("Resources: the content folder \"" + root_ + "\" does not exist");
+    return;
+  }
+  std::vector<fs::path> files;
+  for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::end(it);
+       it.increment(ec)) {
+    if (it->is_regular_file(ec)) files.push_back(it->path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string extension = Lower(file.extension().string());
+    const std::string name = file.stem().string();
+    auto add = [&](auto& slots) {
+      auto [slot, added] = slots.try_emplace(name);
+      if (added) slot->second.path = file.string();
+      else Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" +
+                        slot->second.path + "\" and is ignored");
+    };
+    if (extension == ".png" || extension == ".svg") add(sprites_);
+    else if (extension == ".wav" || extension == ".ogg") add(clips_);
+    else if (extension == ".txt" || extension == ".json" || extension == ".bytes") add(texts_);
+  }
+}
+
+FileAssetSource::~FileAssetSource() = default;
+
+template <typename T>
+const T* FileAssetSource::Get(std::map<std::string, Slot<T>>& slots, const std::string& name,
+                              const char* what,
+                              std::unique_ptr<T> (FileAssetSource::*load)(const std::string&,
+                                                                          const std::string&)) {
+  auto found = slots.find(name);
+  if (found == slots.end()) {
+    // Remember the miss so the error is logged once.
+    Slot<T>& slot = slots[name];
+    slot.tried = true;
+    Log::Error(std::string("Resources: no ") + what + " named \"" + name + "\" in \"" + root_ + "\"");
+    return nullptr;
+  }
+  Slot<T>& slot = found->second;
+  if (!slot.tried) {
+    slot.tried = true;
+    if (!slot.path.empty()) slot.asset = (this->*load)(name, slot.path);
+  }
+  return slot.asset.get();
+}
+
+const Sprite* FileAssetSource::GetSprite(const std::string& name) {
+  return Get(sprites_, name, "sprite", &FileAssetSource::LoadSprite);
+}
+const AudioClip* FileAssetSource::GetAudioClip(const std::string& name) {
+  return Get(clips_, name, "audio clip", &FileAssetSource::LoadClip);
+}
+const TextAsset* FileAssetSource::GetTextAsset(const std::string& name) {
+  return Get(texts_, name, "text asset", &FileAssetSource::LoadText);
+}
+
+std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const std::string& path) {
+  std::string error;
+  SurfacePtr surface = LoadImageFile(path, error);
+  if (!surface) {
+    Log::Error("Resources: cannot read the picture \"" + path + "\": " + error);
+    return nullptr;
+  }
+  auto sprite = std::make_unique<Sprite>();
+  sprite->name = name;
+  const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
+  sprite->pixelRect = Rect{0, 0, w, h};
+  sprite->size = Vector2{w, h};
+  sprite->texture = std::make_shared<SpriteImage>(std::move(surface));
+  return sprite;
+}
+
+std::unique_ptr<AudioClip> FileAssetSource::LoadClip(const std::string& name, const std::string& path) {
+  std::string error;
+  const double length = ClipLength(path, Lower(fs::path(path).extension().string()), error);
+  if (length < 0) {
+    Log::Error("Resources: cannot read the audio clip \"" + path + "\": " + error);
+    return nullptr;
+  }
+  auto clip = std::make_unique<AudioClip>();
+  clip->name = name;
+  clip->length = length;
+  auto data = std::make_shared<AudioData>();
+  data->path = path;
+  clip->data = data;
+  return clip;
+}
+
+std::unique_ptr<TextAsset> FileAssetSource::LoadText(const std::string& name, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
+    Log::Error("Resources: cannot read the text asset \"" + path + "\"");
+    return nullptr;
+  }
+  auto asset = std::make_unique<TextAsset>();
+  asset->name = name;
+  asset->text = text.str();
+  return asset;
+}
+
+}  // namespace Mirel

@@ -1,0 +1,74 @@
+#include "platform/media/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Mirel {
+
+SDL_Color ToSdlColor(Rgba c) {
+  const auto channel = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+  };
+  return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+Painter::Painter(SDL_Renderer* renderer, FontFace face)
+    : renderer_(renderer), text_(renderer, std::move(face)) {}
+
+void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
+  box_ = Letterbox::Fit(outputWidth, outputHeight);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect canvas{static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
+                        static_cast<int>(std::lround(box_.width)),
+                        static_cast<int>(std::lround(box_.height))};
+  const SDL_Color bg = ToSdlColor(background);
+  SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+  SDL_RenderFillRect(renderer_, &canvas);
+  // Nothing of the canvas spills onto the bars.
+  SDL_RenderSetClipRect(renderer_, &canvas);
+}
+
+void Painter::EndFrame() {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
+}
+
+SDL_FRect Painter::ToOutput(const RefRect& r) const {
+  // Edges are rounded, not sizes, so neighbouring rectangles meet without gaps.
+  const float x0 = std::round(box_.x + r.x * box_.scale);
+  const float y0 = std::round(box_.y + r.y * box_.scale);
+  const float x1 = std::round(box_.x + (r.x + r.w) * box_.scale);
+  const float y1 = std::round(box_.y + (r.y + r.h) * box_.scale);
+  return SDL_FRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
+                        const SDL_Rect* source) {
+  const SDL_Color c = ToSdlColor(colour);
+  if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  const SDL_FRect dst = ToOutput(rect);
+  if (texture == nullptr) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_RenderCopyF(renderer_, texture, source, &dst);
+}
+
+void Painter::DrawText(std::string_view text, const RefRect& rect, float fontSize,
+                       const TextStyle& style, Rgba colour) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  TextStyle scaled = style;
+  scaled.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
+  const SDL_FRect dst = ToOutput(rect);
+  if (scaled.wrapWidth > 0) scaled.wrapWidth = dst.w;
+  text_.Draw(text, scaled, dst, ToSdlColor(colour));
+}
+
+}  // namespace Mirel

@@ -1,0 +1,56 @@
+#pragma once
+// The one drawing path of both back ends: reference-pixel rectangles are mapped through the
+// letterbox to output pixels and drawn on an SDL_Renderer (a window's accelerated renderer or a
+// software renderer over an off-screen surface). Text is laid out at output pixel size so that it
+// stays crisp at any window size.
+
+#include <string_view>
+
+#include <SDL.h>
+
+#include "platform/media/Letterbox.h"
+#include "platform/media/TextRenderer.h"
+
+namespace Mirel {
+
+struct RefRect {  // reference pixels from the canvas's top-left
+  float x = 0, y = 0, w = 0, h = 0;
+};
+
+struct Rgba {  // 0..1 each
+  float r = 1, g = 1, b = 1, a = 1;
+};
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, FontFace face);
+
+  /// Starts a frame on an output of the given size: clears to the bar colour and the canvas to
+  /// the background colour.
+  void BeginFrame(int outputWidth, int outputHeight, Rgba background);
+  /// Ends a frame (the caller presents or reads back the pixels).
+  void EndFrame();
+
+  /// A texture (or the `source` part of it) stretched over `rect`, tinted and faded by
+  /// `colour`; a null texture fills the rectangle with the colour.
+  void DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
+                 const SDL_Rect* source = nullptr);
+  void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
+                Rgba colour);
+
+  const Letterbox& Box() const { return box_; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+  TextRenderer& Text() { return text_; }
+
+ private:
+  SDL_FRect ToOutput(const RefRect& rect) const;
+
+  SDL_Renderer* renderer_;
+  TextRenderer text_;
+  Letterbox box_;
+};
+
+/// A colour of 0..1 floats as 8-bit channels.
+SDL_Color ToSdlColor(Rgba colour);
+
+}  // namespace Mirel

@@ -1,0 +1,158 @@
+#include "platform/media/SdlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/media/ImageFile.h"
+
+namespace Mirel {
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::string& error) {
+  std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = "no display (" + SdlError() + ")";
+    return nullptr;
+  }
+  backend->videoStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    error = std::string("no display (video driver \"") + driver + "\")";
+    return nullptr;
+  }
+  backend->window_.reset(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, config.width, config.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!backend->window_) {
+    error = "cannot open a window: " + SdlError();
+    return nullptr;
+  }
+  backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1,
+                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!backend->renderer_) {
+    Log::Warning("Window: no accelerated renderer (" + SdlError() + "); drawing in software");
+    backend->renderer_.reset(SDL_CreateRenderer(backend->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!backend->renderer_) {
+    error = "cannot make a renderer: " + SdlError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(backend->renderer_.get(), &info) == 0) {
+    backend->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("Window: renderer \"") + info.name + "\"" +
+              (backend->vsync_ ? " with vsync" : ", frame-rate limit"));
+  }
+  backend->painter_ = std::make_unique<Painter>(backend->renderer_.get(), FindFont(config.fontFamily));
+  backend->mixer_ = MixerOutput::Open();
+  backend->lastFrame_ = SDL_GetPerformanceCounter();
+  return backend;
+}
+
+SdlBackend::~SdlBackend() {
+  if (SoundOutput::Current() == &silent_) SoundOutput::SetCurrent(nullptr);
+  mixer_.reset();
+  painter_.reset();  // textures go before their renderer
+  renderer_.reset();
+  window_.reset();
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SoundOutput& SdlBackend::Sound() {
+  if (mixer_) return *mixer_;
+  return silent_;
+}
+
+void SdlBackend::OutputSize(int& width, int& height) const {
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+}
+
+void SdlBackend::UpdateScreen(Engine& engine) {
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  const Letterbox box = Letterbox::Fit(w, h);
+  ScreenInfo& screen = engine.Screen();
+  screen.width = std::max(1, static_cast<int>(std::lround(box.width)));
+  screen.height = std::max(1, static_cast<int>(std::lround(box.height)));
+  screen.safeArea = Rect{0, 0, float(screen.width), float(screen.height)};
+}
+
+bool SdlBackend::ToReference(int windowX, int windowY, Vector2& out) const {
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  OutputSize(ow, oh);
+  if (ww <= 0 || wh <= 0) return false;
+  // Window units to output pixels (they differ on high-density displays).
+  const float px = windowX * float(ow) / float(ww);
+  const float py = windowY * float(oh) / float(wh);
+  const Letterbox box = Letterbox::Fit(ow, oh);
+  box.ToReference(px, py, out.x, out.y);
+  return true;
+}
+
+bool SdlBackend::PumpEvents(Engine& engine, long) {
+  frameStart_ = SDL_GetPerformanceCounter();
+  bool keepRunning = true;
+  Input& input = engine.GetInput();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    Vector2 at;
+    switch (event.type) {
+      case SDL_QUIT:
+        keepRunning = false;
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT && ToReference(event.button.x, event.button.y, at)) {
+          input.FeedPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Pressed
+                                                              : PointerEventType::Released, at);
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (ToReference(event.motion.x, event.motion.y, at)) input.FeedPointer(PointerEventType::Moved, at);
+        break;
+      case SDL_KEYDOWN:
+        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
+          input.FeedBackKey();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return keepRunning;
+}
+
+double SdlBackend::NextDelta(const Engine&) {
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double delta = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
+  lastFrame_ = now;
+  // A stall (a dragged window, a debugger) counts as a tenth of a second at most.
+  return std::clamp(delta, 0.0, 0.1);
+}
+
+void SdlBackend::Present(const Engine& engine) {
+  SDL_RenderPresent(renderer_.get());
+  if (vsync_) return;
+  const double budget = 1.0 / std::max(1, engine.TargetFrameRate());
+  const double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
+  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+bool SdlBackend::Screenshot(const std::string& path) {
+  int w = 0, h = 0;
+  OutputSize(w, h);
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::string error;
+  if (!surface || SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       surface->pixels, surface->pitch) != 0) {
+    error = SdlError();
+  } else if (SavePng(surface.get(), path, error)) {
+    return true;
+  }
+  Log::Error("Screenshot: cannot write \"" + path + "\": " + error);
+  return false;
+}
+
+}  // namespace Mirel
