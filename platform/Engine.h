@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +156,7 @@ class Engine {
   friend class Component;
   friend class SceneObject;
   struct SequenceEntry;
+  class BusyScope;
   struct Scheduled {
     double due;
     uint64_t order;
@@ -163,7 +165,7 @@ class Engine {
   };
 
   void RegisterComponent(Component& c);
-  void RunHooksForActivation(std::vector<SceneObject*>& changed);
+  void RunHooksForActivation(const std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
   void AdvanceSequences();
@@ -183,14 +185,16 @@ class Engine {
   double time_ = 0, delta_ = 0, fixedStep_ = 1.0 / 60.0;
   uint64_t frame_ = 0;
   bool inFrame_ = false;
+  int busy_ = 0;
+  bool flushing_ = false;
   int targetFrameRate_ = 60;
 
   std::unique_ptr<Scene> scene_, kept_;
   std::vector<Component*> updateList_;
   std::vector<Component*> startScratch_;
-  std::vector<SceneObject*> pendingObjects_;
-  std::vector<Component*> pendingComponents_;
-  std::vector<SceneObject*> activationScratch_;
+  // Destroy requests; a reference reads null once its target went with an earlier one.
+  std::vector<ObjectRef<SceneObject>> pendingObjects_;
+  std::vector<ObjectRef<Component>> pendingComponents_;
   bool compactUpdates_ = false;
 
   std::vector<std::unique_ptr<SequenceEntry>> sequences_, freeSequences_;
@@ -199,7 +203,7 @@ class Engine {
 
   std::vector<Scheduled> scheduled_;
   uint64_t scheduleOrder_ = 0;
-  std::vector<std::pair<int, std::function<void()>>> frameCallbacks_;
+  std::list<std::pair<int, std::function<void()>>> frameCallbacks_;  // stable while calling
   int nextCallbackId_ = 1;
 
   std::vector<SceneEntry> sceneList_;

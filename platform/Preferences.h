@@ -21,9 +21,14 @@ namespace Mirel {
 
 class PreferenceStore {
  public:
+  /// How commits reach the disk: a rollback journal (the default) or a write-ahead log; both
+  /// with synchronous=FULL.
+  enum class Journal { Rollback, WriteAhead };
+
   /// Opens (creating folders and the file as needed) the store at `path`. Never fails: when
   /// the file cannot be opened or made at all, the store works in memory and logs an error.
-  static std::unique_ptr<PreferenceStore> Open(const std::string& path);
+  static std::unique_ptr<PreferenceStore> Open(const std::string& path,
+                                               Journal journal = Journal::Rollback);
   /// The default file: $MIREL_DATA_DIR/prefs.sqlite when that variable is set, else
   /// $XDG_DATA_HOME/mirel/prefs.sqlite, else ~/.local/share/mirel/prefs.sqlite.
   static std::string DefaultPath();
@@ -54,8 +59,13 @@ class PreferenceStore {
   struct Db;
   PreferenceStore();
   enum class Kind { Int = 0, Float = 1, String = 2 };
-  bool OpenFile(const std::string& path);
-  void Write(const std::string& key, Kind kind, const void* value);
+  bool OpenFile(const std::string& path, std::string& problem);
+  void MoveAside(const std::string& problem);
+  void OpenMemory();
+  bool Prepare();
+  template <typename Bind>
+  void Write(const std::string& key, Kind kind, Bind bind);
+  Journal journal_ = Journal::Rollback;
   std::unique_ptr<Db> db_;
   std::string path_;
   bool persistent_ = false;

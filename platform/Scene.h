@@ -28,6 +28,7 @@ class Scene {
  private:
   friend class Engine;
   friend class SceneObject;
+  friend struct SceneDataBuilder;
   std::string name_;
   int buildIndex_;
   std::vector<std::unique_ptr<SceneObject>> roots_;

@@ -91,16 +91,18 @@ class ComponentRegistry {
   class ClassBuilder {
    public:
     /// A field set from scene data through FieldReader<F>.
-    template <typename F>
-    ClassBuilder& Field(const std::string& name, F T::*member) {
+    template <typename F, typename C>
+    ClassBuilder& Field(const std::string& name, F C::*member) {
+      static_assert(std::is_base_of_v<C, T>);
       entry_.fields[name] = [member](Component& c, const nlohmann::json& j, SceneReadContext& ctx) {
         FieldReader<F>::Read(j, static_cast<T&>(c).*member, ctx);
       };
       return *this;
     }
     /// A field set through a setter of the class.
-    template <typename F>
-    ClassBuilder& Property(const std::string& name, void (T::*setter)(F)) {
+    template <typename F, typename C>
+    ClassBuilder& Property(const std::string& name, void (C::*setter)(F)) {
+      static_assert(std::is_base_of_v<C, T>);
       entry_.fields[name] = [setter](Component& c, const nlohmann::json& j, SceneReadContext& ctx) {
         std::decay_t<F> value{};
         FieldReader<std::decay_t<F>>::Read(j, value, ctx);
@@ -118,12 +120,15 @@ class ComponentRegistry {
     }
     /// A method that handlers in scene data can bind to: void(), or void(A) with a number,
     /// bool or int argument.
-    ClassBuilder& Method(const std::string& name, void (T::*method)()) {
+    template <typename C>
+    ClassBuilder& Method(const std::string& name, void (C::*method)()) {
+      static_assert(std::is_base_of_v<C, T>);
       entry_.methods[name] = [method](Component& c, double) { (static_cast<T&>(c).*method)(); };
       return *this;
     }
-    template <typename A>
-    ClassBuilder& Method(const std::string& name, void (T::*method)(A)) {
+    template <typename A, typename C>
+    ClassBuilder& Method(const std::string& name, void (C::*method)(A)) {
+      static_assert(std::is_base_of_v<C, T>);
       entry_.methods[name] = [method](Component& c, double v) {
         (static_cast<T&>(c).*method)(static_cast<std::decay_t<A>>(v));
       };

@@ -107,6 +107,7 @@ class SceneObject final : public Object {
   friend class Engine;
   friend class Scene;
   friend class RectTransform;
+  friend struct SceneDataBuilder;
 
   void Attach(std::unique_ptr<Component> component);
   void RecomputeActive(bool parentActive, std::vector<SceneObject*>& changed);

@@ -1,0 +1,39 @@
+#include "platform/Assets.h"
+
+namespace Mirel {
+
+Sprite& MemoryAssetSource::AddSprite(const std::string& name, Vector2 size) {
+  Sprite& s = sprites_[name];
+  s.name = name;
+  s.size = size;
+  s.pixelRect = {0, 0, size.x, size.y};
+  return s;
+}
+
+AudioClip& MemoryAssetSource::AddAudioClip(const std::string& name, double length) {
+  AudioClip& c = clips_[name];
+  c.name = name;
+  c.length = length;
+  return c;
+}
+
+TextAsset& MemoryAssetSource::AddTextAsset(const std::string& name, std::string text) {
+  TextAsset& t = texts_[name];
+  t.name = name;
+  t.text = std::move(text);
+  return t;
+}
+
+namespace {
+template <typename Map>
+auto* FindIn(Map& map, const std::string& name) {
+  auto it = map.find(name);
+  return it == map.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+const Sprite* MemoryAssetSource::GetSprite(const std::string& name) { return FindIn(sprites_, name); }
+const AudioClip* MemoryAssetSource::GetAudioClip(const std::string& name) { return FindIn(clips_, name); }
+const TextAsset* MemoryAssetSource::GetTextAsset(const std::string& name) { return FindIn(texts_, name); }
+
+}  // namespace Mirel

@@ -1,0 +1,122 @@
+#include "platform/Input.h"
+
+#include "platform/Engine.h"
+#include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+
+namespace Mirel {
+
+void Input::FeedPointer(PointerEventType type, Vector2 position) { queue_.push_back({type, position}); }
+
+bool Input::GetPointerDown() { return Engine::Current().GetInput().PointerDown(); }
+bool Input::GetPointer() { return Engine::Current().GetInput().PointerHeld(); }
+bool Input::GetPointerUp() { return Engine::Current().GetInput().PointerUp(); }
+Vector2 Input::GetPointerPosition() { return Engine::Current().GetInput().PointerPosition(); }
+bool Input::GetBackKeyDown() { return Engine::Current().GetInput().BackKeyDown(); }
+
+namespace {
+
+bool TakesTouches(const SceneObject& o) {
+  for (size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* g = dynamic_cast<const Graphic*>(o.ComponentAt(i));
+        g && g->IsEnabled() && g->raycastTarget && !g->IsPendingDestroy())
+      return true;
+  return false;
+}
+
+bool GroupBlocks(const SceneObject& o, bool inherited) {
+  if (!inherited) return false;
+  for (size_t i = 0; i < o.ComponentCount(); ++i)
+    if (auto* g = dynamic_cast<const CanvasGroup*>(o.ComponentAt(i)); g && g->IsEnabled() && !g->blocksRaycasts)
+      return false;
+  return true;
+}
+
+// Walks in draw order, carrying each level's rectangle and transform down; the last hit wins.
+void Walk(const SceneObject& o, const Rect& parentRect, const CanvasTransform& parentToCanvas,
+          bool blocks, Vector2 point, SceneObject*& hit) {
+  if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return;
+  const bool mine = GroupBlocks(o, blocks);
+  Rect rect = parentRect;
+  CanvasTransform toCanvas = parentToCanvas;
+  if (const RectTransform* r = o.GetRectTransform()) {
+    rect = Layout::Compute(r->layout, parentRect);
+    if (mine && TakesTouches(o) && parentToCanvas.Apply(rect).Contains(point))
+      hit = const_cast<SceneObject*>(&o);
+    const Vector2 pivot{rect.x + rect.width * r->layout.pivot.x, rect.y + rect.height * r->layout.pivot.y};
+    const Vector2 s{r->localScale.x, r->localScale.y};
+    toCanvas = {parentToCanvas.scale * s,
+                parentToCanvas.offset + parentToCanvas.scale * Vector2{pivot.x * (1 - s.x), pivot.y * (1 - s.y)}};
+  }
+  for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), rect, toCanvas, mine, point, hit);
+}
+
+}  // namespace
+
+SceneObject* Input::Raycast(const Engine& engine, Vector2 canvasPos) const {
+  SceneObject* hit = nullptr;
+  Engine& e = const_cast<Engine&>(engine);
+  const Rect canvas = engine.CanvasRect();
+  for (Scene* s : {&e.CurrentScene(), &e.KeptScene()})
+    for (size_t i = 0; i < s->RootCount(); ++i) Walk(*s->Root(i), canvas, {}, true, canvasPos, hit);
+  return hit;
+}
+
+Component* Input::ReceiverOf(SceneObject* hit) {
+  for (SceneObject* o = hit; o; o = o->Parent())
+    for (size_t i = 0; i < o->ComponentCount(); ++i)
+      if (Component* c = o->ComponentAt(i); dynamic_cast<PointerHandler*>(c) && c->IsEnabled())
+        return c;
+  return nullptr;
+}
+
+PointerEventData Input::MakeData(const Engine& engine, Vector2 canvasPos, SceneObject* hit) const {
+  const float scale = const_cast<Engine&>(engine).Screen().canvasScale;
+  return {canvasPos, canvasPos * scale, hit};
+}
+
+void Input::ProcessFrame(Engine& engine) {
+  down_ = up_ = false;
+  backKey_ = std::exchange(backKeyQueued_, false);
+  processing_.clear();
+  processing_.swap(queue_);  // handlers may feed more: those wait for the next frame
+  const Rect canvas = engine.CanvasRect();
+  const float scale = engine.Screen().canvasScale;
+  for (const Queued& q : processing_) {
+    const Vector2 pos{q.position.x, canvas.height - q.position.y};  // y upward
+    canvasPos_ = pos;
+    screenPos_ = pos * scale;
+    switch (q.type) {
+      case PointerEventType::Pressed: {
+        down_ = held_ = true;
+        SceneObject* hit = Raycast(engine, pos);
+        Component* receiver = ReceiverOf(hit);
+        pressReceiver_ = receiver;
+        if (auto* h = dynamic_cast<PointerHandler*>(receiver)) h->OnPointerDown(MakeData(engine, pos, hit));
+        break;
+      }
+      case PointerEventType::Moved:
+        if (!held_) break;
+        if (auto* h = dynamic_cast<PointerHandler*>(pressReceiver_.Get()))
+          h->OnDrag(MakeData(engine, pos, nullptr));
+        break;
+      case PointerEventType::Released: {
+        if (!held_) break;
+        held_ = false;
+        up_ = true;
+        SceneObject* hit = Raycast(engine, pos);
+        Component* pressed = pressReceiver_.Get();
+        pressReceiver_ = nullptr;
+        auto* h = dynamic_cast<PointerHandler*>(pressed);
+        if (!h) break;
+        const PointerEventData data = MakeData(engine, pos, hit);
+        h->OnPointerUp(data);
+        if (pressed == ReceiverOf(hit) && pressed->IsActiveAndEnabled()) h->OnPointerClick(data);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace Mirel

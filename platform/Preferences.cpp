@@ -1,0 +1,320 @@
+#include "platform/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Log.h"
+
+namespace Mirel {
+
+namespace {
+
+struct CloseDb {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct FinalizeStmt {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using DbHandle = std::unique_ptr<sqlite3, CloseDb>;
+using StmtHandle = std::unique_ptr<sqlite3_stmt, FinalizeStmt>;
+
+/// Resets a statement and its bindings when a use of it ends, however it ends.
+struct StmtUse {
+  explicit StmtUse(sqlite3_stmt* s) : stmt(s) {}
+  ~StmtUse() {
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+  }
+  sqlite3_stmt* stmt;
+};
+
+std::string UtcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
+  return buf;
+}
+
+bool IsDamage(int code) {
+  code &= 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+}  // namespace
+
+struct PreferenceStore::Db {
+  DbHandle db;
+  StmtHandle upsert, select, remove, removeAll;
+
+  std::string Error() const { return db ? sqlite3_errmsg(db.get()) : "no database"; }
+  int Exec(const char* sql) { return sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr); }
+};
+
+PreferenceStore::PreferenceStore() = default;
+PreferenceStore::~PreferenceStore() = default;
+
+std::string PreferenceStore::PathInDataDir(const std::string& dataDir) {
+  return (std::filesystem::path(dataDir) / "prefs.sqlite").string();
+}
+
+std::string PreferenceStore::DefaultPath() {
+  if (const char* dir = std::getenv("MIREL_DATA_DIR"); dir && *dir) return PathInDataDir(dir);
+  std::filesystem::path base;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/')
+    base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home)
+    base = std::filesystem::path(home) / ".local" / "share";
+  else
+    base = ".";
+  return (base / "mirel" / "prefs.sqlite").string();
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path, Journal journal) {
+  std::unique_ptr<PreferenceStore> store(new PreferenceStore());
+  store->path_ = path;
+  store->journal_ = journal;
+  std::string problem;
+  if (store->OpenFile(path, problem)) return store;
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) {
+    store->MoveAside(problem);
+    if (store->OpenFile(path, problem)) return store;
+  }
+  Log::Error("Preferences: cannot use " + path + " (" + problem + "); values are kept in memory only");
+  store->OpenMemory();
+  return store;
+}
+
+// False, with `problem` saying why, when the file cannot be opened or is not a sound store.
+bool PreferenceStore::OpenFile(const std::string& path, std::string& problem) {
+  db_ = std::make_unique<Db>();
+  persistent_ = false;
+  std::error_code ec;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db_->db.reset(raw);
+  if (rc != SQLITE_OK) {
+    problem = db_->Error();
+    return false;
+  }
+  sqlite3_busy_timeout(raw, 2000);
+  const char* mode = journal_ == Journal::WriteAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
+  if ((rc = db_->Exec(mode)) != SQLITE_OK || (rc = db_->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) {
+    problem = db_->Error();
+    return false;
+  }
+  // quick_check reads every page: damage anywhere shows here rather than in a later write.
+  sqlite3_stmt* check = nullptr;
+  rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr);
+  StmtHandle checkOwner(check);
+  if (rc != SQLITE_OK) {
+    problem = db_->Error();
+    return false;
+  }
+  rc = sqlite3_step(check);
+  if (rc != SQLITE_ROW) {
+    problem = db_->Error();
+    return false;
+  }
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+  if (!verdict || std::string(verdict) != "ok") {
+    problem = std::string("integrity check: ") + (verdict ? verdict : "no answer");
+    return false;
+  }
+  checkOwner.reset();
+  if (db_->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") != SQLITE_OK ||
+      !Prepare()) {
+    problem = db_->Error();
+    return false;
+  }
+  persistent_ = true;
+  return true;
+}
+
+bool PreferenceStore::Prepare() {
+  auto prep = [this](const char* sql, StmtHandle& out) {
+    sqlite3_stmt* s = nullptr;
+    const bool ok = sqlite3_prepare_v3(db_->db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) == SQLITE_OK;
+    out.reset(s);
+    return ok;
+  };
+  return prep("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+              "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+              db_->upsert) &&
+         prep("SELECT kind, value FROM prefs WHERE key = ?1", db_->select) &&
+         prep("DELETE FROM prefs WHERE key = ?1", db_->remove) &&
+         prep("DELETE FROM prefs", db_->removeAll);
+}
+
+void PreferenceStore::MoveAside(const std::string& problem) {
+  db_.reset();  // closes the file before it is renamed
+  const std::string suffix = ".damaged-" + UtcStamp();
+  std::error_code ec;
+  std::filesystem::rename(path_, path_ + suffix, ec);
+  if (ec) {
+    Log::Error("Preferences: " + path_ + " is damaged (" + problem + ") and could not be moved aside: " + ec.message());
+    return;
+  }
+  // A journal left beside the damaged file belongs to it, not to the new one.
+  for (const char* extra : {"-journal", "-wal", "-shm"}) {
+    std::error_code ignored;
+    if (std::filesystem::exists(path_ + extra, ignored))
+      std::filesystem::rename(path_ + extra, path_ + suffix + extra, ignored);
+  }
+  Log::Error("Preferences: " + path_ + " is damaged (" + problem + "); moved to " + path_ + suffix +
+             " and starting with no saved values");
+}
+
+void PreferenceStore::OpenMemory() {
+  db_ = std::make_unique<Db>();
+  sqlite3* raw = nullptr;
+  sqlite3_open(":memory:", &raw);
+  db_->db.reset(raw);
+  db_->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+  Prepare();
+  persistent_ = false;
+}
+
+template <typename Bind>
+void PreferenceStore::Write(const std::string& key, Kind kind, Bind bind) {
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int rc = SQLITE_MISUSE;
+    {
+      sqlite3_stmt* s = db_->upsert.get();
+      if (!s) break;
+      StmtUse use(s);
+      sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      sqlite3_bind_int(s, 2, static_cast<int>(kind));
+      bind(s, 3);
+      rc = sqlite3_step(s);
+    }
+    if (rc == SQLITE_DONE) return;
+    const std::string message = db_->Error();
+    if (!IsDamage(rc) || attempt > 0 || !persistent_) {
+      Log::Error("Preferences: writing '" + key + "' failed: " + message);
+      return;
+    }
+    // The file went bad under us: move it aside and write into a fresh one.
+    MoveAside(message);
+    std::string problem;
+    if (!OpenFile(path_, problem)) {
+      Log::Error("Preferences: cannot reopen " + path_ + " (" + problem + "); values are kept in memory only");
+      OpenMemory();
+    }
+  }
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+  Write(key, Kind::Int, [value](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, value); });
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+  Write(key, Kind::Float, [value](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, value); });
+}
+
+void PreferenceStore::SetString(const std::string& key, const std::string& value) {
+  Write(key, Kind::String, [&value](sqlite3_stmt* s, int i) {
+    sqlite3_bind_text(s, i, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  });
+}
+
+namespace {
+// Runs the select for `key`; calls `read` with the statement when a row of `kind` is there.
+template <typename Read>
+bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, Read read) {
+  if (!s) return false;
+  StmtUse use(s);
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) {
+    if (kind >= 0 && sqlite3_column_int(s, 0) != kind) return false;
+    read(s);
+    return true;
+  }
+  if (rc != SQLITE_DONE) Log::Error("Preferences: reading '" + key + "' failed: " + sqlite3_errmsg(db));
+  return false;
+}
+}  // namespace
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+  int out = defaultValue;
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Int),
+         [&](sqlite3_stmt* s) { out = static_cast<int>(sqlite3_column_int64(s, 1)); });
+  return out;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+  float out = defaultValue;
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Float),
+         [&](sqlite3_stmt* s) { out = static_cast<float>(sqlite3_column_double(s, 1)); });
+  return out;
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+  std::string out = defaultValue;
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::String), [&](sqlite3_stmt* s) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
+    out.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
+  });
+  return out;
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+  return Lookup(db_->db.get(), db_->select.get(), key, -1, [](sqlite3_stmt*) {});
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+  sqlite3_stmt* s = db_->remove.get();
+  if (!s) return;
+  StmtUse use(s);
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  if (sqlite3_step(s) != SQLITE_DONE) Log::Error("Preferences: deleting '" + key + "' failed: " + db_->Error());
+}
+
+void PreferenceStore::DeleteAll() {
+  sqlite3_stmt* s = db_->removeAll.get();
+  if (!s) return;
+  StmtUse use(s);
+  if (sqlite3_step(s) != SQLITE_DONE) Log::Error("Preferences: erasing all values failed: " + db_->Error());
+}
+
+void PreferenceStore::Save() {
+  // Every write is already committed with a full sync; a write-ahead log is folded back into
+  // the database file here.
+  if (journal_ == Journal::WriteAhead && persistent_ &&
+      sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
+    Log::Error("Preferences: saving failed: " + db_->Error());
+}
+
+// ---------------------------------------------------------------------------- static access
+
+PreferenceStore* Preferences::store_ = nullptr;
+
+namespace {
+PreferenceStore* Need() {
+  PreferenceStore* s = Preferences::Store();
+  if (!s) Log::Error("Preferences: no store is open");
+  return s;
+}
+}  // namespace
+
+void Preferences::SetInt(const std::string& key, int value) { if (auto* s = Need()) s->SetInt(key, value); }
+void Preferences::SetFloat(const std::string& key, float value) { if (auto* s = Need()) s->SetFloat(key, value); }
+void Preferences::SetString(const std::string& key, const std::string& value) { if (auto* s = Need()) s->SetString(key, value); }
+int Preferences::GetInt(const std::string& key, int defaultValue) { auto* s = Need(); return s ? s->GetInt(key, defaultValue) : defaultValue; }
+float Preferences::GetFloat(const std::string& key, float defaultValue) { auto* s = Need(); return s ? s->GetFloat(key, defaultValue) : defaultValue; }
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) { auto* s = Need(); return s ? s->GetString(key, defaultValue) : defaultValue; }
+bool Preferences::HasKey(const std::string& key) { auto* s = Need(); return s && s->HasKey(key); }
+void Preferences::DeleteKey(const std::string& key) { if (auto* s = Need()) s->DeleteKey(key); }
+void Preferences::DeleteAll() { if (auto* s = Need()) s->DeleteAll(); }
+void Preferences::Save() { if (auto* s = Need()) s->Save(); }
+
+}  // namespace Mirel
