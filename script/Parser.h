@@ -95,7 +95,8 @@ class Script::Parser {
 
   // ---- indentation and block tree ----
 
-  /// One source line and the lines indented below it.
+  /// One source line and the lines indented below it. A node refers to its RawLine (it does
+  /// not copy it): the lines must outlive the tree, as they do within ParseLines.
   class Node {
    public:
     /// Shared by every node; set once per compilation by ParseLines. Setting no value, a
@@ -103,14 +104,15 @@ class Script::Parser {
     static std::optional<std::int32_t> IndentSpan();
     static void IndentSpan(std::optional<std::int32_t> span);
 
-    /// Stores the line trimmed; Level is its count of leading `indent` characters divided by
-    /// the span.
+    /// Level is the line's count of leading `indent` characters divided by the span.
     Node(const RawLine& line, char indent);
     /// The root: an empty line, level -1, no children.
     static Node Root();
 
-    const std::string& Label() const noexcept { return line_.Text; }
-    const RawLine& Line() const noexcept { return line_; }
+    /// The line's text, trimmed on both sides.
+    std::string_view Label() const noexcept { return text_; }
+    /// The line, trimmed (its Source and Index kept).
+    RawLine Line() const;
     std::int32_t Level() const noexcept { return level_; }
     const std::vector<Node>& Children() const noexcept { return children_; }
     bool IsEmpty() const noexcept { return children_.empty(); }
@@ -123,7 +125,8 @@ class Script::Parser {
 
    private:
     Node() = default;
-    RawLine line_;
+    const RawLine* line_ = nullptr;
+    std::string_view text_;
     std::int32_t level_ = -1;
     std::vector<Node> children_;
     static std::optional<std::int32_t> span_;
@@ -173,6 +176,7 @@ class Script::Parser {
 
   /// `text` split at every single space (consecutive spaces give empty tokens).
   static Tokens Split(std::string_view text);
+  static void SplitInto(std::string_view text, Tokens& tokens);
   static LinePtr tokens2Line(std::span<const ParserRule> rules, const Tokens& tokens, VelBlock* parent,
                              Fallback fallback);
   static LinePtr tokens2TopLevel(const Tokens& tokens);

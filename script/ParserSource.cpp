@@ -1,9 +1,9 @@
 // First stage of the compiler: finding the source files, decoding them, splitting them into
 // lines, stripping comments and dropping the lines no later stage looks at.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "script/Format.h"
 #include "script/Parser.h"
@@ -128,10 +128,13 @@ std::string Decode(std::string_view bytes, const std::string& source) {
 }
 
 std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ScriptError(Format("Cannot read '{0}'!", path));
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ScriptError(Format("Cannot read '{0}'!", path));
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw ScriptError(Format("Cannot read '{0}'!", path));
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) throw ScriptError(Format("Cannot read '{0}'!", path));
   return bytes;
 }
 
@@ -216,6 +219,8 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
                                  std::vector<RawLine>& out) {
   const std::string text = Decode(bytes, source);
   const Logger& logger = GetLogger();
+  const std::size_t needed = out.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   std::string_view rest = text;
   std::int32_t index = 0;
   while (!rest.empty()) {
@@ -240,6 +245,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
 }
 
 std::string Script::Parser::UnescapeTextString(std::string_view s) {
+  if (s.find('\\') == std::string_view::npos) return std::string(s);
   std::string once;
   once.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {

@@ -188,6 +188,12 @@ std::span<const Parser::ParserRule> Parser::NodeRules() { return kNodeRules; }
 
 Tokens Parser::Split(std::string_view text) {
   Tokens tokens;
+  SplitInto(text, tokens);
+  return tokens;
+}
+
+void Parser::SplitInto(std::string_view text, Tokens& tokens) {
+  tokens.clear();
   std::size_t start = 0;
   for (std::size_t i = 0; i <= text.size(); ++i) {
     if (i == text.size() || text[i] == ' ') {
@@ -195,7 +201,6 @@ Tokens Parser::Split(std::string_view text) {
       start = i + 1;
     }
   }
-  return tokens;
 }
 
 LinePtr Parser::tokens2Line(std::span<const ParserRule> rules, const Tokens& tokens, VelBlock* parent,
@@ -262,12 +267,15 @@ void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>&
 
 LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type, VelBlock* block, TextManager& tm,
                            bool ignore_unsupported_renpy) {
-  const std::string& text = node.Label();
+  const std::string_view text = node.Label();
   const bool in_menu = parent_type == LineKind::Menu;
   if (node.IsEmpty()) {
     // Only choices with a body may stand in a menu; a caption would be an empty entry.
     if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
-    if (LinePtr leaf = tokens2Leaf(Split(text))) return leaf;
+    // The leaf path never recurses, so one token buffer serves every leaf.
+    static thread_local Tokens tokens;
+    SplitInto(text, tokens);
+    if (LinePtr leaf = tokens2Leaf(tokens)) return leaf;
     if (!block) throw ScriptError(Format("Label without body in {0}!", node.Line().ExceptionString()));
     return GetLineLeaf(text, block->Label, tm);
   }
@@ -278,7 +286,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
   }
   if (text.empty() || text.back() != ':')
     throw ScriptError(Format("Expected ending colon in {0}!", node.Line().ExceptionString()));
-  const std::string_view header = std::string_view(text).substr(0, text.size() - 1);
+  const std::string_view header = text.substr(0, text.size() - 1);
 
   LinePtr object;
   if (!parent_type) {
@@ -300,7 +308,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 
 std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view line, const std::string& label,
                                                              TextManager& tm) {
-  Match m;
+  static thread_local Match m;  // reused: the compiler runs one compilation at a time
   if (!GetPatterns().line_re.Search(line, m)) throw ScriptError(Format("Invalid Line '{0}'!", line));
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
@@ -309,7 +317,7 @@ std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view li
 }
 
 std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, VelBlock* parent, TextManager& tm) {
-  Match m;
+  static thread_local Match m;
   if (!GetPatterns().choice_re.Search(line, m)) throw ScriptError("Invalid Choice!");
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
@@ -322,9 +330,10 @@ std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, 
 }
 
 LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
-  std::string joined;
+  static thread_local std::string joined;
+  static thread_local Match m;
+  joined.clear();
   for (std::string_view t : tokens) joined += t;
-  Match m;
   if (!GetPatterns().function_call_re.Search(joined, m)) return nullptr;
   std::string name(TrimWhitespace(m.Group(1)));
   const std::string_view arguments = TrimWhitespace(m.Group(2));
@@ -359,6 +368,8 @@ std::optional<Literal> Parser::ParseLiteral(std::string_view s) {
 }
 
 bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const TextManager& tm) {
+  // Neither pattern can match without an opening bracket.
+  if (text.find('[') == std::string_view::npos) return false;
   const Patterns& re = GetPatterns();
   if (re.nested_interpolation_re.IsMatch(text)) throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
   bool any = false;
@@ -371,7 +382,7 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
 }
 
 std::unique_ptr<Script::VelDefine> Parser::GetDefinition(std::string_view line, const TextManager& tm) {
-  Match m;
+  static thread_local Match m;
   if (!GetPatterns().define_re.Search(line, m)) throw ScriptError(Format("Invalid definition '{0}'!", line));
   std::string value = m.IsSet(2) ? UnescapeTextString(m.Group(2)) : std::string(m.Group(3));
   const bool to_interpolate = IsToInterpolate(value, line, tm);

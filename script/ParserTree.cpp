@@ -43,18 +43,24 @@ std::int32_t Script::Parser::Node::LevelOf(std::string_view text, char indent) {
   return GetIndent(text, indent) / *span_;
 }
 
-Script::Parser::Node::Node(const RawLine& line, char indent) : line_(line.Trim()), level_(LevelOf(line.Text, indent)) {}
+Script::Parser::Node::Node(const RawLine& line, char indent)
+    : line_(&line), text_(TrimWhitespace(line.Text)), level_(LevelOf(line.Text, indent)) {}
 
 Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
+RawLine Script::Parser::Node::Line() const {
+  if (!line_) return RawLine{};
+  return RawLine{line_->Source, std::string(text_), line_->Index};
+}
+
 std::string Script::Parser::Node::ToString() const {
-  if (children_.empty()) return line_.Text;
+  if (children_.empty()) return std::string(text_);
   std::string joined;
   for (const Node& child : children_) {
     if (!joined.empty()) joined += ", ";
     joined += child.ToString();
   }
-  return Format("{0} [{1}]: ({2})", line_.Text, children_.size(), joined);
+  return Format("{0} [{1}]: ({2})", text_, children_.size(), joined);
 }
 
 // ---- indentation ----

@@ -1,0 +1,78 @@
+// Compiling a generated corpus of about 100,000 source lines, against merely reading the
+// same files and splitting them into lines. The compiler aims at no more than ten times the
+// cost of reading and splitting.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/CorpusGenerator.h"
+#include "script/Parser.h"
+#include "script/Utils.h"
+
+namespace {
+
+constexpr std::size_t kCorpusLines = 100000;
+
+const std::filesystem::path& Corpus() {
+  static const std::filesystem::path dir = [] {
+    auto d = std::filesystem::temp_directory_path() / "vellum_bench_compile_corpus";
+    std::filesystem::remove_all(d);
+    VellumBench::GenerateCorpus(d, kCorpusLines);
+    return d;
+  }();
+  return dir;
+}
+
+std::vector<std::string> ReadAndSplit(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  std::string text(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    lines.emplace_back(text, start, end - start);
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return lines;
+}
+
+void BM_ReadAndSplit(benchmark::State& state) {
+  const std::string dir = Corpus().string();
+  std::size_t lines = 0;
+  for (auto _ : state) {
+    lines = 0;
+    for (const std::string& file : Vellum::Utils::GetScriptFiles(dir, false)) {
+      std::vector<std::string> split = ReadAndSplit(file);
+      lines += split.size();
+      benchmark::DoNotOptimize(split.data());
+    }
+  }
+  state.counters["lines"] = static_cast<double>(lines);
+}
+
+void BM_Compile(benchmark::State& state) {
+  const std::string dir = Corpus().string();
+  std::size_t blocks = 0;
+  for (auto _ : state) {
+    auto script = Vellum::Script::FromSource(dir, false, Vellum::IndentChar::Auto, false);
+    blocks = script->Blocks.size();
+    benchmark::DoNotOptimize(script.get());
+    // Releasing the graph is not part of compiling it.
+    state.PauseTiming();
+    script.reset();
+    state.ResumeTiming();
+  }
+  state.counters["labels"] = static_cast<double>(blocks);
+}
+
+BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace
