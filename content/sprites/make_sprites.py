@@ -117,9 +117,11 @@ def skirt():
 
 
 def hands():
-    out = ""
-    for cx in (256, 544):
-        out += el("ellipse", cx=cx, cy=982, rx=25, ry=31, fill=SKIN, stroke=LINE, stroke_width=4)
+    """Both hands, clasped in front of the waist."""
+    out = el("ellipse", cx=418, cy=896, rx=28, ry=23, fill=SKIN, stroke=LINE, stroke_width=4)
+    out += el("ellipse", cx=384, cy=900, rx=29, ry=23, fill=SKIN, stroke=LINE, stroke_width=4)
+    for x in (392, 404):
+        out += stroke(f"M {x},884 C {x + 6},890 {x + 6},902 {x + 2},910", SKIN_SHADE, 3)
     return out
 
 
@@ -127,8 +129,8 @@ def blouse():
     torso = ("M 368,512 C 326,528 282,538 262,566 C 248,610 262,700 300,760 "
              "C 312,800 316,834 318,866 L 482,866 C 484,834 488,800 500,760 "
              "C 538,700 552,610 538,566 C 518,538 474,528 432,512 Z")
-    sleeve = ("M 268,564 C 234,580 220,640 216,720 C 212,800 220,880 232,952 "
-              "L 284,946 C 274,880 272,800 278,730 C 282,680 292,630 304,602 Z")
+    sleeve = ("M 268,564 C 232,584 214,660 214,740 C 214,800 262,860 336,902 "
+              "L 356,866 C 300,836 262,790 264,740 C 266,690 282,636 304,602 Z")
     collar = "M 368,510 C 330,528 286,548 272,570 C 300,600 360,612 400,560 Z"
     out = outlined(torso, BLOUSE)
     out += path("M 270,600 C 272,680 296,740 318,780 C 314,720 300,660 296,610 Z", BLOUSE_SHADE)
@@ -136,7 +138,7 @@ def blouse():
     out += stroke("M 400,610 L 400,860", BLOUSE_SHADE, 3)
     for d in (sleeve, mirror_x(sleeve)):
         out += outlined(d, BLOUSE)
-    for cuff in ("M 232,952 L 284,946 L 282,924 L 230,930 Z",):
+    for cuff in ("M 336,902 L 356,866 L 340,854 L 318,890 Z",):
         out += outlined(cuff, BLOUSE_SHADE, 3)
         out += outlined(mirror_x(cuff), BLOUSE_SHADE, 3)
     for d in (collar, mirror_x(collar)):
@@ -165,15 +167,15 @@ def sweater():
     torso = ("M 366,510 C 320,526 272,536 252,566 C 236,620 250,720 284,790 "
              "C 294,850 292,910 290,958 L 510,958 C 508,910 506,850 516,790 "
              "C 550,720 564,620 548,566 C 528,536 480,526 434,510 Z")
-    sleeve = ("M 258,560 C 218,578 202,650 198,730 C 194,810 204,890 220,948 "
-              "L 290,940 C 280,870 278,800 284,730 C 288,680 298,632 312,600 Z")
+    sleeve = ("M 258,560 C 214,584 196,670 198,750 C 200,812 254,874 330,914 "
+              "L 360,866 C 300,836 266,790 268,744 C 270,690 290,636 312,600 Z")
     out = outlined(torso, KNIT)
     for x in range(304, 500, 24):
         out += stroke(f"M {x},600 L {x},930", KNIT_SHADE, 3, opacity="0.55")
     out += outlined("M 290,928 L 510,928 L 510,962 L 290,962 Z", KNIT_RIB)
     for d in (sleeve, mirror_x(sleeve)):
         out += outlined(d, KNIT)
-    for cuff in ("M 220,948 L 290,940 L 288,906 L 216,912 Z",):
+    for cuff in ("M 330,914 L 360,866 L 340,852 L 308,902 Z",):
         out += outlined(cuff, KNIT_RIB, 3)
         out += outlined(mirror_x(cuff), KNIT_RIB, 3)
     # A white collar peeks out of the round neck, with a small heart on the chest.
@@ -232,17 +234,13 @@ def mirel_face_base():
 EYE_DEFS = linear("iris", IRIS_TOP, IRIS_BOTTOM)
 
 
-def open_eye(cx, cy, ry=28, pupil=12, lid=None):
-    """One open eye: iris, pupil, shine, lash line. `lid` lowers the upper lid."""
+def open_eye(cx, cy, ry=28, pupil=12):
+    """One open eye: iris, pupil, shine, lash line."""
     out = el("ellipse", cx=cx, cy=cy, rx=22, ry=ry, fill="url(#iris)")
     out += el("ellipse", cx=cx, cy=cy + 3, rx=pupil * 0.8, ry=pupil, fill=PUPIL)
-    out += el("circle", cx=cx - 8, cy=cy - (2 if lid else 10), r=7 if not lid else 5, fill="#ffffff")
+    out += el("circle", cx=cx - 8, cy=cy - 10, r=7, fill="#ffffff")
     out += el("circle", cx=cx + 8, cy=cy + 12, r=3, fill="#ffffff")
     top = cy - ry - 2
-    if lid:
-        out += path(f"M {cx - 30},{top - 6} L {cx + 30},{top - 6} L {cx + 30},{top + lid} "
-                    f"Q {cx},{top + lid - 6} {cx - 30},{top + lid} Z", SKIN)
-        top += lid - 4
     side = 1 if cx > 400 else -1
     out += stroke(f"M {cx - 30 * side},{top + 10} Q {cx},{top - 8} {cx + 30 * side},{top + 6} "
                   f"L {cx + 36 * side},{top}", "#3b2a26", 7)
@@ -274,8 +272,23 @@ def face_surprised():
     return expression(body)
 
 
+def sad_eye(cx, cy, ry=27):
+    """An eye under a lid that droops toward the outer corner, looking down, wet below."""
+    side = 1 if cx > 400 else -1
+    inner, outer, top = cx - 30 * side, cx + 30 * side, cy - ry - 2
+    out = el("ellipse", cx=cx, cy=cy, rx=22, ry=ry, fill="url(#iris)")
+    out += el("ellipse", cx=cx, cy=cy + 7, rx=9, ry=11, fill=PUPIL)
+    out += el("circle", cx=cx - 7, cy=cy + 2, r=5, fill="#ffffff")
+    out += path(f"M {inner},{top - 8} L {outer},{top - 8} L {outer},{top + 22} "
+                f"Q {cx},{top + 8} {inner},{top + 6} Z", SKIN)
+    out += stroke(f"M {inner},{top + 8} Q {cx},{top + 4} {outer},{top + 22} L {outer + 4 * side},{top + 30}",
+                  "#3b2a26", 7)
+    out += stroke(f"M {cx - 16},{cy + ry + 1} Q {cx},{cy + ry + 6} {cx + 16},{cy + ry + 1}", "#8fcbe8", 4)
+    return out
+
+
 def face_sad():
-    body = brows(280, 298, bend=-3) + open_eye(352, 344, lid=18) + open_eye(448, 344, lid=18)
+    body = brows(280, 298, bend=-3) + sad_eye(352, 344) + sad_eye(448, 344)
     body += stroke("M 386,422 Q 400,410 414,422", LINE, 4)
     body += path("M 326,382 C 320,394 318,402 326,406 C 334,402 332,394 326,382 Z", "#9fd6f2",
                  stroke="#5fa8cf", stroke_width=2)
