@@ -18,6 +18,7 @@ label event_1:
     show "mirel_shy"
     미렐 "그래서 네가 와 주면 정말 기뻐."
     stop
+    saveInt("event1", 1)
     "음악이 멎고, 시계 초침 소리만 조용히 들린다."
     menu:
         "내일 또 올게.":

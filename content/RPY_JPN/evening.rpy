@@ -18,6 +18,7 @@ label event_1:
     show "mirel_shy"
     ミレル "だから、きみが来てくれると、すごくうれしい。"
     stop
+    saveInt("event1", 1)
     "音楽が止んで、時計の秒針の音だけが静かに響く。"
     menu:
         "明日また来るね。":
