@@ -86,7 +86,9 @@ Script::StepEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback o
   if (on_return) co_yield on_return();
 }
 
-Script::LineEnumerator Script::IterableContainer::GetEnumerator() {
+Script::LineEnumerator Script::IterableContainer::GetEnumerator() { return EnumerateLines(0); }
+
+Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
   Script& script = RequireScript();
   IterableContainer* self = this;
   for (;;) {  // one round per instance: a loop pass, or the block a jump continues in
@@ -136,7 +138,9 @@ Script::LineEnumerator Script::IterableContainer::GetEnumerator() {
       }
       if (script.HasReturned || continue_in) break;
       if (nested) {
-        LineEnumerator inner = nested->GetEnumerator();
+        if (depth + 1 > MaxNesting)
+          throw ScriptError(Format("Nesting exceeds the maximum of {0} running blocks!", MaxNesting));
+        LineEnumerator inner = nested->EnumerateLines(depth + 1);
         while (inner.MoveNext()) co_yield inner.Current();
       }
     }

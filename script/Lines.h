@@ -137,6 +137,11 @@ class Script::PickableContainer : public Script::ChildContainer<T> {
 /// A container whose lines run in order.
 class Script::IterableContainer : public Script::ChildContainer<Script::Line> {
  public:
+  /// Most containers a run may have entered at once (calls, branches, bodies); a run that
+  /// nests deeper, such as a label that calls itself without end, fails with a clear error
+  /// instead of exhausting the native stack.
+  static constexpr int MaxNesting = 4000;
+
   /// -1 from construction on; kept for stored scripts.
   std::int32_t _current_index = -1;
 
@@ -157,6 +162,8 @@ class Script::IterableContainer : public Script::ChildContainer<Script::Line> {
 
  protected:
   IterableContainer() : ChildContainer<Line>(true, nullptr) {}
+  /// The line enumerator of a container entered `depth` levels below the run's own.
+  LineEnumerator EnumerateLines(int depth);
   IterableContainer(bool with_list, VelBlock* parent) : ChildContainer<Line>(with_list, parent) {}
 };
 

@@ -226,6 +226,38 @@ TEST(Control, AReturnDeepInACalledBlockEndsTheWholeRun) {
   EXPECT_TRUE(s.script->HasReturned);
 }
 
+TEST(Control, ALabelThatCallsItselfWithoutEndFailsCleanly) {
+  Story s;
+  auto depth = std::make_shared<int>(0);
+  (*s.actions)["down"] = [depth] { ++*depth; };
+  auto& start = s.Label("start");
+  s.Do(start, "down");
+  s.CallLabel(start, "start");
+  ASSERT_TRUE(s.Ready());
+  s.Start("start");
+  EXPECT_EQ(ErrorOf([&] { s.MoveNext(); }), "Nesting exceeds the maximum of 4000 running blocks!");
+  EXPECT_EQ(*depth, S::IterableContainer::MaxNesting + 1);
+  EXPECT_FALSE(s.MoveNext());
+}
+
+TEST(Control, DeepButFiniteCallsUnwindInOrder) {
+  Story s;
+  auto left = std::make_shared<int>(300);
+  (*s.conditions)["deeper"] = [left] { return (*left)-- > 0; };
+  s.Act("down");
+  s.Act("up");
+  auto& start = s.Label("start");
+  s.Do(start, "down");
+  s.CallLabel(s.If(s.IfElse(start), "deeper"), "start");
+  s.Do(start, "up");
+  ASSERT_TRUE(s.Ready());
+  const Lines t = s.Play("start");
+  ASSERT_EQ(t.size(), 301u + 301u + 1u);
+  EXPECT_EQ(t[300], "down()");
+  EXPECT_EQ(t[301], "up()");
+  EXPECT_EQ(t[601], "up()");
+}
+
 TEST(Control, PassDoesNothing) {
   Story s;
   auto& start = s.Label("start");
