@@ -1,0 +1,68 @@
+// The compiled script file and the text table file of a script.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "script/Format.h"
+#include "script/Script.h"
+#include "script/Serialization.h"
+#include "script/TextManager.h"
+
+namespace Vellum {
+
+namespace {
+
+// Writes to a temporary file beside `path`, then renames it over `path`, so that a failed write
+// leaves any earlier file untouched and never a partial one.
+void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const std::filesystem::path target(path);
+  std::filesystem::path temp = target;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) throw ScriptError(Format("Cannot write the file '{0}'!", path));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      throw ScriptError(Format("Cannot write the file '{0}'!", path));
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    std::filesystem::remove(temp, ignored);
+    throw ScriptError(Format("Cannot write the file '{0}'!", path));
+  }
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Script::ToBinary() const { return Serialization::GetBinary(*this); }
+
+std::unique_ptr<Script> Script::FromBinary(std::span<const std::uint8_t> bytes) {
+  return Serialization::FromBinary<Script>(bytes);
+}
+
+void Script::ToFile(const std::string& path) const { WriteFileReplacing(path, ToBinary()); }
+
+void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
+  ToFile(script_path);
+  SaveStrings(strings_path);
+}
+
+void Script::SaveStrings(const std::string& path) const {
+  if (!_text_manager) throw ScriptError("The script has no text table to save!");
+  _text_manager->ToCSV(path);
+}
+
+void Script::LoadStrings(const std::vector<std::string>& rows) {
+  if (!_text_manager) _text_manager = std::make_shared<TextManager>();
+  _text_manager->FromCSV(rows);
+}
+
+}  // namespace Vellum
