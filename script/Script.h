@@ -100,6 +100,9 @@ class Script {
   using FunctionMap = ::Vellum::FunctionMap;
 
   // ---- iteration callbacks and enumerators ----
+  // The records handed to a callback stay valid until the step enumerator is advanced again
+  // (for a menu: until its step sequence ends); a step sequence that outlives that must keep
+  // its own copy, e.g. by taking the record by value.
   using OnLineCallback = std::function<StepSequence(const DialogueLine&)>;
   using SelectChoiceCallback = std::function<Enumerator<std::optional<std::int32_t>>(const Menu&)>;
   using OnChoiceSelectedCallback = std::function<StepSequence(const Menu&, const Choice&)>;
