@@ -13,6 +13,7 @@
 #include "engine/LocalizationManager.h"
 #include "script/Errors.h"
 #include "script/Script.h"
+#include "script/TextManager.h"
 #include "script/Wrappers.h"
 
 namespace {
@@ -30,9 +31,8 @@ std::string ReadFile(const fs::path& p) {
 }
 void WriteFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
-// Every delivered dialogue text of `label`, in order.
-std::vector<std::string> Play(Script& script, const std::string& label) {
-  std::vector<std::string> texts;
+// Plays `label`, adding every delivered dialogue text to `texts` in order.
+void PlayInto(Script& script, const std::string& label, std::vector<std::string>& texts) {
   auto run = script.GetLabelEnumerator(
       label,
       [&](const Vellum::DialogueLine& line) {
@@ -41,10 +41,15 @@ std::vector<std::string> Play(Script& script, const std::string& label) {
       },
       [](const Vellum::Menu&) { return Vellum::Enumerator<std::optional<std::int32_t>>(); },
       [](const Vellum::Menu&, const Vellum::Choice&) { return Vellum::StepSequence(); });
-  if (!run.MoveNext()) return texts;
+  if (!run.MoveNext()) return;
   auto& steps = run.Current();
   while (steps.MoveNext()) {
   }
+}
+
+std::vector<std::string> Play(Script& script, const std::string& label) {
+  std::vector<std::string> texts;
+  PlayInto(script, label, texts);
   return texts;
 }
 
@@ -159,7 +164,15 @@ TEST_F(EditionTest, CrLfTextTableDeliversTheSameTexts) {
 TEST_F(EditionTest, OneEditionsScriptWithTheOthersTableFailsAtTheFirstText) {
   loader.binaryStringsJPN = loader.binaryStringsKOR;
   Load();
-  EXPECT_THROW(Play(*loader.loadedScript, "start"), Vellum::KeyNotFoundError);
+  std::vector<std::string> seen;
+  try {
+    PlayInto(*loader.loadedScript, "start", seen);
+    FAIL() << "played with the other edition's texts";
+  } catch (const Vellum::KeyNotFoundError& e) {
+    const std::string firstHash = Vellum::TextManager().GetHash("こんにちは [name]");
+    EXPECT_EQ(e.what(), "The text table holds no text '" + firstHash + "' under label 'start'!");
+  }
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(EditionTest, FailedLoadKeepsThePreviousScript) {
