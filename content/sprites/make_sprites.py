@@ -371,6 +371,7 @@ def background(name):
     out += el("ellipse", cx=540, cy=1690, rx=380, ry=92, fill="none", stroke=c["rug_edge"],
               stroke_width=4, stroke_dasharray="18 14")
     out += side_table(c)
+    out += cushion(c)
     out += path("M 220,980 L 640,980 L 860,1900 L 20,1900 Z", c["light"], opacity=c["light_opacity"])
     if name == "evening":
         out += el("circle", cx=915, cy=520, r=150, fill="url(#glow)")
@@ -487,6 +488,15 @@ def side_table(c):
     out += el("ellipse", cx=205, cy=1392, rx=130, ry=22, fill=c["shelf_shade"])
     out += el("ellipse", cx=205, cy=1380, rx=130, ry=26, fill=c["shelf"], stroke=c["rail"],
               stroke_width=4)
+    return out
+
+
+def cushion(c):
+    out = el("ellipse", cx=905, cy=1446, rx=120, ry=34, fill=c["rug_edge"], opacity="0.6")
+    out += el("ellipse", cx=905, cy=1420, rx=116, ry=40, fill=c["curtain"], stroke=c["curtain_shade"],
+              stroke_width=4)
+    out += el("ellipse", cx=905, cy=1412, rx=70, ry=18, fill="#ffffff", opacity="0.25")
+    out += el("circle", cx=905, cy=1418, r=7, fill=c["curtain_shade"])
     return out
 
 
