@@ -9,7 +9,8 @@
 //  - OnStart: once, before the first OnUpdate, on the first frame that begins with the
 //    component enabled on an active object (a component added during a frame starts on the
 //    next frame);
-//  - OnUpdate: once per frame while enabled on an active object, in creation order;
+//  - OnUpdate: once per frame while enabled on an active object, in the order components
+//    first became active; none after a destroy request for the component or its object;
 //  - OnDisable: each time it stops being enabled-and-active;
 //  - OnDestroy: once, at the end of the frame in which the component or its object was
 //    destroyed, for components whose OnCreate ran.

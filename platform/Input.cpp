@@ -42,12 +42,11 @@ void Walk(const SceneObject& o, const Rect& parentRect, const CanvasTransform& p
   CanvasTransform toCanvas = parentToCanvas;
   if (const RectTransform* r = o.GetRectTransform()) {
     rect = Layout::Compute(r->layout, parentRect);
-    if (mine && TakesTouches(o) && parentToCanvas.Apply(rect).Contains(point))
-      hit = const_cast<SceneObject*>(&o);
     const Vector2 pivot{rect.x + rect.width * r->layout.pivot.x, rect.y + rect.height * r->layout.pivot.y};
     const Vector2 s{r->localScale.x, r->localScale.y};
     toCanvas = {parentToCanvas.scale * s,
                 parentToCanvas.offset + parentToCanvas.scale * Vector2{pivot.x * (1 - s.x), pivot.y * (1 - s.y)}};
+    if (mine && TakesTouches(o) && toCanvas.Apply(rect).Contains(point)) hit = const_cast<SceneObject*>(&o);
   }
   for (size_t i = 0; i < o.ChildCount(); ++i) Walk(*o.Child(i), rect, toCanvas, mine, point, hit);
 }

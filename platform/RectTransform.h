@@ -82,7 +82,7 @@ class RectTransform : public Component {
   /// the canvas: the parents' transforms and local scales about each pivot.
   CanvasTransform ToCanvas() const;
   /// The rectangle on the canvas, local scales applied.
-  Rect CanvasRect() const { return ParentToCanvas().Apply(LocalRect()); }
+  Rect CanvasRect() const { return ToCanvas().Apply(LocalRect()); }
   bool ContainsCanvasPoint(Vector2 canvasPoint) const { return CanvasRect().Contains(canvasPoint); }
 
  private:
