@@ -14,6 +14,8 @@ MediaSystem::MediaSystem() {
     Log::Error("Media: SDL cannot start: " + SdlError());
     return;
   }
+  // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   img_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   if (!img_) Log::Error("Media: SDL_image cannot read PNG files: " + SdlError());
   ttf_ = TTF_Init() == 0;
