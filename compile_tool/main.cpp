@@ -1,0 +1,26 @@
+// vellum-compile: the authoring command for story sources. See Options.cpp for its forms.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "compile_tool/Compile.h"
+#include "compile_tool/Options.h"
+#include "compile_tool/Play.h"
+
+int main(int argc, char** argv) {
+  using namespace VellumCompile;
+  const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.options) {
+    std::cerr << "vellum-compile: " << parsed.error << '\n' << kUsage << '\n';
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  switch (options.mode) {
+    case Mode::Help: std::cout << kHelp; return 0;
+    case Mode::Check: return RunCheck(options);
+    case Mode::Play: return RunPlay(options);
+    case Mode::Write: return RunWrite(options);
+  }
+  return 2;
+}

@@ -1,0 +1,248 @@
+// The authoring command, run as a program: check, write, play, usage errors.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixtures = COMPILER_FIXTURES;
+
+struct ToolRun {
+  int exit = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Tool : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("vellum_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  ToolRun Exec(const std::vector<std::string>& args) {
+    std::string command = Quote(VELLUM_COMPILE_TOOL);
+    for (const std::string& a : args) command += " " + Quote(a);
+    command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string());
+    const int status = std::system(command.c_str());
+    ToolRun run;
+    run.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(dir_ / "out.txt");
+    run.err = Slurp(dir_ / "err.txt");
+    return run;
+  }
+
+  fs::path Write(const std::string& name, const std::string& text) {
+    fs::create_directories((dir_ / name).parent_path());
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return dir_ / name;
+  }
+
+  fs::path dir_;
+};
+
+// ---- scripts as tests: every fixtures/play/<name>.play holds the command and its transcript ----
+
+struct PlayCase {
+  std::string name;
+  std::string source;
+  std::vector<std::string> args;
+  int exit = 0;
+  std::string transcript;
+};
+
+PlayCase ReadPlayCase(const fs::path& file) {
+  PlayCase c;
+  c.name = file.stem().string();
+  c.source = c.name + ".rpy";
+  std::istringstream in(Slurp(file));
+  std::string line;
+  while (std::getline(in, line) && line != "---") {
+    if (line.starts_with("source: ")) c.source = line.substr(8);
+    if (line.starts_with("exit: ")) c.exit = std::stoi(line.substr(6));
+    if (line.starts_with("args: ")) {
+      std::istringstream words(line.substr(6));
+      for (std::string w; words >> w;) c.args.push_back(w);
+    }
+  }
+  for (; std::getline(in, line);) c.transcript += line + "\n";
+  return c;
+}
+
+TEST_F(Tool, PlayTranscriptsMatchTheirFixtures) {
+  int cases = 0;
+  for (const auto& entry : fs::directory_iterator(kFixtures + "/play")) {
+    if (entry.path().extension() != ".play") continue;
+    PlayCase c = ReadPlayCase(entry.path());
+    c.args.push_back(kFixtures + "/play/" + c.source);
+    const ToolRun run = Exec(c.args);
+    EXPECT_EQ(run.exit, c.exit) << c.name << "\n" << run.err;
+    EXPECT_EQ(run.out, c.transcript) << c.name;
+    if (c.exit != 0) {
+      EXPECT_FALSE(run.err.empty()) << c.name;
+    }
+    ++cases;
+  }
+  EXPECT_GE(cases, 5);
+}
+
+TEST_F(Tool, RunTimeErrorsNameTheirCause) {
+  const std::string flow = kFixtures + "/play/flow.rpy", menus = kFixtures + "/play/menus.rpy";
+  ToolRun run = Exec({"--play", "start", flow});
+  EXPECT_EQ(run.err,
+            "The script could not be primed!\n[Logger] Tag not found: 'play_music'\n"
+            "[Logger] The given key 'play_music' was not present in the dictionary.\n");
+  run = Exec({"--play", "start", "--set", "likes_tea=false", "--choose", "0", menus});
+  EXPECT_EQ(run.err, "Choice 0 is not offered!\n");
+  run = Exec({"--play", "nowhere", "--trace-unbound", flow});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, "Invalid label!\n");
+}
+
+TEST_F(Tool, CheckCompilesWithoutWritingAndReportsTheCompilerMessage) {
+  const fs::path good = Write("good/a.rpy", "label a:\n    \"Hi.\"\n");
+  ToolRun run = Exec({"--check", good.parent_path().string()});
+  EXPECT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_FALSE(fs::exists(good.parent_path() / "script.bytes"));
+
+  const fs::path bad = Write("bad/a.rpy", "label a:\n    menu\n        \"x\":\n            pass\n");
+  run = Exec({"--check", bad.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, "Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
+  EXPECT_EQ(run.out, "");
+
+  // The options reach the compiler.
+  const fs::path tabs = Write("tabs/a.rpy", "label a:\n\t\"Hi.\"\n");
+  EXPECT_EQ(Exec({"--check", "--indent", "space", tabs.string()}).exit, 1);
+  EXPECT_EQ(Exec({"--check", "--indent", "tab", tabs.string()}).exit, 0);
+  const fs::path shows = Write("shows/a.rpy", "label a:\n  show bg room\n  init:\n    x\n  \"Hi.\"\n");
+  EXPECT_EQ(Exec({"--check", shows.string()}).exit, 1);
+  EXPECT_EQ(Exec({"--check", "--ignore-unsupported-renpy", shows.string()}).exit, 0);
+  const fs::path nested = Write("nest/sub/a.rpy", "label a:\n  \"Hi.\"\n");
+  EXPECT_EQ(Exec({"--check", nested.parent_path().parent_path().string()}).exit, 1);  // no source at all
+  EXPECT_EQ(Exec({"--check", "--recursive", nested.parent_path().parent_path().string()}).exit, 0);
+}
+
+TEST_F(Tool, VerboseShowsTheCompilerLogOnStandardErrorOnly) {
+  const fs::path src = Write("v/a.rpy", "label a:\n    \"Hi.\"  # hello\n");
+  ToolRun quiet = Exec({"--check", src.string()});
+  EXPECT_EQ(quiet.err, "");
+  ToolRun verbose = Exec({"--check", "--verbose", src.string()});
+  EXPECT_EQ(verbose.out, "");
+  EXPECT_NE(verbose.err.find("[Parser] Labels: a\n"), std::string::npos) << verbose.err;
+  EXPECT_NE(verbose.err.find("[Parser]     \"Hi.\"  \n"), std::string::npos) << verbose.err;
+}
+
+TEST_F(Tool, WritesBothFilesNextToTheSourcesAndPlaysThemLikeTheSources) {
+  const fs::path edition = dir_ / "edition";
+  fs::copy(kFixtures + "/story", edition, fs::copy_options::recursive);
+  ToolRun run = Exec({edition.string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  ASSERT_TRUE(fs::exists(edition / "script.bytes"));
+  ASSERT_TRUE(fs::exists(edition / "string.bytes"));
+  EXPECT_EQ(Slurp(edition / "string.bytes").substr(0, 14), "$;hero;Mina\n$;");
+
+  // A single file writes into its folder; --out elsewhere.
+  run = Exec({(edition / "a_intro.rpy").string(), "--out", (dir_ / "out").string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dir_ / "out" / "script.bytes"));
+
+  // The compiled files alone play exactly as the sources.
+  const fs::path compiled = dir_ / "compiled";
+  fs::create_directories(compiled);
+  fs::copy(edition / "script.bytes", compiled / "script.bytes");
+  fs::copy(edition / "string.bytes", compiled / "string.bytes");
+  const std::vector<std::string> play = {"--play", "start", "--choose", "1", "--trace-unbound"};
+  auto with = [&](const fs::path& p) {
+    auto a = play;
+    a.push_back(p.string());
+    return a;
+  };
+  const ToolRun from_sources = Exec(with(kFixtures + "/story"));
+  const ToolRun from_files = Exec(with(compiled));
+  EXPECT_EQ(from_sources.exit, 0) << from_sources.err;
+  EXPECT_EQ(from_files.exit, 0) << from_files.err;
+  EXPECT_EQ(from_files.out, from_sources.out);
+  EXPECT_NE(from_files.out.find("e: Dishes.\n"), std::string::npos);
+
+  // A damaged compiled file is reported and nothing is played.
+  const std::string bytes = Slurp(compiled / "script.bytes");
+  std::ofstream(compiled / "script.bytes", std::ios::binary | std::ios::trunc) << bytes.substr(0, bytes.size() / 2);
+  const ToolRun damaged = Exec(with(compiled));
+  EXPECT_EQ(damaged.exit, 1);
+  EXPECT_EQ(damaged.out, "");
+  EXPECT_FALSE(damaged.err.empty());
+}
+
+TEST_F(Tool, NothingIsWrittenWhenCompilingFails) {
+  const fs::path src = Write("broken/a.rpy", "label a:\n    \"Hi.\"\nlabel a:\n    \"Again.\"\n");
+  const ToolRun run = Exec({src.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, "Duplicate labels!\n");
+  EXPECT_FALSE(fs::exists(src.parent_path() / "script.bytes"));
+  EXPECT_FALSE(fs::exists(src.parent_path() / "string.bytes"));
+}
+
+TEST_F(Tool, UsageErrorsExitWithTwoAndAUsageLine) {
+  const std::string src = kFixtures + "/play/menus.rpy";
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"--bogus", src},
+      {"--check", src, src},
+      {"--check", "--play", "start", src},
+      {"--indent", "spaces", "--check", src},
+      {"--indent"},
+      {"--play"},
+      {"--play", "start", "--set", "x=maybe", src},
+      {"--play", "start", "--set", "=true", src},
+      {"--play", "start", "--choose", "1,,2", src},
+      {"--play", "start", "--choose", "-1", src},
+      {"--check", "--out", "x", src},
+      {"--set", "x=true", src},
+      {"--choose", "1", "--check", src},
+      {"--trace-unbound", src},
+  };
+  for (const auto& args : cases) {
+    const ToolRun run = Exec(args);
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    EXPECT_EQ(run.exit, 2) << joined;
+    EXPECT_NE(run.err.find("usage: vellum-compile"), std::string::npos) << joined;
+    EXPECT_EQ(run.out, "") << joined;
+  }
+}
+
+TEST_F(Tool, HelpExplainsEveryOption) {
+  const ToolRun run = Exec({"--help"});
+  EXPECT_EQ(run.exit, 0);
+  for (const char* option : {"--recursive", "--indent auto|space|tab", "--ignore-unsupported-renpy", "--verbose",
+                             "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
+                             "--trace-unbound", "--help"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
