@@ -96,7 +96,8 @@ void TweenRunner::Advance(double now) {
     Entry& e = entries_[i];
     if (e.state != Entry::State::Live || e.start >= now) continue;
     const double elapsed = now - e.start;
-    const bool done = e.duration <= 0 || elapsed >= e.duration;
+    // Game time is a sum of frame deltas: allow for its rounding at the end.
+    const bool done = e.duration <= 0 || elapsed + 1e-7 >= e.duration;
     const Vector3 value =
         done ? e.to : Lerp(e.from, e.to, Ease(e.easing, static_cast<float>(elapsed / e.duration)));
     const uint64_t id = e.id;

@@ -1,0 +1,238 @@
+// Pointer routing by ray cast and the controls that receive it.
+
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/UI.h"
+
+namespace Mirel {
+namespace {
+
+/// A canvas of 1080 x 1920 reference pixels (the default screen) with helpers to place
+/// elements by their canvas rectangle and to tap at canvas points (y upward).
+struct Canvas : ::testing::Test {
+  Engine engine;
+  SceneObject* root = engine.CreateObject("Canvas");
+
+  Canvas() {
+    auto* r = root->AddComponent<RectTransform>();
+    r->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+  }
+
+  SceneObject* Element(const std::string& name, Rect rect, SceneObject* parent = nullptr) {
+    SceneObject* o = engine.CreateObject(name, parent ? parent : root);
+    auto* r = o->AddComponent<RectTransform>();
+    const Rect p = r->ParentRect();
+    r->layout = {{0, 0}, {0, 0}, {0, 0}, {rect.x - p.x, rect.y - p.y}, {rect.width, rect.height}};
+    return o;
+  }
+  void Feed(PointerEventType type, Vector2 canvasPoint) {
+    engine.GetInput().FeedPointer(type, {canvasPoint.x, 1920 - canvasPoint.y});
+  }
+  void Tap(Vector2 at) {
+    Feed(PointerEventType::Pressed, at);
+    Feed(PointerEventType::Released, at);
+    engine.StepFrame();
+  }
+};
+
+TEST_F(Canvas, RayCastFindsTheTopMostElementThatTakesTouches) {
+  SceneObject* back = Element("Back", {0, 0, 1080, 1920});
+  back->AddComponent<Image>();
+  SceneObject* card = Element("Card", {100, 100, 300, 300});
+  card->AddComponent<Image>();
+  SceneObject* label = Element("Label", {150, 150, 100, 100}, card);
+  label->AddComponent<Text>()->raycastTarget = false;  // text over the card does not catch
+  const Input& in = engine.GetInput();
+
+  EXPECT_EQ(in.Raycast(engine, {200, 200}), card);
+  EXPECT_EQ(in.Raycast(engine, {50, 50}), back);
+  EXPECT_EQ(in.Raycast(engine, {-5, 50}), nullptr);
+  card->SetAsFirstSibling();  // now under the back image
+  EXPECT_EQ(in.Raycast(engine, {200, 200}), back);
+  back->SetActive(false);
+  EXPECT_EQ(in.Raycast(engine, {200, 200}), card);
+  card->GetComponent<Image>()->SetEnabled(false);
+  EXPECT_EQ(in.Raycast(engine, {200, 200}), nullptr);
+}
+
+TEST_F(Canvas, GroupsThatDoNotBlockLetTouchesThrough) {
+  SceneObject* under = Element("Under", {0, 0, 500, 500});
+  under->AddComponent<Image>();
+  SceneObject* overlay = Element("Overlay", {0, 0, 1080, 1920});
+  auto* group = overlay->AddComponent<CanvasGroup>();
+  SceneObject* cover = Element("Cover", {0, 0, 1080, 1920}, overlay);
+  cover->AddComponent<Image>();
+  const Input& in = engine.GetInput();
+
+  EXPECT_EQ(in.Raycast(engine, {100, 100}), cover);
+  group->alpha = 0;  // invisible but still blocking
+  EXPECT_EQ(in.Raycast(engine, {100, 100}), cover);
+  group->blocksRaycasts = false;
+  EXPECT_EQ(in.Raycast(engine, {100, 100}), under);
+  EXPECT_FLOAT_EQ(cover->GetComponent<Image>()->EffectiveAlpha(), 0.0f);
+}
+
+TEST_F(Canvas, ClickNeedsPressAndReleaseOnTheSameElement) {
+  SceneObject* a = Element("A", {0, 0, 200, 200});
+  a->AddComponent<Image>();
+  auto* button = a->AddComponent<Button>();
+  SceneObject* b = Element("B", {300, 0, 200, 200});
+  b->AddComponent<Image>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+  // Pressed on A, released on B: no click.
+  Feed(PointerEventType::Pressed, {50, 50});
+  engine.StepFrame();
+  EXPECT_TRUE(engine.GetInput().PointerDown());
+  EXPECT_TRUE(engine.GetInput().PointerHeld());
+  Feed(PointerEventType::Moved, {350, 50});
+  Feed(PointerEventType::Released, {350, 50});
+  engine.StepFrame();
+  EXPECT_TRUE(engine.GetInput().PointerUp());
+  EXPECT_FALSE(engine.GetInput().PointerHeld());
+  EXPECT_EQ(clicks, 1);
+  engine.StepFrame();
+  EXPECT_FALSE(engine.GetInput().PointerUp());
+  // A child image without handler passes the click up to the button.
+  SceneObject* icon = Element("Icon", {10, 10, 50, 50}, a);
+  icon->AddComponent<Image>();
+  Tap({20, 20});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Canvas, NonInteractableButtonsAndGroupsDoNotAct) {
+  SceneObject* panel = Element("Panel", {0, 0, 1080, 1920});
+  auto* group = panel->AddComponent<CanvasGroup>();
+  SceneObject* a = Element("A", {0, 0, 200, 200}, panel);
+  a->AddComponent<Image>();
+  auto* button = a->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  button->interactable = false;
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+  button->interactable = true;
+  group->interactable = false;  // still catches the touch, but the button does not act
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(engine.GetInput().Raycast(engine, {50, 50}), a);
+  group->interactable = true;
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Canvas, SliderFollowsThePointerAlongItsRectangle) {
+  SceneObject* s = Element("Slider", {100, 100, 400, 50});
+  s->AddComponent<Image>();
+  auto* slider = s->AddComponent<Slider>();
+  slider->minValue = 0;
+  slider->maxValue = 10;
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  Feed(PointerEventType::Pressed, {200, 120});  // a quarter along
+  engine.StepFrame();
+  EXPECT_FLOAT_EQ(slider->Value(), 2.5f);
+  Feed(PointerEventType::Moved, {900, 120});  // past the end: clamped
+  engine.StepFrame();
+  EXPECT_FLOAT_EQ(slider->Value(), 10.0f);
+  Feed(PointerEventType::Released, {900, 120});
+  engine.StepFrame();
+  EXPECT_EQ(seen, (std::vector<float>{2.5f, 10.0f}));
+  slider->wholeNumbers = true;
+  slider->SetValue(3.4f);
+  EXPECT_FLOAT_EQ(slider->Value(), 3.0f);
+  slider->SetValueWithoutNotify(7);
+  EXPECT_EQ(seen.size(), 3u);
+  EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.7f);
+}
+
+TEST_F(Canvas, ToggleFlipsOnClickAndShowsItsMark) {
+  SceneObject* t = Element("Toggle", {0, 0, 100, 100});
+  t->AddComponent<Image>();
+  SceneObject* mark = Element("Mark", {10, 10, 80, 80}, t);
+  auto* markImage = mark->AddComponent<Image>();
+  markImage->raycastTarget = false;
+  auto* toggle = t->AddComponent<Toggle>();
+  toggle->checkmark = markImage;
+  std::vector<bool> seen;
+  toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  Tap({50, 50});
+  EXPECT_FALSE(toggle->IsOn());
+  EXPECT_FALSE(markImage->IsEnabled());
+  Tap({50, 50});
+  EXPECT_TRUE(toggle->IsOn());
+  EXPECT_TRUE(markImage->IsEnabled());
+  toggle->SetIsOn(true);  // no change, no notice
+  EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Canvas, DropdownOpensAListAndClosesOnChoosing) {
+  SceneObject* d = Element("Voice", {100, 1000, 400, 100});
+  d->AddComponent<Image>();
+  auto* caption = Element("Caption", {100, 1000, 400, 100}, d)->AddComponent<Text>();
+  caption->raycastTarget = false;
+  auto* dropdown = d->AddComponent<Dropdown>();
+  dropdown->options = {"Japanese", "Korean"};
+  dropdown->captionText = caption;
+  dropdown->itemHeight = 100;
+  std::vector<int> seen;
+  dropdown->onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+
+  Tap({300, 1050});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  SceneObject* list = dropdown->ListObject();
+  ASSERT_EQ(list->ChildCount(), 2u);
+  EXPECT_EQ(list->Child(1)->GetComponent<Text>()->GetText(), "Korean");
+  // The list hangs below: item 0 spans y 900..1000, item 1 spans 800..900.
+  Tap({300, 850});
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(dropdown->Value(), 1);
+  EXPECT_EQ(caption->GetText(), "Korean");
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  engine.StepFrame();
+  EXPECT_EQ(d->Find("Dropdown List"), nullptr);
+  // Opening and clicking the drop-down again closes without a choice.
+  Tap({300, 1050});
+  Tap({300, 1050});
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(Canvas, BackKeyAndPositionsPerFrame) {
+  engine.Screen().canvasScale = 0.5f;  // a 540 x 960 screen showing the 1080 x 1920 canvas
+  engine.Screen().width = 540;
+  engine.Screen().height = 960;
+  engine.GetInput().FeedBackKey();
+  engine.GetInput().FeedPointer(PointerEventType::Pressed, {100, 1920 - 300});
+  engine.StepFrame();
+  EXPECT_TRUE(engine.GetInput().BackKeyDown());
+  EXPECT_EQ(engine.GetInput().PointerCanvasPosition(), (Vector2{100, 300}));
+  EXPECT_EQ(engine.GetInput().PointerPosition(), (Vector2{50, 150}));
+  engine.StepFrame();
+  EXPECT_FALSE(engine.GetInput().BackKeyDown());
+  EXPECT_FALSE(engine.GetInput().PointerDown());
+  EXPECT_TRUE(engine.GetInput().PointerHeld());
+}
+
+TEST(BoundHandlers, SceneBoundMethodsRunAndMissingOnesAreLogged) {
+  Engine engine;
+  SceneObject* o = engine.CreateObject("Switch");
+  auto* target = o->AddComponent<Toggle>();
+  auto* button = o->AddComponent<Button>();
+  button->onClick.persistent.push_back({target, "SetIsOn"});  // called with 0: off
+  button->Press();
+  EXPECT_FALSE(target->IsOn());
+  LogCapture log;
+  button->onClick.persistent.push_back({target, "Explode"});
+  button->Press();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Toggle has no method 'Explode'"));
+}
+
+}  // namespace
+}  // namespace Mirel
