@@ -72,7 +72,7 @@ struct FieldReader<Vector2> {
 template <>
 struct FieldReader<Vector3> {
   static void Read(const nlohmann::json& j, Vector3& out, SceneReadContext& ctx) {
-    float v[3] = {0, 0, 0};
+    float v[3] = {out.x, out.y, out.z};  // a 2D value keeps the field's z
     detail::ReadFloats(j, v, 2, 3, ctx);
     out = {v[0], v[1], v[2]};
   }
