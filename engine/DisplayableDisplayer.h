@@ -1,0 +1,91 @@
+#pragma once
+// The character layer: one image per displayable tag under a holder element. Every change
+// cross-fades with a dissolve; while any dissolve runs the layer is drawing, and the end of
+// the last running dissolve moves the story on.
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Displayable.h"
+#include "engine/DisplayableImage.h"
+#include "engine/RectTransformExtensions.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
+#include "platform/Tween.h"
+#include "script/OrderedMap.h"
+#include "script/StepSequence.h"
+
+namespace TesselEngine {
+
+class DisplayableDisplayer : public Mirel::Component {
+  MIREL_COMPONENT(DisplayableDisplayer)
+
+ public:
+  enum class TweenType { Linear = 0, CubicEaseInOut = 1, CubicEaseIn = 2, CubicEaseOut = 3 };
+  /// The tween key shared by moves and scales.
+  static constexpr const char* tweenKey = "MoveDisplayableImage";
+
+  // Scene data.
+  /// An element carrying a DisplayableImage, a rectangle and a CanvasGroup.
+  Mirel::ObjectRef<Mirel::SceneObject> displayableImagePrefab;
+  /// Parent of every image of this layer.
+  Mirel::ObjectRef<Mirel::SceneObject> displayablesHolder;
+  float dissolveTime = 0.5f;
+
+  /// The images on screen by tag, in the order they were registered.
+  Vellum::OrderedMap<Mirel::ObjectRef<DisplayableImage>> displayableImages;
+  /// One entry per running dissolve.
+  std::deque<bool> currentDrawingRoutine;
+
+  /// True while a dissolve of this layer runs.
+  bool isDrawing() const { return !currentDrawingRoutine.empty(); }
+  /// The registered image of a tag, or none.
+  DisplayableImage* FindImage(const std::string& tag) const;
+
+  /// Adds or replaces the image of the displayable's tag.
+  virtual void Show(std::shared_ptr<Displayable> displayable);
+  // Placement updates: the story moves on at once, and again when the dissolve ends.
+  virtual void UpdatePosition(const std::string& displayableName, Mirel::Vector2 anchoredPosition);
+  virtual void UpdateAnchor(const std::string& displayableName, AnchorPresets anchor);
+  virtual void UpdatePivot(const std::string& displayableName, PivotPresets pivot);
+  virtual void UpdateSize(const std::string& displayableName, Mirel::Vector2 size);
+  /// Dissolves the image of a tag (or of a shown displayable's name) out; the story moves on
+  /// at its end.
+  virtual void Hide(const std::string& displayableTag);
+  /// Dissolves every image out; never moves the story on.
+  virtual void HideAll();
+  /// Tweened uniform scale; never moves the story on.
+  virtual void ScaleDisplayable(const std::string& displayableTag, float targetScale, float deltaTime,
+                                TweenType tweenType);
+  /// Tweened anchored position; never moves the story on.
+  virtual void MoveDisplayable(const std::string& displayableTag, Mirel::Vector2 targetPosition,
+                               float deltaTime, TweenType tweenType);
+
+  /// The easing curve of a tween type; false for a value outside the four.
+  static bool EasingOf(TweenType type, Mirel::Easing& out);
+
+ protected:
+  virtual void AddImage(std::shared_ptr<Displayable> displayable);
+  virtual void ReplaceImage(std::shared_ptr<Displayable> displayable);
+  void UpdateDisplayablePosition(const std::string& displayableName, Mirel::Vector2 anchoredPosition);
+  void UpdateDisplayableAnchor(const std::string& displayableName, AnchorPresets anchor);
+  void UpdateDisplayablePivot(const std::string& displayableName, PivotPresets pivot);
+  void UpdateDisplayableSize(const std::string& displayableName, Mirel::Vector2 size);
+
+  Vellum::StepSequence DissolveIn(DisplayableImage* displayableImage);
+  Vellum::StepSequence DissolveOutAndDestroy(DisplayableImage* displayableImage,
+                                             std::function<void()> callback);
+
+  /// Asks the story driver for its next step (logged when there is no driver).
+  virtual void AdvanceStory();
+
+ private:
+  DisplayableImage* FindForUpdate(const std::string& key) const;
+  void StartDissolveIn(DisplayableImage* image);
+};
+
+}  // namespace TesselEngine

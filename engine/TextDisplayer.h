@@ -1,0 +1,64 @@
+#pragma once
+// The dialogue box: a window with a speaker name and a dialogue text. Lines show at once or
+// letter by letter; one typing step is one UTF-16 code unit of the line, and a character
+// outside the basic plane appears whole once both of its units have been typed.
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
+#include "platform/UI.h"
+#include "script/StepSequence.h"
+
+namespace TesselEngine {
+
+class TextDisplayer : public Mirel::Component {
+  MIREL_COMPONENT(TextDisplayer)
+
+ public:
+  // Scene data.
+  Mirel::ObjectRef<Mirel::SceneObject> dialougeWindowHolder;
+  Mirel::ObjectRef<Mirel::Text> nameDisplayer;
+  Mirel::ObjectRef<Mirel::Text> sayDisplayer;
+  /// Wait between two letters, seconds; 0 or less shows lines at once.
+  float timeBetUpdateLetters = 0.05f;
+
+  /// The full text of the line given last.
+  std::string m_currentTypingDialgoue;
+
+  bool isTyping() const { return isTyping_; }
+
+  virtual void ShowDialogueHolder();
+  virtual void HideDialogueHolder();
+  /// Shows a line; the speaker name stays as it is. A line still being typed is stopped first.
+  virtual void SetSay(const std::string& dialogue);
+  /// Sets the speaker name, then shows the line.
+  virtual void SetSay(const std::string& speakerName, const std::string& dialogue);
+  virtual void SetNameColor(Mirel::Color nameColor);
+  /// Stops typing and shows the whole line given last.
+  virtual void SkipTypingLetter();
+
+  /// Clears the dialogue text and types `texts`.
+  Vellum::StepSequence TypeText(std::string texts);
+  /// Types `texts` after what is shown.
+  Vellum::StepSequence TypeAndAddText(std::string texts);
+
+  /// Number of UTF-16 code units of a UTF-8 text (malformed bytes count as one unit each).
+  static size_t Utf16Length(const std::string& utf8);
+
+ protected:
+  /// Hides the window.
+  void OnCreate() override;
+
+ private:
+  Vellum::StepSequence Type(std::string texts, bool clear);
+  void StartTyping(const std::string& dialogue);
+  void StopTyping();
+  std::vector<Mirel::SequenceHandle> typing_;
+  bool isTyping_ = false;
+};
+
+}  // namespace TesselEngine
