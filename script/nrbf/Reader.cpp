@@ -109,9 +109,9 @@ class Parser {
     const std::size_t at = pos_;
     std::uint32_t n = 0;
     for (int i = 0;; ++i) {
-      if (i == 5) Fail("A string length prefix is longer than 5 bytes", at);
       const std::uint8_t b = U8();
-      if (i == 4 && b > 0x07) Fail("A string length prefix exceeds 2^31-1", at);
+      // The fifth byte may hold three bits only: no sixth byte, no length past 2^31-1.
+      if (i == 4 && b > 0x07) Fail("A string length prefix is longer than 5 bytes or exceeds 2^31-1", at);
       n |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
       if (!(b & 0x80)) break;
     }
@@ -133,7 +133,7 @@ class Parser {
     const std::int32_t n = I32();
     if (n < 0) Fail(Format("Negative {0} {1}", what, n), at);
     if (static_cast<std::uint64_t>(n) * minItemBytes > Left())
-      Fail(Format("A {0} of {1} cannot fit in the {2} bytes left", what, n, Left()), at);
+      Fail(Format("The {0} {1} cannot fit in the {2} bytes left", what, n, Left()), at);
     return static_cast<std::uint32_t>(n);
   }
 

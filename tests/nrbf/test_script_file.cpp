@@ -1,0 +1,303 @@
+// The script graph through the compiled script file: every class and member back with the same
+// values and identities, the runtime members in the state they were written in (the initial one
+// for a fresh script), the text table beside it, and the file operations.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "GraphText.h"
+#include "NrbfTestUtil.h"
+#include "script/Logger.h"
+#include "script/Script.h"
+#include "script/Serialization.h"
+#include "script/TextManager.h"
+#include "script/Utils.h"
+#include "script/nrbf/Reader.h"
+
+using Vellum::Script;
+using NrbfTest::ErrorOf;
+using NrbfTest::GraphText;
+
+namespace {
+
+using Block = Script::VelBlock;
+
+template <typename U, typename C>
+U* Put(C& container, std::unique_ptr<U> line) {
+  U* raw = line.get();
+  container.Add(std::move(line));
+  return raw;
+}
+
+// Two labels using every line class; "start" jumps to and calls "other" twice.
+std::unique_ptr<Script> MakeStory() {
+  auto s = std::make_unique<Script>();
+  Block& start = s->AddBlock(std::make_unique<Block>("start"));
+  Block& other = s->AddBlock(std::make_unique<Block>("other"));
+  Put(start, std::make_unique<Script::VelDialogueLine>("start", "h1", "eileen", false));
+  auto* menu = Put(start, std::make_unique<Script::VelMenu>(&start, 5));
+  auto* named = Put(*menu, std::make_unique<Script::VelChoice::VelNamedChoice>("stay", "h2", &start, true, "can_stay"));
+  Put(*named, std::make_unique<Script::VelGoTo>("other", false));
+  auto* anon = Put(*menu, std::make_unique<Script::VelChoice::VelAnonymousChoice>("h3", &start, false, ""));
+  Put(*anon, std::make_unique<Script::VelGoTo>("other", true));
+  Put(*anon, std::make_unique<Script::VelPass>());
+  auto* chain = Put(start, std::make_unique<Script::VelIfElse>(&start));
+  auto* first = Put(*chain, std::make_unique<Script::Conditional::If>("sunny", &start));
+  Put(*first, std::make_unique<Script::VelDialogueLine>("start", "h4", "", true));
+  auto* second = Put(*chain, std::make_unique<Script::Conditional::ElseIf>("cloudy", &start));
+  auto* loop = Put(*second, std::make_unique<Script::VelWhile>("busy", &start));
+  Put(*loop, std::make_unique<Script::VelFunction>(
+                 "work", std::vector<Vellum::Literal>{true, std::string("t\xc3\xa9"), 3, 2.5f, 0.1, -7, false}));
+  auto* last = Put(*chain, std::make_unique<Script::Conditional::Else>(&start));
+  Put(*last, std::make_unique<Script::VelReference>("wave"));
+  Put(start, std::make_unique<Script::VelReturn>());
+  Put(other, std::make_unique<Script::VelDialogueLine>("other", "h5", "show", false));
+  Put(other, std::make_unique<Script::VelGoTo>("other", false));
+  return s;
+}
+
+std::vector<Script::VelGoTo*> GoTos(Script::IterableContainer& c) {
+  std::vector<Script::VelGoTo*> found;
+  if (!c.Contents) return found;
+  for (auto& line : *c.Contents) {
+    if (!line) continue;
+    if (line->Kind() == Script::LineKind::GoTo) found.push_back(static_cast<Script::VelGoTo*>(line.get()));
+    if (line->Kind() == Script::LineKind::Menu) {
+      for (auto& choice : *static_cast<Script::VelMenu&>(*line).Contents) {
+        auto more = GoTos(*choice);
+        found.insert(found.end(), more.begin(), more.end());
+      }
+    }
+  }
+  return found;
+}
+
+void ResolveTargets(Script& s) {
+  for (auto& [label, block] : s.Blocks)
+    for (Script::VelGoTo* g : GoTos(*block)) g->SetTarget(s);
+}
+
+std::unique_ptr<Script> RoundTrip(const Script& s) {
+  const std::vector<std::uint8_t> bytes = s.ToBinary();
+  return Script::FromBinary(bytes);
+}
+
+TEST(ScriptFile, FreshGraphComesBackWithEveryFieldAndNothingBound) {
+  auto s = MakeStory();
+  auto loaded = RoundTrip(*s);
+  EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*s).Text());
+  // The initial state, and nothing that is rebuilt after loading.
+  EXPECT_EQ(loaded->StartingLabel, "start");
+  EXPECT_FALSE(loaded->CurrentChoiceIndex.has_value());
+  EXPECT_EQ(loaded->CurrentIterable, nullptr);
+  EXPECT_EQ(loaded->CurrentBlockID, 0);
+  EXPECT_EQ(loaded->_logger, nullptr);
+  EXPECT_EQ(loaded->GetTextManager(), nullptr);
+  EXPECT_EQ(loaded->Conditions(), nullptr);
+  EXPECT_EQ(loaded->Actions(), nullptr);
+  EXPECT_EQ(loaded->Functions(), nullptr);
+  EXPECT_FALSE(loaded->IsPrimed());
+  Block& start = loaded->GetLabel("start");
+  EXPECT_EQ(start._current_index, -1);
+  EXPECT_EQ(start._script, loaded.get());
+  auto& menu = static_cast<Script::VelMenu&>(*(*start.Contents)[1]);
+  EXPECT_EQ(menu.Duration, 5);
+  EXPECT_EQ(menu._parent, &start);
+  EXPECT_FALSE(static_cast<bool>((*menu.Contents)[0]->GetCondition()));
+  for (Script::VelGoTo* g : GoTos(start)) EXPECT_EQ(g->Target, nullptr);
+  // Arguments keep their exact types.
+  auto& chain = static_cast<Script::VelIfElse&>(*(*start.Contents)[2]);
+  auto& loop = static_cast<Script::VelWhile&>(*(*(*chain.Contents)[1]->Contents)[0]);
+  auto& call = static_cast<Script::VelFunction&>(*(*loop.Contents)[0]);
+  EXPECT_FALSE(call.HasDelegate());
+  EXPECT_EQ(call._argv, (std::vector<Vellum::Literal>{true, std::string("t\xc3\xa9"), 3, 2.5f, 0.1, -7, false}));
+}
+
+TEST(ScriptFile, RunStateAndSharedTargetsComeBackAsOneGraph) {
+  auto s = MakeStory();
+  ResolveTargets(*s);
+  Block& start = s->GetLabel("start");
+  auto& chain = static_cast<Script::VelIfElse&>(*(*start.Contents)[2]);
+  auto& loop = static_cast<Script::VelWhile&>(*(*(*chain.Contents)[1]->Contents)[0]);
+  loop.Iterations = 7;
+  loop._current_index = 2;
+  s->CurrentIterable = &loop;
+  s->CurrentIterableLine = 3;
+  s->CurrentChoiceIndex = 1;
+  s->NumberOfMenus = 1;
+  s->CurrentBlockID = 4;
+  s->HasReturned = true;
+  s->RepeatLastLineOnRecover = true;
+  s->GetLabel("other").FromInstanceIDs = {1, -2, 3};
+  s->_logger = std::make_unique<Vellum::Logger>("Story", nullptr, false);
+  (*start.Contents)[0].reset();  // a null line is kept as null
+
+  auto loaded = RoundTrip(*s);
+  EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*s).Text());
+  // The three lines that go to "other" share the one loaded block; so does its own jump.
+  Block& other = loaded->GetLabel("other");
+  std::vector<Script::VelGoTo*> all = GoTos(loaded->GetLabel("start"));
+  for (Script::VelGoTo* g : GoTos(other)) all.push_back(g);
+  ASSERT_EQ(all.size(), 3u);
+  for (Script::VelGoTo* g : all) EXPECT_EQ(g->Target, &other);
+  EXPECT_EQ(loaded->CurrentIterable->Kind(), Script::LineKind::While);
+  EXPECT_EQ(static_cast<Script::VelWhile*>(loaded->CurrentIterable)->Iterations, 7u);
+  ASSERT_NE(loaded->_logger, nullptr);
+  EXPECT_EQ(loaded->_logger->Name, "Story");
+  EXPECT_FALSE(loaded->_logger->Enabled);
+  EXPECT_TRUE(static_cast<bool>(loaded->_logger->sink));  // the default sink
+}
+
+TEST(ScriptFile, StringsAndClassMetadataAreWrittenOnce) {
+  auto s = MakeStory();
+  const auto bytes = s->ToBinary();
+  const Vellum::Nrbf::Document doc = Vellum::Nrbf::Read(bytes);
+  std::size_t strings = 0;
+  for (const auto& o : doc.objects) strings += o.kind == Vellum::Nrbf::ObjectKind::String;
+  // Two labels, four tags, two condition names..., each text once: far fewer than the members.
+  EXPECT_EQ(doc.classes.size(), 17u);  // one record per class used (all but the plain Conditional)
+  std::vector<std::string_view> texts;
+  for (const auto& o : doc.objects)
+    if (o.kind == Vellum::Nrbf::ObjectKind::String) texts.push_back(doc.Text(o));
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(std::adjacent_find(texts.begin(), texts.end()), texts.end());
+  EXPECT_EQ(strings, texts.size());
+}
+
+TEST(ScriptFile, LinesThatAreNeverStoredOrLinksOutOfTheGraphFailToWrite) {
+  auto s = MakeStory();
+  Put(s->GetLabel("other"), std::make_unique<Script::VelDefine>("k", "v", false));
+  EXPECT_EQ(ErrorOf([&] { s->ToBinary(); }), "A VelDefine line cannot be written to a compiled script!");
+
+  auto t = MakeStory();
+  Block stray("stray");
+  static_cast<Script::VelGoTo&>(*(*t->GetLabel("other").Contents)[1]).Target = &stray;
+  EXPECT_EQ(ErrorOf([&] { t->ToBinary(); }), "The script refers to a container that is not part of it!");
+}
+
+TEST(ScriptFile, RootOfAnotherClassFails) {
+  Vellum::Logger logger("Named", nullptr, true);
+  const auto bytes = Vellum::Serialization::GetBinary(logger);
+  EXPECT_THROW(Script::FromBinary(bytes), Vellum::InvalidCastError);
+  EXPECT_EQ(ErrorOf([&] { Script::FromBinary(bytes); }), "The root object is a 'Vellum.Logger', not a 'Vellum.Script'!");
+  auto back = Vellum::Serialization::FromBinary<Vellum::Logger>(bytes);
+  EXPECT_EQ(back->Name, "Named");
+  EXPECT_TRUE(back->Enabled);
+  const auto script = MakeStory()->ToBinary();
+  EXPECT_EQ(ErrorOf([&] { Vellum::Serialization::FromBinary<Vellum::Logger>(script); }),
+            "The root object is a 'Vellum.Script', not a 'Vellum.Logger'!");
+}
+
+TEST(ScriptFile, EveryTruncationAndEveryByteChangeFailsCleanlyOrLoads) {
+  auto s = MakeStory();
+  ResolveTargets(*s);
+  const auto bytes = s->ToBinary();
+  for (std::size_t n = 0; n < bytes.size(); ++n) {
+    const std::span<const std::uint8_t> part(bytes.data(), n);
+    EXPECT_THROW(Script::FromBinary(part), Vellum::ScriptError) << "prefix of " << n << " bytes";
+  }
+  // A changed byte must never crash or raise anything but the library's error.
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    for (std::uint8_t x : {0x01, 0x80, 0xFF}) {
+      auto changed = bytes;
+      changed[i] ^= x;
+      try {
+        Script::FromBinary(changed);
+      } catch (const Vellum::ScriptError&) {
+      }
+    }
+  }
+}
+
+// ---- files ----
+
+class ScriptFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("nrbf_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  static std::vector<std::uint8_t> Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name, std::ios::binary) << text; }
+  std::filesystem::path dir_;
+};
+
+TEST_F(ScriptFiles, CompiledStoryLoadsBackWithTheSameLinesAndTexts) {
+  Write("story.rpy",
+        "define hero = \"Mina\"\n"
+        "label start:\n"
+        "    e \"Hello, [hero]!\"\n"
+        "    menu:\n"
+        "        \"Go\" if can_go:\n"
+        "            jump end\n"
+        "        \"Stay\":\n"
+        "            call end\n"
+        "    if sunny:\n"
+        "        \"Sun.\"\n"
+        "    else:\n"
+        "        \"Rain.\"\n"
+        "    work(True, 'tea', 3, 2.5)\n"
+        "    return\n"
+        "label end:\n"
+        "    \"The end.\"\n");
+  auto compiled = Script::FromSource(dir_.string(), false, Vellum::IndentChar::Auto, false);
+  compiled->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string());
+
+  const auto scriptBytes = Bytes(dir_ / "script.bytes");
+  const auto stringBytes = Bytes(dir_ / "string.bytes");
+  EXPECT_EQ(scriptBytes, compiled->ToBinary());
+  // No text of the story in the script file.
+  const std::string raw(scriptBytes.begin(), scriptBytes.end());
+  for (const char* text : {"Hello", "Mina", "Sun.", "Rain.", "The end.", "Stay"}) EXPECT_EQ(raw.find(text), std::string::npos) << text;
+
+  auto loaded = Script::FromBinary(scriptBytes);
+  EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*compiled).Text());
+  loaded->LoadStrings(Vellum::Utils::SplitRows(std::string(stringBytes.begin(), stringBytes.end())));
+  auto conditions = std::make_shared<Vellum::ConditionMap>();
+  for (const char* name : {"can_go", "sunny", "True"}) (*conditions)[name] = [] { return true; };
+  auto functions = std::make_shared<Vellum::FunctionMap>();
+  (*functions)["work"] = Vellum::Function::From([](bool, std::string, std::int32_t, double) {});
+  loaded->SetConditions(conditions);
+  loaded->SetActions(std::make_shared<Vellum::ActionMap>());
+  loaded->SetFunctions(functions);
+  loaded->Prime();
+  ASSERT_TRUE(loaded->IsPrimed());
+  loaded->Validate();
+  auto& hello = static_cast<Script::VelDialogueLine&>(*(*loaded->GetLabel("start").Contents)[0]);
+  EXPECT_EQ(hello.GetInterpolatedText(*loaded), "Hello, Mina!");
+  auto& end = static_cast<Script::VelDialogueLine&>(*(*loaded->GetLabel("end").Contents)[0]);
+  EXPECT_EQ(end.GetInterpolatedText(*loaded), "The end.");
+}
+
+TEST_F(ScriptFiles, ToFileReplacesAnOldFileAndReportsAFailedWrite) {
+  auto s = MakeStory();
+  Write("script.bytes", std::string(100000, 'x'));
+  s->ToFile((dir_ / "script.bytes").string());
+  EXPECT_EQ(Bytes(dir_ / "script.bytes"), s->ToBinary());
+  const std::string missing = (dir_ / "no" / "such" / "script.bytes").string();
+  EXPECT_EQ(ErrorOf([&] { s->ToFile(missing); }), "Cannot write the file '" + missing + "'!");
+}
+
+TEST_F(ScriptFiles, StringsNeedATextTableToSaveAndLoadIntoANewOne) {
+  auto loaded = RoundTrip(*MakeStory());
+  EXPECT_EQ(ErrorOf([&] { loaded->SaveStrings((dir_ / "string.bytes").string()); }),
+            "The script has no text table to save!");
+  loaded->LoadStrings({"$;hero;Mina", "start;h1;Hi [hero]", ""});
+  ASSERT_NE(loaded->GetTextManager(), nullptr);
+  EXPECT_EQ(loaded->GetTextManager()->GetText("start", "h1", true), "Hi Mina");
+  loaded->SaveStrings((dir_ / "string.bytes").string());
+  const auto saved = Bytes(dir_ / "string.bytes");
+  EXPECT_EQ(std::string(saved.begin(), saved.end()), "$;hero;Mina\nstart;h1;Hi [hero]\n");
+}
+
+}  // namespace
