@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/AudioDataContainer.h"
 #include "engine/EditionLoader.h"
@@ -72,9 +73,6 @@ class VNParser : public Mirel::Component {
   std::shared_ptr<Vellum::ConditionMap> conditions = std::make_shared<Vellum::ConditionMap>();
   std::shared_ptr<Vellum::ActionMap> actions = std::make_shared<Vellum::ActionMap>();
   std::shared_ptr<Vellum::FunctionMap> functions = std::make_shared<Vellum::FunctionMap>();
-  /// The step enumerator and the run enumerator of the current run.
-  Vellum::Script::StepEnumerator lineValidateIterator;
-  Vellum::Script::RunEnumerator scriptIterator;
   /// Optional clips for the default clip lookups; when empty the engine's assets are asked.
   AudioDataContainer clipCollection;
 
@@ -85,7 +83,9 @@ class VNParser : public Mirel::Component {
   /// True from Play until the run's end step.
   bool isPlaying() const { return isPlaying_; }
   /// The script loaded last (none before the first load).
-  Vellum::Script* loadedScript() const { return editionLoader.loadedScript.get(); }
+  Vellum::Script* loadedScript() const { return script_.get(); }
+  /// The label of the current (or last) run.
+  const std::string& currentLabel() const { return currentLabel_; }
 
   // ---- operations ----
   /// Starts a run of the label from a freshly loaded script. A missing label is logged
@@ -126,8 +126,12 @@ class VNParser : public Mirel::Component {
     std::string resourcePath;
     std::int32_t posX = 0, posY = 0;
   };
+  /// With `clothesRule`, a first layer whose sprite name contains "clothes" is drawn
+  /// 1.351351 times its sprite's size ("composite2" only). A missing sprite refuses the
+  /// definition after GetSprite's error; the story goes on.
   void DefineComposite(std::int32_t width, std::int32_t height, const std::vector<CompositeLayer>& layers,
-                       const std::string& displayableName, const std::string& displayableTag);
+                       const std::string& displayableName, const std::string& displayableTag,
+                       bool clothesRule = false);
 
  protected:
   /// Runs InitSyntax (the most derived one), then LoadScript.
@@ -155,6 +159,25 @@ class VNParser : public Mirel::Component {
   /// The clip, or none after logging "There is no <name> clip" and moving on.
   const Mirel::AudioClip* ClipOrMoveOn(const Mirel::AudioClip* clip, const std::string& name);
 
+  /// Starts a step sequence of the current run; it keeps that run's script alive.
+  void StartRunSequence(Vellum::StepSequence sequence);
+  void RegisterCondition(std::string_view name, Vellum::Condition condition);
+  void RegisterAction(std::string_view name, Vellum::Action action);
+  void RegisterFunction(std::string_view name, Vellum::Function function);
+
+  // The script loaded last, and the script the current enumerators and their step
+  // sequences run in; a newer load never frees a script that something still runs in.
+  std::shared_ptr<Vellum::Script> script_;
+  std::shared_ptr<Vellum::Script> runScript_;
+
+ public:
+  /// The step enumerator and the run enumerator of the current run (declared after the
+  /// scripts, so they go before the script they run in).
+  Vellum::Script::StepEnumerator lineValidateIterator;
+  Vellum::Script::RunEnumerator scriptIterator;
+
+ private:
+  std::string currentLabel_;
   bool isPlaying_ = false;
 };
 

@@ -1,0 +1,62 @@
+#include "engine/RegisterDriverComponents.h"
+
+#include <filesystem>
+
+#include "engine/AudioManager.h"
+#include "engine/VNDataController.h"
+#include "engine/VNParser.h"
+#include "platform/SceneData.h"
+
+namespace TesselEngine {
+
+namespace {
+using Json = nlohmann::json;
+using Reader = std::function<void(VNParser&, const Json&, Mirel::SceneReadContext&)>;
+
+// A compiled story file named by its path in the content folder.
+Reader CompiledFile(BinaryAsset EditionLoader::*member, std::filesystem::path root) {
+  return [member, root](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
+    std::string file;
+    Mirel::FieldReader<std::string>::Read(j, file, ctx);
+    std::filesystem::path path(file);
+    if (path.is_relative() && !root.empty()) path = root / path;
+    parser.editionLoader.*member = BinaryAsset::FromFile(path);
+  };
+}
+
+Reader SourceFolder(std::string EditionLoader::*member) {
+  return [member](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
+    Mirel::FieldReader<std::string>::Read(j, parser.editionLoader.*member, ctx);
+  };
+}
+}  // namespace
+
+void RegisterDriverComponents(Mirel::ComponentRegistry& registry, const std::string& contentRoot) {
+  const std::filesystem::path root(contentRoot);
+  registry.Register<VNParser>("VNParser")
+      .Custom("editorRpyScriptsPathKOR_IOS", SourceFolder(&EditionLoader::editorRpyScriptsPathKOR_IOS))
+      .Custom("editorRpyScriptsPathJPN", SourceFolder(&EditionLoader::editorRpyScriptsPathJPN))
+      .Custom("editorRpyScriptsPathKOR", SourceFolder(&EditionLoader::editorRpyScriptsPathKOR))
+      .Custom("binaryScriptKOR_IOS", CompiledFile(&EditionLoader::binaryScriptKOR_IOS, root))
+      .Custom("binaryStringsKOR_IOS", CompiledFile(&EditionLoader::binaryStringsKOR_IOS, root))
+      .Custom("binaryScriptKOR", CompiledFile(&EditionLoader::binaryScriptKOR, root))
+      .Custom("binaryStringsKOR", CompiledFile(&EditionLoader::binaryStringsKOR, root))
+      .Custom("binaryScriptJPN", CompiledFile(&EditionLoader::binaryScriptJPN, root))
+      .Custom("binaryStringsJPN", CompiledFile(&EditionLoader::binaryStringsJPN, root))
+      .Custom("clips", [](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
+        Mirel::FieldReader<std::vector<const Mirel::AudioClip*>>::Read(j, parser.clipCollection.audioClips, ctx);
+      });
+
+  registry.Register<VNDataController>("VNDataController")
+      .Field("allSpritesForUse", &VNDataController::allSpritesForUse);
+
+  registry.Register<AudioManager>("AudioManager")
+      .Field("musicPlayer", &AudioManager::musicPlayer)
+      .Field("sfxPlayer", &AudioManager::sfxPlayer)
+      .Field("voicePlayer", &AudioManager::voicePlayer)
+      .Field("uiButtonSound", &AudioManager::uiButtonSound)
+      .Field("vnSelectionButtonSound", &AudioManager::vnSelectionButtonSound)
+      .Field("dummyVoiceAudio", &AudioManager::dummyVoiceAudio);
+}
+
+}  // namespace TesselEngine

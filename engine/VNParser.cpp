@@ -1,0 +1,232 @@
+#include "engine/VNParser.h"
+
+#include <exception>
+#include <utility>
+
+#include "engine/AudioManager.h"
+#include "engine/Commands.h"
+#include "engine/MenuDisplayer.h"
+#include "engine/TextDisplayer.h"
+#include "engine/VNController.h"
+#include "engine/VNDataController.h"
+#include "engine/VNEffectPlayer.h"
+#include "engine/Vocabulary.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "script/Errors.h"
+
+namespace TesselEngine {
+
+using Vellum::Step;
+using Vellum::StepSequence;
+
+VNParser::VNParser() { onReturn.AddListener([] {}); }
+
+VNParser::VNParser(const VNParser& other) : Component(other) {
+  editionLoader.editorRpyScriptsPathKOR_IOS = other.editionLoader.editorRpyScriptsPathKOR_IOS;
+  editionLoader.editorRpyScriptsPathJPN = other.editionLoader.editorRpyScriptsPathJPN;
+  editionLoader.editorRpyScriptsPathKOR = other.editionLoader.editorRpyScriptsPathKOR;
+  editionLoader.binaryScriptKOR_IOS = other.editionLoader.binaryScriptKOR_IOS;
+  editionLoader.binaryStringsKOR_IOS = other.editionLoader.binaryStringsKOR_IOS;
+  editionLoader.binaryScriptJPN = other.editionLoader.binaryScriptJPN;
+  editionLoader.binaryStringsJPN = other.editionLoader.binaryStringsJPN;
+  editionLoader.binaryScriptKOR = other.editionLoader.binaryScriptKOR;
+  editionLoader.binaryStringsKOR = other.editionLoader.binaryStringsKOR;
+  clipCollection = other.clipCollection;
+  onReturn.AddListener([] {});
+}
+
+VNParser::~VNParser() {
+  // Enumerators hold frames that point into their script: they go first.
+  lineValidateIterator = {};
+  scriptIterator = {};
+}
+
+void VNParser::OnCreate() {
+  InitSyntax();
+  if (!clipCollection.audioClips.empty()) clipCollection.SetupDictionary();
+  if (!editionLoader.binaryScript().IsSet()) {
+    Mirel::Log::Warning("VNParser: no compiled story is set for the current edition");
+    return;
+  }
+  try {
+    LoadScript();
+  } catch (const std::exception& e) {
+    // The scene still comes up; Play tries again and reports to its caller.
+    Mirel::Log::Error(std::string("VNParser: the story could not be loaded: ") + e.what());
+  }
+}
+
+void VNParser::LoadScript() {
+  editionLoader.LoadScript(conditions, actions, functions);
+  script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
+}
+
+// ---------------------------------------------------------------------------- running
+
+void VNParser::Play(const std::string& labelName) {
+  isPlaying_ = true;
+  LoadScript();
+  Vellum::Script::RunEnumerator run;
+  try {
+    run = script_->GetLabelEnumerator(
+        labelName, [this](const Vellum::DialogueLine& line) { return OnLine(line); },
+        [this](const Vellum::Menu& menu) { return SelectChoice(menu); },
+        [this](const Vellum::Menu& menu, const Vellum::Choice& choice) { return OnChoiceSelected(menu, choice); },
+        [this] { return OnReturn(); });
+  } catch (const std::exception& e) {
+    Mirel::Log::Error("Can't Load Label : " + labelName + "\n" + e.what());
+    isPlaying_ = false;
+    return;
+  }
+  scriptIterator = std::move(run);
+  lineValidateIterator = {};
+  runScript_ = script_;
+  currentLabel_ = labelName;
+  if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
+  MoveNext();
+}
+
+void VNParser::MoveNext() {
+  if (lineValidateIterator.IsRunning()) return;  // an advance is under way: this call is inside it
+  std::shared_ptr<Vellum::Script> keepAlive = runScript_;
+  const std::string label = currentLabel_;
+  try {
+    if (lineValidateIterator.MoveNext()) {
+      StartRunSequence(std::move(lineValidateIterator.Current()));
+      return;
+    }
+    if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
+  } catch (const std::exception& e) {
+    // The run's enumerator has ended; the story stays where it is until the next Play.
+    Mirel::Log::Error("Error while playing " + label + ": " + e.what());
+  }
+}
+
+namespace {
+// Runs `sequence` to its end while holding the script it belongs to.
+StepSequence KeepingScript(StepSequence sequence, std::shared_ptr<Vellum::Script> script) {
+  (void)script;
+  co_yield Step::Run(std::move(sequence));
+}
+}  // namespace
+
+void VNParser::StartRunSequence(StepSequence sequence) {
+  StartSequence(KeepingScript(std::move(sequence), runScript_));
+}
+
+// The command words of a dialogue line's tag; any other tag is a speaker name.
+const std::pair<std::string_view, VNParser::LineHandler> VNParser::lineHandlers[] = {
+    {syntax_background, &VNParser::ShowBackground}, {syntax_show, &VNParser::ShowDisplayable},
+    {syntax_hide, &VNParser::HideDisplayable},      {syntax_effect, &VNParser::RunEffectLine},
+    {syntax_voice, &VNParser::PlayVoiceLine},       {syntax_musicPlay, &VNParser::PlayMusicLine},
+    {syntax_audio, &VNParser::PlaySoundLine},
+};
+
+StepSequence VNParser::OnLine(Vellum::DialogueLine line) {
+  LineHandler handler = &VNParser::SayLine;
+  for (const auto& [tag, lineHandler] : lineHandlers)
+    if (tag == line.Tag) handler = lineHandler;
+  (this->*handler)(line);
+  co_yield Step::NextFrame();
+}
+
+Vellum::Enumerator<std::optional<std::int32_t>> VNParser::SelectChoice(Vellum::Menu menu) {
+  MenuDisplayer* menuDisplayer = VNController::menuDisplayer();
+  if (!menuDisplayer) throw Vellum::ScriptError("There is no MenuDisplayer to show the menu");
+  for (const Vellum::Choice& choice : menu.TrueChoices()) menuDisplayer->AddNewSelection(choice.Text, choice.Index);
+  for (;;) {
+    menuDisplayer = VNController::menuDisplayer();
+    if (!menuDisplayer) throw Vellum::ScriptError("The MenuDisplayer went away during a menu");
+    auto* selected = menuDisplayer->selectedButton();
+    if (!selected) {
+      co_yield std::nullopt;
+      continue;
+    }
+    const std::int32_t index = selected->index;
+    menuDisplayer->RemoveAllSelections();
+    co_yield index;
+    co_return;
+  }
+}
+
+StepSequence VNParser::OnChoiceSelected(Vellum::Menu menu, Vellum::Choice choice) {
+  (void)menu;
+  (void)choice;
+  MoveNext();
+  co_yield Step::NextFrame();
+}
+
+StepSequence VNParser::OnReturn() {
+  isPlaying_ = false;
+  if (TextDisplayer* text = VNController::textDisplayer())
+    text->HideDialogueHolder();
+  else
+    Mirel::Log::Error("VNParser: there is no TextDisplayer to hide");
+  onReturn.Invoke();
+  co_yield Step::NextFrame();
+}
+
+// ---------------------------------------------------------------------------- line handlers
+
+void VNParser::ShowBackground(const Vellum::DialogueLine& line) {
+  VNDataController* data = VNController::dataController();
+  if (!data) throw Vellum::ScriptError("There is no VNDataController for scene " + line.Text);
+  std::shared_ptr<Displayable> displayable = data->GetDisplayable(line.Text);
+  if (displayable->spriteMappers.empty() || !displayable->spriteMappers.front())
+    throw Vellum::ScriptError("Displayable " + line.Text + " has no picture");
+  VNBackground(displayable->spriteMappers.front()->sprite).Invoke();
+}
+
+void VNParser::ShowDisplayable(const Vellum::DialogueLine& line) {
+  VNDataController* data = VNController::dataController();
+  if (!data) throw Vellum::ScriptError("There is no VNDataController for show " + line.Text);
+  VNShow(data->GetDisplayable(line.Text)).Invoke();
+}
+
+void VNParser::HideDisplayable(const Vellum::DialogueLine& line) { VNHide(line.Text).Invoke(); }
+
+void VNParser::RunEffectLine(const Vellum::DialogueLine& line) { VNEffect(line.Text).Invoke(); }
+
+const Mirel::AudioClip* VNParser::ClipOrMoveOn(const Mirel::AudioClip* clip, const std::string& name) {
+  if (clip) return clip;
+  Mirel::Log::Error("There is no " + name + " clip");
+  MoveNext();
+  return nullptr;
+}
+
+void VNParser::PlayVoiceLine(const Vellum::DialogueLine& line) {
+  if (const Mirel::AudioClip* clip = ClipOrMoveOn(GetVoiceClip(line.Text), line.Text)) VNVoice(clip).Invoke();
+}
+
+void VNParser::PlayMusicLine(const Vellum::DialogueLine& line) {
+  if (!IsMusicAndSFXLoaded()) {
+    MoveNext();
+    return;
+  }
+  if (const Mirel::AudioClip* clip = ClipOrMoveOn(GetAudioClip(line.Text), line.Text)) VNMusicPlay(clip).Invoke();
+}
+
+void VNParser::PlaySoundLine(const Vellum::DialogueLine& line) {
+  if (!IsMusicAndSFXLoaded()) {
+    MoveNext();
+    return;
+  }
+  if (const Mirel::AudioClip* clip = ClipOrMoveOn(GetAudioClip(line.Text), line.Text)) VNAudio(clip).Invoke();
+}
+
+void VNParser::SayLine(const Vellum::DialogueLine& line) { VNSay(line.Tag, line.Text).Invoke(); }
+
+// ---------------------------------------------------------------------------- clip lookups
+
+const Mirel::AudioClip* VNParser::GetVoiceClip(const std::string& name) { return GetAudioClip(name); }
+
+const Mirel::AudioClip* VNParser::GetAudioClip(const std::string& name) {
+  if (clipCollection.IsSetUp()) return clipCollection.GetAudioClip(name);
+  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
+  return engine && engine->Assets() ? engine->Assets()->GetAudioClip(name) : nullptr;
+}
+
+bool VNParser::IsMusicAndSFXLoaded() { return true; }
+
+}  // namespace TesselEngine
