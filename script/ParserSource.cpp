@@ -117,14 +117,15 @@ std::size_t InvalidUtf8At(std::string_view s) {
 }
 
 // The file's text as UTF-8: a byte-order mark selects the encoding, no mark means UTF-8.
-std::string Decode(std::string_view bytes, const std::string& source) {
+// UTF-8 text is used in place; UTF-16 text is transcoded into `transcoded`.
+std::string_view Decode(std::string_view bytes, const std::string& source, std::string& transcoded) {
   const auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
-  if (starts("\xFF\xFE")) return FromUtf16(bytes.substr(2), false, source);
-  if (starts("\xFE\xFF")) return FromUtf16(bytes.substr(2), true, source);
+  if (starts("\xFF\xFE")) return transcoded = FromUtf16(bytes.substr(2), false, source);
+  if (starts("\xFE\xFF")) return transcoded = FromUtf16(bytes.substr(2), true, source);
   if (starts("\xEF\xBB\xBF")) bytes.remove_prefix(3);
   if (const std::size_t bad = InvalidUtf8At(bytes); bad != std::string_view::npos)
     BadEncoding(source, "UTF-8", LineNumberAt(bytes, bad));
-  return std::string(bytes);
+  return bytes;
 }
 
 std::string ReadFile(const std::string& path) {
@@ -217,7 +218,8 @@ std::string_view Script::Parser::StripComment(std::string_view line) noexcept {
 
 void Script::Parser::AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
                                  std::vector<RawLine>& out) {
-  const std::string text = Decode(bytes, source);
+  std::string transcoded;
+  const std::string_view text = Decode(bytes, source, transcoded);
   const Logger& logger = GetLogger();
   const std::size_t needed = out.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
