@@ -16,10 +16,32 @@
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 #include "platform/Tween.h"
-#include "script/OrderedMap.h"
+#include <utility>
+#include <vector>
 #include "script/StepSequence.h"
 
 namespace TesselEngine {
+
+/// Images by tag, in the order they were registered; removing keeps the others' order.
+class DisplayableImageRegistry {
+ public:
+  using Entry = std::pair<std::string, Mirel::ObjectRef<DisplayableImage>>;
+  /// The image registered under `tag`, or none.
+  DisplayableImage* Find(const std::string& tag) const;
+  bool Contains(const std::string& tag) const;
+  /// Registers (or re-registers) `image` under `tag`.
+  void Set(const std::string& tag, DisplayableImage* image);
+  /// False when nothing was registered under `tag`.
+  bool Remove(const std::string& tag);
+  void clear() { entries_.clear(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
 
 class DisplayableDisplayer : public Mirel::Component {
   MIREL_COMPONENT(DisplayableDisplayer)
@@ -37,15 +59,12 @@ class DisplayableDisplayer : public Mirel::Component {
   float dissolveTime = 0.5f;
 
   /// The images on screen by tag, in the order they were registered.
-  Vellum::OrderedMap<Mirel::ObjectRef<DisplayableImage>> displayableImages;
+  DisplayableImageRegistry displayableImages;
   /// One entry per running dissolve.
   std::deque<bool> currentDrawingRoutine;
 
   /// True while a dissolve of this layer runs.
   bool isDrawing() const { return !currentDrawingRoutine.empty(); }
-  /// The registered image of a tag, or none.
-  DisplayableImage* FindImage(const std::string& tag) const;
-
   /// Adds or replaces the image of the displayable's tag.
   virtual void Show(std::shared_ptr<Displayable> displayable);
   // Placement updates: the story moves on at once, and again when the dissolve ends.
