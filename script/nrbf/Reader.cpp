@@ -387,6 +387,7 @@ class Parser {
         if (n > len - i) Fail(Format("A run of {0} nulls runs past the end of the array", n), at);
         if (n > nullBudget_) Fail("Too many null items for the size of the stream", at);
         nullBudget_ -= n;
+        for (std::uint32_t k = 0; k < n; ++k) doc_.values[first + i + k].offset = static_cast<std::uint32_t>(at);
         i += n;
         continue;
       }
@@ -495,6 +496,7 @@ class Parser {
         return;
       }
       case 0x0A:
+        doc_.values[slot].offset = static_cast<std::uint32_t>(at);
         return;
       default:
         break;
