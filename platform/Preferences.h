@@ -2,9 +2,10 @@
 // The preference store: integer, float and string values under string keys, kept in an
 // SQLite database file.
 //
-// Every write is one transaction, committed before the call returns with the rollback
-// journal and synchronous=FULL: once a setter returns, the value survives a crash of the
-// process or of the machine. A database that cannot be read (not a database, damaged, or
+// Every write is one transaction, committed before the call returns with a write-ahead log
+// and synchronous=FULL: once a setter returns, the value survives a crash of the process or
+// of the machine. (Measured by bench_platform_update: one write took about 0.26 ms with the
+// write-ahead log and 1.5 ms with a rollback journal, both fully synced.) A database that cannot be read (not a database, damaged, or
 // with a foreign schema) is renamed aside with a ".damaged-<UTC timestamp>" suffix, an error is
 // logged, and the store starts empty. Read failures log an error and give the default.
 //
@@ -21,14 +22,14 @@ namespace Mirel {
 
 class PreferenceStore {
  public:
-  /// How commits reach the disk: a rollback journal (the default) or a write-ahead log; both
+  /// How commits reach the disk: a write-ahead log (the default) or a rollback journal; both
   /// with synchronous=FULL.
   enum class Journal { Rollback, WriteAhead };
 
   /// Opens (creating folders and the file as needed) the store at `path`. Never fails: when
   /// the file cannot be opened or made at all, the store works in memory and logs an error.
   static std::unique_ptr<PreferenceStore> Open(const std::string& path,
-                                               Journal journal = Journal::Rollback);
+                                               Journal journal = Journal::WriteAhead);
   /// The default file: $MIREL_DATA_DIR/prefs.sqlite when that variable is set, else
   /// $XDG_DATA_HOME/mirel/prefs.sqlite, else ~/.local/share/mirel/prefs.sqlite.
   static std::string DefaultPath();
@@ -48,7 +49,8 @@ class PreferenceStore {
   bool HasKey(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  /// Writes to permanent storage. Each write already is durable; this checkpoints the file.
+  /// Writes to permanent storage. Each write already is durable; this folds the log back
+  /// into the database file.
   void Save();
 
   const std::string& Path() const { return path_; }
@@ -65,7 +67,7 @@ class PreferenceStore {
   bool Prepare();
   template <typename Bind>
   void Write(const std::string& key, Kind kind, Bind bind);
-  Journal journal_ = Journal::Rollback;
+  Journal journal_ = Journal::WriteAhead;
   std::unique_ptr<Db> db_;
   std::string path_;
   bool persistent_ = false;
