@@ -75,6 +75,17 @@ const std::array<Parser::ParserRule, 5> kNodeRules{{
     {"while", MakeWhile, 2, nullptr},
 }};
 
+// A match of one of the compiler's patterns against a statement. A statement so long or so
+// repetitive that the matcher runs out of its stack or step budget fails with a clear message
+// naming it, not with the matcher's own.
+bool SearchStatement(const Regex& re, std::string_view subject, Match& m, std::string_view statement) {
+  try {
+    return re.Search(subject, m);
+  } catch (const RegexError&) {
+    throw ScriptError(Format("Statement too complex to read '{0}'!", statement));
+  }
+}
+
 // ---- numbers ----
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -309,7 +320,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view line, const std::string& label,
                                                              TextManager& tm) {
   static thread_local Match m;  // reused: the compiler runs one compilation at a time
-  if (!GetPatterns().line_re.Search(line, m)) throw ScriptError(Format("Invalid Line '{0}'!", line));
+  if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", line));
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
   std::string hash = tm.AddText(label, text);
@@ -318,7 +329,7 @@ std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view li
 
 std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, VelBlock* parent, TextManager& tm) {
   static thread_local Match m;
-  if (!GetPatterns().choice_re.Search(line, m)) throw ScriptError("Invalid Choice!");
+  if (!SearchStatement(GetPatterns().choice_re, line, m, line)) throw ScriptError("Invalid Choice!");
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
   std::string hash = tm.AddText(parent->Label, text);
@@ -334,7 +345,7 @@ LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
   static thread_local Match m;
   joined.clear();
   for (std::string_view t : tokens) joined += t;
-  if (!GetPatterns().function_call_re.Search(joined, m)) return nullptr;
+  if (!SearchStatement(GetPatterns().function_call_re, joined, m, joined)) return nullptr;
   std::string name(TrimWhitespace(m.Group(1)));
   const std::string_view arguments = TrimWhitespace(m.Group(2));
   if (arguments.empty()) return std::make_unique<VelReference>(std::move(name));
@@ -371,19 +382,25 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   // Neither pattern can match without an opening bracket.
   if (text.find('[') == std::string_view::npos) return false;
   const Patterns& re = GetPatterns();
-  if (re.nested_interpolation_re.IsMatch(text)) throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
+  static thread_local Match m;
+  if (SearchStatement(re.nested_interpolation_re, text, m, line))
+    throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
   bool any = false;
-  for (const Match& m : re.string_interpolation_re.Matches(text)) {
-    any = true;
-    if (!tm.Globals().Contains(std::string(m.Group())))
-      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
+  try {
+    for (const Match& ref : re.string_interpolation_re.Matches(text)) {
+      any = true;
+      if (!tm.Globals().Contains(std::string(ref.Group())))
+        throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", ref.Group(), line));
+    }
+  } catch (const RegexError&) {
+    throw ScriptError(Format("Statement too complex to read '{0}'!", line));
   }
   return any;
 }
 
 std::unique_ptr<Script::VelDefine> Parser::GetDefinition(std::string_view line, const TextManager& tm) {
   static thread_local Match m;
-  if (!GetPatterns().define_re.Search(line, m)) throw ScriptError(Format("Invalid definition '{0}'!", line));
+  if (!SearchStatement(GetPatterns().define_re, line, m, line)) throw ScriptError(Format("Invalid definition '{0}'!", line));
   std::string value = m.IsSet(2) ? UnescapeTextString(m.Group(2)) : std::string(m.Group(3));
   const bool to_interpolate = IsToInterpolate(value, line, tm);
   return std::make_unique<VelDefine>(std::string(m.Group(1)), std::move(value), to_interpolate);

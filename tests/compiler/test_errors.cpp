@@ -80,8 +80,11 @@ const ErrorCase kCases[] = {
     {"undefined variable in a choice", kLabel + "  menu:\n    \"Go [x]\":\n      pass\n",
      "Undefined variable 'x' in dialogue line '\"Go [x]\"'!"},
     {"nested interpolation", kLabel + "  \"a [b [c]]\"\n", "Nested interpolation in line '\"a [b [c]]\"'!"},
+    {"unclosed nested brackets", kLabel + "  \"a [b [c\"\n", "Nested interpolation in line '\"a [b [c\"'!"},
     {"word argument", kLabel + "  f(mina)\n", "Unsupported type for argument 'mina'" + kArgs},
     {"empty argument", kLabel + "  f(1,,2)\n", "Unsupported type for argument ''" + kArgs},
+    {"argument list beyond the matcher", kLabel + "  f(" + std::string(20000, ',') + ")x\n",
+     "Statement too complex to read 'f(" + std::string(20000, ',') + ")x'!"},
     {"indent character", kLabel + "  pass\n", "Invalid indent character!", static_cast<IndentChar>(7)},
 };
 
