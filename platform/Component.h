@@ -56,6 +56,12 @@ class Component : public Object {
 
   /// Starts a step sequence on this component: its first part runs inside this call. Fails
   /// with a logged error (and a null handle) when the object is not active in the hierarchy.
+  /// Step::NextFrame resumes on the next frame; Step::Wait(s) on the first later frame whose
+  /// game time is at least s past the frame that waited (Wait(0) is the next frame);
+  /// Step::Run(nested) runs the nested sequence at once and resumes this one in the frame the
+  /// nested one ends. An exception ends the sequence (with its nested ones) and is logged.
+  /// Sequences end when the component is destroyed or its object becomes inactive; disabling
+  /// the component alone does not stop them.
   SequenceHandle StartSequence(Vellum::StepSequence sequence);
   void StopSequence(SequenceHandle handle);
   void StopAllSequences();

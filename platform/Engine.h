@@ -106,7 +106,9 @@ class Engine {
   /// child of `parent` (or a root of the current scene). References into the original subtree
   /// are redirected into the copy. Hooks of the copy run at once when it is active.
   SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
-  /// Destroys the object with its subtree at the end of the frame.
+  /// Destroys the object with its subtree at the end of the frame; outside a frame, at once
+  /// (or when the hook or sequence that asked returns). Until then the objects stay valid
+  /// but get no further updates.
   void Destroy(SceneObject* object);
   void Destroy(Component* component);
   /// Moves a root object (or detaches and moves a child) into the kept scene, so it survives

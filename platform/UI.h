@@ -26,7 +26,9 @@ struct PersistentCall {
 };
 
 /// An event with handlers added in code and handlers bound in scene data. The bound ones run
-/// first, in their order; a bound method receives the event's value as a number.
+/// first, in their order; a bound method receives the event's value as a number. In a
+/// template copy the bound handlers follow the copy; handlers added in code are copied as
+/// they are (they still call whatever they captured).
 template <typename... Args>
 class UIEvent : public Event<Args...> {
  public:

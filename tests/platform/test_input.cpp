@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -232,6 +236,55 @@ TEST(BoundHandlers, SceneBoundMethodsRunAndMissingOnesAreLogged) {
   button->onClick.persistent.push_back({target, "Explode"});
   button->Press();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Toggle has no method 'Explode'"));
+}
+
+}  // namespace
+}  // namespace Mirel
+
+namespace Mirel {
+namespace {
+
+TEST(TextData, VersionChangesOnlyWithTheText) {
+  Engine engine;
+  auto* text = engine.CreateObject("Line")->AddComponent<Text>();
+  const uint64_t v0 = text->Version();
+  text->SetText("こんにちは");
+  const uint64_t v1 = text->Version();
+  EXPECT_GT(v1, v0);
+  text->SetText("こんにちは");
+  text->SetFontSize(text->FontSize());
+  EXPECT_EQ(text->Version(), v1) << "unchanged values keep the cached layout";
+  text->SetLineSpacing(1.2f);
+  text->SetAlignment(TextAlignment::LowerRight);
+  text->SetWrap(false);
+  EXPECT_EQ(text->Version(), v1 + 3);
+}
+
+TEST(LogFilter, LevelsBelowTheFilterStayOffStandardErrorButAreCaptured) {
+  const LogLevel saved = Log::GetLevel();
+  Log::SetLevel(LogLevel::Warning);
+  std::FILE* sink = std::tmpfile();
+  ASSERT_NE(sink, nullptr);
+  std::fflush(stderr);
+  const int original = dup(2);
+  dup2(fileno(sink), 2);
+  {
+    LogCapture capture(/*echo=*/true);
+    Log::Info("quiet");
+    Log::Warning("careful");
+    Log::Error("loud");
+    EXPECT_EQ(capture.Count(LogLevel::Info), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "loud"));
+  }
+  std::fflush(stderr);
+  dup2(original, 2);
+  close(original);
+  Log::SetLevel(saved);
+  std::rewind(sink);
+  std::string written;
+  for (int c; (c = std::fgetc(sink)) != EOF;) written += static_cast<char>(c);
+  std::fclose(sink);
+  EXPECT_EQ(written, "[warning] careful\n[error] loud\n");
 }
 
 }  // namespace
