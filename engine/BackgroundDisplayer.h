@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "script/StepSequence.h"
 

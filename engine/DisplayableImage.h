@@ -10,6 +10,7 @@
 #include "platform/Math.h"
 #include "platform/ObjectRef.h"
 #include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
 #include "platform/UI.h"
 
 namespace TesselEngine {

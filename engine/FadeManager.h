@@ -4,6 +4,7 @@
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
 #include "platform/UI.h"
 #include "script/StepSequence.h"
 

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
 #include "platform/UI.h"
 
 class SelectionButton : public Mirel::Component {

@@ -1,0 +1,63 @@
+#include "engine/CameraShake.h"
+
+#include "platform/Engine.h"
+#include "platform/RectTransform.h"
+
+using Mirel::Vector3;
+using Vellum::Step;
+
+void CameraShake::OnStart() {
+  if (debugMode) ShakeCamera();
+}
+
+void CameraShake::ShakeCamera(float amount, float duration, ShakeDirection shakeDir, bool isZoomShake) {
+  shakeDirection = shakeDir;
+  zoomShake = isZoomShake;
+  shakeAmount += amount;
+  shakeDuration += duration;
+  startAmount = shakeAmount;
+  startDuration = shakeDuration;
+  if (!isRunning_) StartSequence(Shake());
+}
+
+void CameraShake::ShakeCamera() {
+  startAmount = shakeAmount;
+  startDuration = shakeDuration;
+  if (!isRunning_) StartSequence(Shake());
+}
+
+Vellum::StepSequence CameraShake::Shake() {
+  // Puts the element back at rest however the shake ends (also when it is stopped).
+  struct Rest {
+    Mirel::ObjectRef<CameraShake> shake;
+    ~Rest() {
+      if (!shake) return;
+      if (Mirel::RectTransform* rect = shake->Owner().GetRectTransform()) {
+        rect->localScale = {1, 1, 1};
+        rect->SetLocalPosition({0, 0, 0});
+      }
+      shake->isRunning_ = false;
+    }
+  } rest{Mirel::ObjectRef<CameraShake>(this)};
+  isRunning_ = true;
+  Mirel::Engine& engine = Mirel::Engine::Current();
+  while (shakeDuration > 0.01f) {
+    const float delta = static_cast<float>(engine.DeltaTime());
+    const Vector3 r = engine.Rng().InsideUnitSphere() * shakeAmount;
+    shakePercentage = startDuration != 0 ? shakeDuration / startDuration : 0;
+    shakeAmount = startAmount * shakePercentage;
+    shakeDuration = Mirel::Lerp(shakeDuration, 0.0f, delta);
+    const float x = shakeDirection == ShakeDirection::Vertical ? 0 : r.x;
+    const float y = shakeDirection == ShakeDirection::Horizontal ? 0 : r.y;
+    if (Mirel::RectTransform* rect = Owner().GetRectTransform()) {
+      if (zoomShake) {
+        const Vector3 target{1 + 0.001f * x, 1 + 0.001f * y, 1};
+        rect->localScale = smooth ? Mirel::Lerp(rect->localScale, target, delta * smoothAmount) : target;
+      } else {
+        const Vector3 target{x, y, 0};
+        rect->SetLocalPosition(smooth ? Mirel::Lerp(rect->LocalPosition(), target, delta * smoothAmount) : target);
+      }
+    }
+    co_yield Step::NextFrame();
+  }
+}

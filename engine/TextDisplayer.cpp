@@ -1,0 +1,139 @@
+#include "engine/TextDisplayer.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace TesselEngine {
+
+using Vellum::Step;
+using Vellum::StepSequence;
+
+namespace {
+constexpr char32_t replacement = 0xFFFD;
+
+// Decodes UTF-8; every malformed byte becomes one U+FFFD.
+std::u32string DecodeUtf8(const std::string& text) {
+  std::u32string out;
+  const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    const unsigned char lead = s[i];
+    size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    char32_t cp = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    bool ok = length != 0 && i + length <= n;
+    for (size_t k = 1; ok && k < length; ++k) {
+      if ((s[i + k] & 0xC0) != 0x80) ok = false;
+      cp = (cp << 6) | (s[i + k] & 0x3F);
+    }
+    static constexpr char32_t minimum[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (ok && (cp < minimum[length] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
+    if (!ok) {
+      out.push_back(replacement);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += length;
+  }
+  return out;
+}
+
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+}  // namespace
+
+size_t TextDisplayer::Utf16Length(const std::string& utf8) {
+  size_t units = 0;
+  for (char32_t cp : DecodeUtf8(utf8)) units += cp >= 0x10000 ? 2 : 1;
+  return units;
+}
+
+void TextDisplayer::OnCreate() { HideDialogueHolder(); }
+
+void TextDisplayer::ShowDialogueHolder() {
+  if (dialougeWindowHolder) dialougeWindowHolder->SetActive(true);
+}
+
+void TextDisplayer::HideDialogueHolder() {
+  if (dialougeWindowHolder) dialougeWindowHolder->SetActive(false);
+}
+
+void TextDisplayer::SetSay(const std::string& dialogue) {
+  ShowDialogueHolder();
+  StartTyping(dialogue);
+}
+
+void TextDisplayer::SetSay(const std::string& speakerName, const std::string& dialogue) {
+  ShowDialogueHolder();
+  if (nameDisplayer) nameDisplayer->SetText(speakerName);
+  StartTyping(dialogue);
+}
+
+void TextDisplayer::StartTyping(const std::string& dialogue) {
+  m_currentTypingDialgoue = dialogue;
+  // Two sequences typing into one text would interleave their letters: the older one stops.
+  if (!typing_.empty()) {
+    StopTyping();
+    isTyping_ = false;
+  }
+  if (timeBetUpdateLetters <= 0) {
+    if (sayDisplayer) sayDisplayer->SetText(dialogue);
+    return;
+  }
+  if (Mirel::SequenceHandle handle = StartSequence(TypeText(dialogue))) typing_.push_back(handle);
+}
+
+void TextDisplayer::StopTyping() {
+  for (Mirel::SequenceHandle handle : typing_) StopSequence(handle);
+  typing_.clear();
+}
+
+void TextDisplayer::SetNameColor(Mirel::Color nameColor) {
+  if (nameDisplayer) nameDisplayer->color = nameColor;
+}
+
+void TextDisplayer::SkipTypingLetter() {
+  StopTyping();
+  isTyping_ = false;
+  if (sayDisplayer) sayDisplayer->SetText(m_currentTypingDialgoue);
+}
+
+StepSequence TextDisplayer::TypeText(std::string texts) { return Type(std::move(texts), true); }
+
+StepSequence TextDisplayer::TypeAndAddText(std::string texts) { return Type(std::move(texts), false); }
+
+StepSequence TextDisplayer::Type(std::string texts, bool clear) {
+  isTyping_ = true;
+  ShowDialogueHolder();
+  std::string shown = clear || !sayDisplayer ? std::string() : sayDisplayer->GetText();
+  if (sayDisplayer) sayDisplayer->SetText(shown);
+  const std::u32string letters = DecodeUtf8(texts);
+  for (char32_t letter : letters) {
+    // A character outside the basic plane is two units: the first adds nothing visible, so
+    // the text never shows half a character.
+    if (letter >= 0x10000) co_yield Step::Wait(timeBetUpdateLetters);
+    AppendUtf8(shown, letter);
+    if (sayDisplayer) sayDisplayer->SetText(shown);
+    co_yield Step::Wait(timeBetUpdateLetters);
+  }
+  isTyping_ = false;
+}
+
+}  // namespace TesselEngine
