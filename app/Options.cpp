@@ -55,7 +55,7 @@ const std::vector<OptionSpec>& Specs() {
        [](Options& o, const std::string&) { o.headless = true; }},
       {"--scene", "NAME", "the scene to start (default: the start-up scene)",
        [](Options& o, const std::string& v) { o.scene = v; }},
-      {"--frames", "N", "quit after N frames",
+      {"--frames", "N", "quit after N frames (headless default: the last scripted frame)",
        [](Options& o, const std::string& v) { o.frames = ParseNumber<long>("--frames", v, 1); }},
       {"--input", "FILE", "scripted input: FRAME tap|press|release|move X Y, or FRAME key escape",
        [](Options& o, const std::string& v) { o.inputFile = v; }},
@@ -113,7 +113,7 @@ std::string OptionsHelp() {
   for (const auto& spec : Specs()) {
     std::string left = std::string("  ") + spec.name;
     if (spec.argument) left += std::string(" ") + spec.argument;
-    if (left.size() < 26) left.resize(26, ' ');
+    if (left.size() < 28) left.resize(28, ' ');
     else left += "  ";
     text += left + spec.help + "\n";
   }

@@ -3,9 +3,12 @@
 // from start-up to the showcase's first drawn frame.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "app/App.h"
@@ -16,6 +19,23 @@
 #include "platform/media/FileAssets.h"
 #include "platform/media/HeadlessBackend.h"
 #include "platform/media/MediaSystem.h"
+
+#if defined(__GNUC__) && !defined(__clang__)
+// The replaced operators below pair malloc with free; GCC cannot see that through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+
+// Every heap allocation of the process is counted, to show that drawing a steady scene makes
+// none.
+static std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Mirel {
 namespace {
@@ -83,14 +103,18 @@ void BM_DrawCanvasOf200Elements(benchmark::State& state) {
     engine.StepFrame();
     drawer.Draw(engine, 1080, 1920);
   }
+  long drawAllocations = 0;
   for (auto _ : state) {
     engine.StepFrame();
+    const long before = allocations.load(std::memory_order_relaxed);
     const auto start = std::chrono::steady_clock::now();
     drawer.Draw(engine, 1080, 1920);
     SDL_RenderFlush(backend->GetPainter().Renderer());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    drawAllocations += allocations.load(std::memory_order_relaxed) - before;
   }
-  state.counters["textures"] = double(backend->GetPainter().Text().TexturesRendered());
+  state.counters["allocs_per_draw"] = double(drawAllocations) / double(state.iterations());
+  state.counters["text_textures"] = double(backend->GetPainter().Text().TexturesRendered());
 }
 BENCHMARK(BM_DrawCanvasOf200Elements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true);
 

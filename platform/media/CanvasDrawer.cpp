@@ -62,6 +62,7 @@ void CanvasDrawer::DrawObject(const SceneObject& object, float alpha) {
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
         const SDL_Rect* sourcePtr = nullptr;
+        bool opaque = false;
         if (image->sprite) {
           if (SpriteImage* pixels = SpriteImage::Of(*image->sprite)) {
             texture = pixels->TextureFor(painter_.Renderer());
@@ -69,10 +70,11 @@ void CanvasDrawer::DrawObject(const SceneObject& object, float alpha) {
             source = SDL_Rect{int(p.x), int(pixels->Height() - (p.y + p.height)), int(p.width),
                               int(p.height)};
             sourcePtr = &source;
+            opaque = pixels->Opaque();
           }
         }
         painter_.DrawImage(texture, ToReference(rect->CanvasRect()), WithAlpha(image->color, alpha),
-                           sourcePtr);
+                           sourcePtr, opaque);
       } else if (const auto* text = dynamic_cast<const Text*>(component)) {
         const Alignment align = Split(text->Alignment());
         TextStyle style;

@@ -61,6 +61,18 @@ double ClipLength(const std::string& path, const std::string& extension, std::st
 SpriteImage::SpriteImage(SurfacePtr surface)
     : surface_(std::move(surface)), width_(surface_->w), height_(surface_->h) {
   LiveImages().insert(this);
+  // Surfaces here are ARGB8888 (see LoadImageFile): alpha is the top byte.
+  opaque_ = surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
+  for (int y = 0; opaque_ && y < height_; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                      y * surface_->pitch);
+    for (int x = 0; x < width_; ++x) {
+      if ((row[x] >> 24) != 0xFF) {
+        opaque_ = false;
+        break;
+      }
+    }
+  }
 }
 
 SpriteImage::~SpriteImage() { LiveImages().erase(this); }

@@ -28,6 +28,8 @@ class SpriteImage {
   SDL_Texture* TextureFor(SDL_Renderer* renderer);
   int Width() const { return width_; }
   int Height() const { return height_; }
+  /// Every pixel is fully opaque: drawn at full alpha it needs no blending.
+  bool Opaque() const { return opaque_; }
 
   /// The image behind a sprite loaded by the media layer; nullptr for other sprites.
   static SpriteImage* Of(const Sprite& sprite);
@@ -38,6 +40,7 @@ class SpriteImage {
   SDL_Renderer* renderer_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  bool opaque_ = false;
 };
 
 /// What the media layer keeps behind AudioClip::data.

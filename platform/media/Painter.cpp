@@ -20,10 +20,12 @@ void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
   const SDL_Rect canvas{static_cast<int>(std::lround(box_.x)), static_cast<int>(std::lround(box_.y)),
                         static_cast<int>(std::lround(box_.width)),
                         static_cast<int>(std::lround(box_.height))};
+  if (canvas.x > 0 || canvas.y > 0 || canvas.w < outputWidth || canvas.h < outputHeight) {
+    SDL_RenderClear(renderer_);  // the bars
+  }
   const SDL_Color bg = ToSdlColor(background);
   SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
   SDL_RenderFillRect(renderer_, &canvas);
@@ -46,7 +48,7 @@ SDL_FRect Painter::ToOutput(const RefRect& r) const {
 }
 
 void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
-                        const SDL_Rect* source) {
+                        const SDL_Rect* source, bool opaque) {
   const SDL_Color c = ToSdlColor(colour);
   if (c.a == 0 || rect.w <= 0 || rect.h <= 0) return;
   const SDL_FRect dst = ToOutput(rect);
@@ -58,6 +60,7 @@ void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, source, &dst);
 }
 

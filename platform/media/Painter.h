@@ -32,9 +32,10 @@ class Painter {
   void EndFrame();
 
   /// A texture (or the `source` part of it) stretched over `rect`, tinted and faded by
-  /// `colour`; a null texture fills the rectangle with the colour.
+  /// `colour`; a null texture fills the rectangle with the colour. An `opaque` texture drawn
+  /// at full alpha skips blending.
   void DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
-                 const SDL_Rect* source = nullptr);
+                 const SDL_Rect* source = nullptr, bool opaque = false);
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
                 Rgba colour);
 
