@@ -54,7 +54,8 @@ class SceneObject final : public Object {
   /// The rectangle of this element, or nullptr for an object without one.
   RectTransform* GetRectTransform() const { return rect_; }
 
-  /// Adds a component (constructed from `args`); hooks run as the life cycle says.
+  /// Adds a component (constructed from `args`); hooks run as the life cycle says. Outside a
+  /// frame, a component whose own hooks destroyed it is gone when this returns.
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);

@@ -209,6 +209,58 @@ TEST(Lifecycle, TemplateCopyRedirectsReferencesIntoTheCopy) {
   EXPECT_EQ(copy->Path(), "Holder/Template");
 }
 
+TEST(Lifecycle, CopyOfAnActiveTemplateComesToLifeAtOnce) {
+  Journal j;
+  Engine engine;
+  SceneObject* tmpl = engine.CreateObject("Template");
+  tmpl->AddComponent<Recorder>(&j, "t");
+  j.clear();
+  SceneObject* copy = engine.Instantiate(*tmpl);
+  EXPECT_EQ(j, (Journal{"t:create", "t:enable"}));
+  engine.StepFrame();
+  EXPECT_EQ(copy->GetComponent<Recorder>()->updates, 1);
+  EXPECT_EQ(tmpl->GetComponent<Recorder>()->updates, 1);
+}
+
+/// The one-per-game role: a second instance removes itself when it is created.
+class Single : public Component {
+  MIREL_COMPONENT(Single)
+ public:
+  static inline Single* instance = nullptr;
+  Journal* journal = nullptr;
+
+ protected:
+  void OnCreate() override {
+    if (instance && instance != this) {
+      Engine::Current().Destroy(&Owner());
+      return;
+    }
+    instance = this;
+  }
+  void OnEnable() override {
+    if (journal) journal->push_back("enable " + Owner().Name());
+  }
+  void OnDestroy() override {
+    if (instance == this) instance = nullptr;
+  }
+};
+
+TEST(Lifecycle, ADuplicateMayDestroyItselfInItsCreationHook) {
+  Journal j;
+  Engine engine;
+  engine.CreateObject("First")->AddComponent<Single>()->journal = &j;
+  SceneObject* second = engine.CreateObject("Second");
+  ObjectRef<SceneObject> secondRef = second;
+  second->AddComponent<Single>();  // destroyed with its object once its hooks are done
+  EXPECT_EQ(secondRef.Get(), nullptr);
+  EXPECT_EQ(Single::instance->Owner().Name(), "First");
+  EXPECT_EQ(engine.CurrentScene().RootCount(), 1u);
+  engine.StepFrame();
+  Single::instance->Owner().SetActive(false);
+  engine.Destroy(&Single::instance->Owner());
+  EXPECT_EQ(Single::instance, nullptr);
+}
+
 TEST(Lifecycle, SiblingOrderAndReparenting) {
   Engine engine;
   SceneObject* root = engine.CreateObject("Root");
