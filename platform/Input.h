@@ -6,7 +6,7 @@
 //
 // Ray cast: the candidates are objects active in the hierarchy carrying an enabled graphic
 // (Image or Text) with `raycastTarget` set whose rectangle contains the point; the top-most is
-// the last in draw order. An element under a canvas group with `blocksRaycasts` false is not a
+// the last in draw order (the current scene's tree depth first, then the kept objects'). An element under a canvas group with `blocksRaycasts` false is not a
 // candidate. The hit element's event receiver is the first PointerHandler component on it or
 // its nearest ancestor having one. A click is a press and a release whose receivers are the
 // same component.

@@ -400,6 +400,12 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
+std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<SceneEntry> entries;
+  for (const std::string& name : names) entries.push_back({name, folder + "/" + name + ".json", ""});
+  return entries;
+}
+
 void Build(Engine&, Scene& scene, const std::string& file, const std::string& text,
            const ComponentRegistry& registry, AssetSource* assets) {
   SceneDataBuilder::Run(scene, file, text, registry, assets);

@@ -38,6 +38,7 @@ namespace Mirel {
 
 class AssetSource;
 class Engine;
+struct SceneEntry;
 class Scene;
 class SceneObject;
 
@@ -183,6 +184,8 @@ void Build(Engine& engine, Scene& scene, const std::string& file, const std::str
            const ComponentRegistry& registry, AssetSource* assets);
 /// Reads a whole file; throws SceneDataError naming it when it cannot be read.
 std::string ReadFile(const std::string& path);
+/// The scene list for scenes stored as "<folder>/<name>.json", in build-index order.
+std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vector<std::string>& names);
 }  // namespace SceneData
 
 }  // namespace Mirel

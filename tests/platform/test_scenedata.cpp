@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "platform/Animator.h"
 #include "platform/Assets.h"
 #include "platform/Engine.h"
@@ -173,6 +178,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"KeyframesOutOfOrder", R"({"objects": [{"name": "A", "components": [{"type": "Animator", "states": [{"name": "s", "tracks": [{"property": "alpha", "keys": [{"time": 1, "value": 0}, {"time": 0.5, "value": 1}]}]}]}]}]})",
                 "/objects/0/components/0/states/0/tracks/0/keys/1: keyframes must be in time order"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneDataTest, ScenesLoadFromFilesByNameAndBuildIndex) {
+  const auto folder = std::filesystem::temp_directory_path() / ("mirel-scenes-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Title.json") << R"({"objects": [{"name": "Logo"}]})";
+  std::ofstream(folder / "Game.json") << kGood;
+  engine.SetScenes(SceneData::ScenesInFolder(folder.string(), {"Title", "Game"}));
+  engine.LoadScene(1);
+  EXPECT_EQ(engine.CurrentScene().Name(), "Game");
+  EXPECT_NE(engine.CurrentScene().Find("Canvas/Open"), nullptr);
+  engine.LoadScene("Title");
+  EXPECT_EQ(engine.CurrentScene().BuildIndex(), 0);
+  EXPECT_NE(engine.CurrentScene().Find("Logo"), nullptr);
+  EXPECT_EQ(engine.CurrentScene().Find("Canvas"), nullptr);
+  std::filesystem::remove_all(folder);
+}
 
 TEST_F(SceneDataTest, InvalidJsonAndMissingFilesAreReported) {
   LogCapture log;
