@@ -112,6 +112,11 @@ TEST_F(LetterboxDrawing, CanvasIsCentredBetweenBars) {
   EXPECT_EQ(PixelAt(s, 200, 200) & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(engine.Screen().width, 225);
   EXPECT_EQ(engine.Screen().height, 400);
+  EXPECT_EQ(engine.Screen().safeArea, (Rect{0, 0, 225, 400}));  // the whole canvas by default
+
+  backend->SetSafeArea(Rect{0, 20, 225, 360});  // a notch above, a bar below
+  backend->UpdateScreen(engine);
+  EXPECT_EQ(engine.Screen().safeArea, (Rect{0, 20, 225, 360}));
 }
 
 }  // namespace

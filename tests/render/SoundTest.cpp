@@ -140,3 +140,43 @@ TEST_F(SoundTest, DestroyedPlayerStopsItsClip) {
 
 }  // namespace
 }  // namespace Mirel
+
+// The mixer itself, on SDL's dummy audio driver (the tests run with SDL_AUDIODRIVER=dummy).
+#include "platform/media/FileAssets.h"
+#include "platform/media/MediaSystem.h"
+#include "platform/media/MixerOutput.h"
+
+namespace Mirel {
+namespace {
+
+TEST(MixerOutput, PlaysStopsAndLetsOneShotsOverlap) {
+  MediaSystem media;
+  ASSERT_TRUE(media.Ok());
+  auto mixer = MixerOutput::Open();
+  if (!mixer) GTEST_SKIP() << "no audio driver at all";
+  FileAssetSource assets(MIREL_CONTENT_DIR);
+  const AudioClip* click = assets.GetAudioClip("click");
+  ASSERT_NE(click, nullptr);
+  EXPECT_NEAR(click->length, 0.08, 0.001);
+
+  const int sfx = mixer->OpenVoice("Sfx");
+  mixer->SetVolume(sfx, 0.5f, false);
+  mixer->Play(sfx, *click, /*loop=*/true, /*stream=*/false);
+  EXPECT_TRUE(mixer->IsPlaying(sfx));
+  mixer->PlayOneShot(sfx, *click, 1.0f);
+  EXPECT_TRUE(mixer->IsPlaying(sfx));  // a one-shot does not take the player's channel
+  mixer->SetVolume(sfx, 0.5f, true);  // muted, still playing
+  EXPECT_TRUE(mixer->IsPlaying(sfx));
+  mixer->Stop(sfx);
+  EXPECT_FALSE(mixer->IsPlaying(sfx));
+
+  const int music = mixer->OpenVoice("Music");
+  mixer->Play(music, *click, /*loop=*/true, /*stream=*/true);
+  EXPECT_TRUE(mixer->IsPlaying(music));
+  EXPECT_FALSE(mixer->IsPlaying(sfx));
+  mixer->CloseVoice(music);
+  mixer->CloseVoice(sfx);
+}
+
+}  // namespace
+}  // namespace Mirel
