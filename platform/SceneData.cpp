@@ -227,6 +227,8 @@ struct SceneDataBuilder : SceneReadContext {
   AssetSource* assets;
   std::vector<std::string> segments;
   std::vector<Deferred> deferred;
+  static constexpr int kMaxDepth = 200;
+  int depth = 0;
 
   SceneDataBuilder(std::string f, const ComponentRegistry& r, AssetSource* a)
       : file(std::move(f)), registry(r), assets(a) {}
@@ -341,6 +343,11 @@ struct SceneDataBuilder : SceneReadContext {
 
   void ReadObjects(const json& list, const char* key, SceneObject* parent, Scene* scene) {
     PathScope scope(*this, key);
+    if (++depth > kMaxDepth) Fail("objects nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    struct Leave {
+      int& d;
+      ~Leave() { --d; }
+    } leave{depth};
     if (!list.is_array()) Fail("expected a list");
     for (size_t i = 0; i < list.size(); ++i) {
       PathScope item(*this, std::to_string(i));

@@ -195,6 +195,16 @@ TEST_F(SceneDataTest, ScenesLoadFromFilesByNameAndBuildIndex) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(SceneDataTest, AbsurdNestingIsRefused) {
+  std::string json = R"({"objects": [)";
+  for (int i = 0; i < 300; ++i) json += R"({"name": "n", "children": [)";
+  for (int i = 0; i < 300; ++i) json += "]}";
+  json += "]}";
+  LogCapture log;
+  EXPECT_FALSE(Load(json));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "objects nested deeper than 200 levels"));
+}
+
 TEST_F(SceneDataTest, InvalidJsonAndMissingFilesAreReported) {
   LogCapture log;
   engine.SetScenes({{"Cut", "", R"({"objects": [)"}, {"File", "/nonexistent/scene.json", ""}});
