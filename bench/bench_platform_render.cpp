@@ -1,6 +1,7 @@
 // Drawing cost of a canvas of 200 elements (images, texts, groups; 20 of them tweening and
-// fading) rendered off-screen at the reference size by the headless back end, and the time
-// from start-up to the showcase's first drawn frame.
+// fading) rendered off-screen at the reference size by the headless back end over 10,000
+// frames (5 repetitions of 2,000), and the time from start-up to the showcase's first drawn
+// frame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -116,7 +117,7 @@ void BM_DrawCanvasOf200Elements(benchmark::State& state) {
   state.counters["allocs_per_draw"] = double(drawAllocations) / double(state.iterations());
   state.counters["text_textures"] = double(backend->GetPainter().Text().TexturesRendered());
 }
-BENCHMARK(BM_DrawCanvasOf200Elements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DrawCanvasOf200Elements)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_ShowcaseStartUpToFirstFrame(benchmark::State& state) {
   const auto data = std::filesystem::temp_directory_path() / "mirel_bench_data";

@@ -47,7 +47,9 @@ struct Breaker {
   std::size_t lineStart = 0;
 
   std::size_t TrimEnd(std::size_t end) const {
-    while (end > lineStart && (text[end - 1] == ' ' || text[end - 1] == '\t')) --end;
+    while (end > lineStart && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r')) {
+      --end;
+    }
     return end;
   }
   void Emit(std::size_t end) { lines.push_back({lineStart, TrimEnd(end)}); }

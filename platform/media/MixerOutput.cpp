@@ -54,6 +54,9 @@ std::unique_ptr<MixerOutput> MixerOutput::Open() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }
+  if (const char* driver = SDL_GetCurrentAudioDriver(); driver && std::string(driver) == "dummy") {
+    Log::Info("Sound: the dummy audio driver plays nothing");
+  }
   Mix_AllocateChannels(kChannels);
   Mix_ReserveChannels(kReservedChannels);
   std::unique_ptr<MixerOutput> output(new MixerOutput());

@@ -75,6 +75,7 @@ TEST(LineBreaking, LatinBreaksAtSpaces) {
   EXPECT_EQ(Break("the quick brown fox", 100), (Lines{"the quick", "brown fox"}));
   EXPECT_EQ(Break("the quick brown fox", 0), (Lines{"the quick brown fox"}));
   EXPECT_EQ(Break("a\nb", 0), (Lines{"a", "b"}));
+  EXPECT_EQ(Break("a\r\nb\n", 0), (Lines{"a", "b", ""}));
 }
 
 TEST(LineBreaking, JapaneseWithoutSpacesBreaksBetweenCharacters) {
