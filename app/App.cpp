@@ -117,6 +117,12 @@ int RunApp(const Options& options) {
                      ? "cannot find the content folder (looked beside the executable)"
                      : "\"" + options.contentDir + "\" is not a content folder (no scenes/ in it)");
   }
+  for (const auto& shot : options.screenshots) {
+    if (options.frames && shot.frame > *options.frames) {
+      return Fatal("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
+                   " is after the last frame (" + std::to_string(*options.frames) + ")");
+    }
+  }
   std::vector<ScriptedEvent> events;
   if (!options.inputFile.empty()) {
     try {
@@ -159,13 +165,8 @@ int RunApp(const Options& options) {
       const long lastFrame = options.frames ? *options.frames
                              : backend->IsHeadless() ? LastFrameWanted(options, ScriptedInput(events))
                                                      : 0;  // a window runs until it is closed
-      for (const auto& shot : options.screenshots) {
-        if (lastFrame > 0 && shot.frame > lastFrame) {
-          Log::Warning("Screenshot of frame " + std::to_string(shot.frame) + " is after the last frame " +
-                       std::to_string(lastFrame) + " and will not be taken");
-        }
-      }
       CanvasDrawer drawer(backend->GetPainter());
+      int failedShots = 0;
       for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
         windowInput.FeedUpTo(engine.GetInput(), frame);
         if (!backend->PumpEvents(engine, frame)) break;
@@ -179,10 +180,11 @@ int RunApp(const Options& options) {
           Log::Info("Start-up: first frame drawn after " + std::to_string(static_cast<int>(ms.count())) + " ms");
         }
         for (const auto& shot : options.screenshots) {
-          if (shot.frame == frame) backend->Screenshot(shot.path);
+          if (shot.frame == frame && !backend->Screenshot(shot.path)) ++failedShots;
         }
         backend->Present(engine);
       }
+      if (failedShots > 0) status = Fatal(std::to_string(failedShots) + " screenshot(s) could not be written");
     }
     SoundOutput::SetCurrent(nullptr);
   }

@@ -99,9 +99,9 @@ struct FatalCase {
   std::function<void(Options&, const fs::path&)> prepare;
 };
 
-class FatalStart : public ShowcaseTest, public ::testing::WithParamInterface<FatalCase> {};
+class FailingRun : public ShowcaseTest, public ::testing::WithParamInterface<FatalCase> {};
 
-TEST_P(FatalStart, ExitsNonZero) {
+TEST_P(FailingRun, ExitsNonZero) {
   Options o = Headless(5);
   GetParam().prepare(o, dir);
   testing::internal::CaptureStderr();
@@ -112,7 +112,7 @@ TEST_P(FatalStart, ExitsNonZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FatalStart,
+    Table, FailingRun,
     ::testing::Values(
         FatalCase{"missing_content", [](Options& o, const fs::path& d) { o.contentDir = (d / "none").string(); }},
         FatalCase{"unknown_scene", [](Options& o, const fs::path&) { o.scene = "no_such_scene"; }},
@@ -122,6 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::ofstream(d / "content" / "scenes" / "broken.json") << "{ \"objects\": [ {";
                     o.contentDir = (d / "content").string();
                     o.scene = "broken";
+                  }},
+        FatalCase{"screenshot_after_the_last_frame",
+                  [](Options& o, const fs::path& d) { o.screenshots.push_back({6, (d / "late.png").string()}); }},
+        FatalCase{"unwritable_screenshot",
+                  [](Options& o, const fs::path& d) {
+                    std::ofstream(d / "file") << "a file, not a folder";
+                    o.screenshots.push_back({2, (d / "file" / "shot.png").string()});
                   }},
         FatalCase{"bad_input_file",
                   [](Options& o, const fs::path& d) {
