@@ -70,3 +70,38 @@ TEST(InputScript, UnreadableFileIsAnError) {
 
 }  // namespace
 }  // namespace Mirel
+
+// Scripted events reach the engine's input on their frames, in reference pixels from the
+// top-left (the canvas itself counts upward from the bottom-left).
+#include "platform/Engine.h"
+
+namespace Mirel {
+namespace {
+
+TEST(ScriptedInput, EventsArriveOnTheirFrames) {
+  Engine engine;
+  engine.Screen().canvasScale = 1;
+  ScriptedInput script(ParseInputScript("2 tap 100 300\n4 key escape\n", "in.txt"));
+  EXPECT_EQ(script.LastFrame(), 4);
+  struct Seen {
+    bool down, held, up, back;
+  };
+  std::vector<Seen> seen;
+  Vector2 pressedAt;
+  for (long frame = 1; frame <= 5; ++frame) {
+    script.FeedUpTo(engine.GetInput(), frame);
+    engine.StepFrame();
+    const Input& in = engine.GetInput();
+    if (in.PointerDown()) pressedAt = in.PointerCanvasPosition();
+    seen.push_back({in.PointerDown(), in.PointerHeld(), in.PointerUp(), in.BackKeyDown()});
+  }
+  EXPECT_TRUE(seen[1].down && seen[1].held);     // frame 2: pressed
+  EXPECT_TRUE(seen[2].up && !seen[2].held);      // frame 3: released
+  EXPECT_TRUE(seen[3].back);                     // frame 4: the back key
+  EXPECT_FALSE(seen[0].down || seen[0].back || seen[4].back || seen[4].up);
+  EXPECT_FLOAT_EQ(pressedAt.x, 100);
+  EXPECT_FLOAT_EQ(pressedAt.y, 1920 - 300);
+}
+
+}  // namespace
+}  // namespace Mirel
