@@ -52,6 +52,12 @@ bool IsArrayRecord(std::uint8_t r) {
 
 bool IsClassRecord(std::uint8_t r) { return r == 0x01 || r == 0x04 || r == 0x05; }
 
+// What reading one value needs of its declared type.
+struct ValueType {
+  BinaryType type = BinaryType::Object;
+  PrimitiveType primitive = PrimitiveType::None;
+};
+
 class Parser {
  public:
   Parser(std::span<const std::uint8_t> bytes, Document& doc) : p_(bytes.data()), size_(bytes.size()), doc_(doc) {}
@@ -61,6 +67,10 @@ class Parser {
     doc_.bytes = {p_, size_};
     doc_.ids.SetDenseLimit(size_ + 16);
     nullBudget_ = size_;
+    // Every object takes at least 5 bytes and every value at least one: reserving a share of
+    // the size up front spares most of the regrowth of these tables.
+    doc_.objects.reserve(size_ / 24 + 16);
+    doc_.values.reserve(size_ / 6 + 16);
     ReadHeader();
     for (;;) {
       const std::size_t at = pos_;
@@ -291,8 +301,8 @@ class Parser {
     doc_.objects[index].first = first;
     doc_.objects[index].count = n;
     for (std::uint32_t i = 0; i < n; ++i) {
-      const MemberMeta m = doc_.members[firstMember + i];
-      ReadValue(first + i, m, depth, false);
+      const MemberMeta& m = doc_.members[firstMember + i];
+      ReadValue(first + i, ValueType{m.type, m.primitive}, depth, false);
     }
   }
 
@@ -328,9 +338,7 @@ class Parser {
     const std::int32_t id = I32();
     const std::uint32_t len = Count("array length", 1);
     const std::uint32_t index = NewObject(kind, id, at);
-    MemberMeta item;
-    item.type = itemType;
-    ReadItems(index, len, item, depth);
+    ReadItems(index, len, ValueType{itemType, PrimitiveType::None}, depth);
     return index;
   }
 
@@ -363,13 +371,13 @@ class Parser {
       Fail(Format("An array of {0} {1} items cannot fit in the {2} bytes left", total, Name(a.itemType.primitive), Left()), rankAt);
     const std::uint32_t index = NewObject(ObjectKind::BinaryArray, id, at);
     doc_.objects[index].meta = static_cast<std::uint32_t>(doc_.arrays.size());
-    const MemberMeta item = a.itemType;
+    const ValueType item{a.itemType.type, a.itemType.primitive};
     doc_.arrays.push_back(std::move(a));
     ReadItems(index, static_cast<std::uint32_t>(total), item, depth);
     return index;
   }
 
-  void ReadItems(std::uint32_t index, std::uint32_t len, const MemberMeta& item, int depth) {
+  void ReadItems(std::uint32_t index, std::uint32_t len, ValueType item, int depth) {
     const std::uint32_t first = NewValues(len);
     doc_.objects[index].first = first;
     doc_.objects[index].count = len;
@@ -474,7 +482,7 @@ class Parser {
   }
 
   /// One member value or array item of declared type `m`, stored in values[slot].
-  void ReadValue(std::uint32_t slot, const MemberMeta& m, int depth, bool inArray) {
+  void ReadValue(std::uint32_t slot, ValueType m, int depth, bool inArray) {
     if (m.type == BinaryType::Primitive) {
       doc_.values[slot] = ReadRaw(m.primitive);
       return;
@@ -520,7 +528,7 @@ class Parser {
     doc_.values[slot] = v;
   }
 
-  static bool Allowed(const MemberMeta& m, std::uint8_t r) {
+  static bool Allowed(ValueType m, std::uint8_t r) {
     switch (m.type) {
       case BinaryType::String:
         return r == 0x06;
