@@ -33,7 +33,10 @@ TextRenderer::~TextRenderer() = default;
 TTF_Font* TextRenderer::Font(int pixelSize) {
   if (face_.file.empty()) return nullptr;
   auto found = fonts_.find(pixelSize);
-  if (found != fonts_.end()) return found->second.get();
+  if (found != fonts_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.font.get();
+  }
   FontPtr font(TTF_OpenFontIndex(face_.file.c_str(), pixelSize, face_.index));
   if (!font) {
     Log::Error("Font: cannot open \"" + face_.file + "\": " + SdlError());
@@ -41,7 +44,7 @@ TTF_Font* TextRenderer::Font(int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-  return fonts_.emplace(pixelSize, std::move(font)).first->second.get();
+  return fonts_.emplace(pixelSize, SizedFont{std::move(font), frame_}).first->second.font.get();
 }
 
 std::shared_ptr<TextRenderer::LineTexture> TextRenderer::GetLine(std::string_view line,
@@ -96,6 +99,7 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
   if (text.empty() || colour.a == 0) return;
   Layout& layout = GetLayout(text, style);
   layout.lastUsed = frame_;
+  if (auto font = fonts_.find(style.pixelSize); font != fonts_.end()) font->second.lastUsed = frame_;
   const float skip = layout.lineSkip * style.lineSpacing;
   const float blockHeight = layout.lines.empty()
                                 ? 0
@@ -129,6 +133,7 @@ void TextRenderer::Sweep() {
   std::erase_if(lines_, [&](const auto& entry) {
     return entry.second.use_count() == 1 && stale(entry.second->lastUsed);
   });
+  std::erase_if(fonts_, [&](const auto& entry) { return stale(entry.second.lastUsed); });
 }
 
 }  // namespace Mirel

@@ -92,7 +92,11 @@ class TextRenderer {
 
   SDL_Renderer* renderer_;
   FontFace face_;
-  std::unordered_map<int, FontPtr> fonts_;
+  struct SizedFont {
+    FontPtr font;
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<int, SizedFont> fonts_;  // by pixel size; a resized window adds sizes
   std::unordered_map<Key, std::unique_ptr<Layout>, KeyHash, KeyEq> layouts_;
   std::unordered_map<Key, std::shared_ptr<LineTexture>, KeyHash, KeyEq> lines_;
   std::uint64_t frame_ = 0;

@@ -93,3 +93,24 @@ TEST_F(TextTest, TypewriterRendersAtMostOneTexturePerFrame) {
 
 }  // namespace
 }  // namespace Mirel
+
+namespace Mirel {
+namespace {
+
+TEST_F(TextTest, TextNoLongerShownIsReleasedAndComesBackWhenShownAgain) {
+  TextStyle style;
+  style.pixelSize = 30;
+  const SDL_FRect rect{0, 0, 400, 100};
+  Renderer().Draw("一度だけ", style, rect, SDL_Color{255, 255, 255, 255});
+  const auto rendered = Renderer().TexturesRendered();
+  for (int frame = 0; frame < 600; ++frame) {  // ten seconds of other text
+    Renderer().Draw("ほかの文", style, rect, SDL_Color{255, 255, 255, 255});
+    Renderer().EndFrame();
+  }
+  EXPECT_EQ(Renderer().TexturesRendered(), rendered + 1);  // the other text, once
+  Renderer().Draw("一度だけ", style, rect, SDL_Color{255, 255, 255, 255});
+  EXPECT_EQ(Renderer().TexturesRendered(), rendered + 2);  // released, so rendered again
+}
+
+}  // namespace
+}  // namespace Mirel
