@@ -43,6 +43,20 @@ void MenuDisplayer::AddNewSelection(const std::string& choiceName, std::int32_t 
   selectionButtons.emplace_back(button);
   element->SetParent(&Owner());
   if (Mirel::RectTransform* rect = element->GetRectTransform()) rect->localScale = {1, 1, 1};
+  ArrangeButtons();
+}
+
+void MenuDisplayer::ArrangeButtons() {
+  const float middle = (static_cast<float>(selectionButtons.size()) - 1) / 2;
+  for (size_t i = 0; i < selectionButtons.size(); ++i) {
+    SelectionButton* button = selectionButtons[i].Get();
+    Mirel::RectTransform* rect = button ? button->Owner().GetRectTransform() : nullptr;
+    if (!rect) continue;
+    rect->SetAnchorMin({0.5f, 0.5f});
+    rect->SetAnchorMax({0.5f, 0.5f});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetAnchoredPosition({0, (middle - static_cast<float>(i)) * buttonSpacing});
+  }
 }
 
 void MenuDisplayer::RemoveAllSelections() {

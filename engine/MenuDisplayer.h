@@ -27,6 +27,9 @@ class MenuDisplayer : public Mirel::Component {
   Mirel::ObjectRef<Mirel::SceneObject> selectionButtonPrefab;
   /// Catches touches while enabled.
   Mirel::ObjectRef<Mirel::Graphic> rayBlocker;
+  /// Distance between the centres of two buttons, stacked top to bottom about the middle of
+  /// this element in the order they were added.
+  float buttonSpacing = 170;
 
   /// The buttons on screen, in the order they were added.
   std::vector<Mirel::ObjectRef<SelectionButton>> selectionButtons;
@@ -48,6 +51,7 @@ class MenuDisplayer : public Mirel::Component {
 
  private:
   SimpleObjectPool* Pool();
+  void ArrangeButtons();
 };
 
 }  // namespace TesselEngine

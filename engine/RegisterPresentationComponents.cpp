@@ -31,11 +31,13 @@ void RegisterPresentationComponents(Mirel::ComponentRegistry& registry) {
       .Field("dialougeWindowHolder", &TextDisplayer::dialougeWindowHolder)
       .Field("nameDisplayer", &TextDisplayer::nameDisplayer)
       .Field("sayDisplayer", &TextDisplayer::sayDisplayer)
+      .Field("namePlate", &TextDisplayer::namePlate)
       .Field("timeBetUpdateLetters", &TextDisplayer::timeBetUpdateLetters);
 
   registry.Register<MenuDisplayer>("MenuDisplayer")
       .Field("selectionButtonPrefab", &MenuDisplayer::selectionButtonPrefab)
-      .Field("rayBlocker", &MenuDisplayer::rayBlocker);
+      .Field("rayBlocker", &MenuDisplayer::rayBlocker)
+      .Field("buttonSpacing", &MenuDisplayer::buttonSpacing);
   registry.Register<SelectionButton>("SelectionButton")
       .Field("m_text", &SelectionButton::m_text)
       .Method("OnSelect", &SelectionButton::OnSelect);

@@ -83,6 +83,7 @@ void TextDisplayer::SetSay(const std::string& dialogue) {
 void TextDisplayer::SetSay(const std::string& speakerName, const std::string& dialogue) {
   ShowDialogueHolder();
   if (nameDisplayer) nameDisplayer->SetText(speakerName);
+  if (namePlate) namePlate->SetActive(!speakerName.empty());
   StartTyping(dialogue);
 }
 

@@ -23,6 +23,8 @@ class TextDisplayer : public Mirel::Component {
   Mirel::ObjectRef<Mirel::SceneObject> dialougeWindowHolder;
   Mirel::ObjectRef<Mirel::Text> nameDisplayer;
   Mirel::ObjectRef<Mirel::Text> sayDisplayer;
+  /// Optional: the plate behind the name, shown only while there is a name to show.
+  Mirel::ObjectRef<Mirel::SceneObject> namePlate;
   /// Wait between two letters, seconds; 0 or less shows lines at once.
   float timeBetUpdateLetters = 0.05f;
 
