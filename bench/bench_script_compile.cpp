@@ -35,8 +35,8 @@ std::vector<std::string> ReadAndSplit(const std::string& path) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = text.size();
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
     lines.emplace_back(text, start, end - start);
     start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }

@@ -117,6 +117,7 @@ class Script::Parser {
     const std::vector<Node>& Children() const noexcept { return children_; }
     bool IsEmpty() const noexcept { return children_.empty(); }
     void Add(Node child) { children_.push_back(std::move(child)); }
+    void Reserve(std::size_t children) { children_.reserve(children); }
     /// The text alone, or "text [n]: (child, child...)".
     std::string ToString() const;
 

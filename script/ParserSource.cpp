@@ -226,7 +226,9 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
   std::string_view rest = text;
   std::int32_t index = 0;
   while (!rest.empty()) {
-    const std::size_t end = rest.find_first_of("\r\n");
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
+    if (end == rest.size()) end = std::string_view::npos;
     std::string_view line = rest.substr(0, end);
     if (end == std::string_view::npos) rest = {};
     else rest.remove_prefix(end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));

@@ -78,9 +78,10 @@ const std::array<Parser::ParserRule, 5> kNodeRules{{
 // A match of one of the compiler's patterns against a statement. A statement so long or so
 // repetitive that the matcher runs out of its stack or step budget fails with a clear message
 // naming it, not with the matcher's own.
-bool SearchStatement(const Regex& re, std::string_view subject, Match& m, std::string_view statement) {
+bool SearchStatement(const Regex& re, std::string_view subject, Match& m, std::string_view statement,
+                     std::size_t offset = 0) {
   try {
-    return re.Search(subject, m);
+    return re.Search(subject, m, offset);
   } catch (const RegexError&) {
     throw ScriptError(Format("Statement too complex to read '{0}'!", statement));
   }
@@ -345,6 +346,10 @@ LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
   static thread_local Match m;
   joined.clear();
   for (std::string_view t : tokens) joined += t;
+  // Quotes may only stand inside the argument list: a quote before any opening parenthesis
+  // (every dialogue line) cannot match, so the pattern need not run.
+  const std::size_t quote = joined.find_first_of("\"'"), paren = joined.find('(');
+  if (quote != std::string::npos && (paren == std::string::npos || quote < paren)) return nullptr;
   if (!SearchStatement(GetPatterns().function_call_re, joined, m, joined)) return nullptr;
   std::string name(TrimWhitespace(m.Group(1)));
   const std::string_view arguments = TrimWhitespace(m.Group(2));
@@ -386,14 +391,12 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   if (SearchStatement(re.nested_interpolation_re, text, m, line))
     throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
   bool any = false;
-  try {
-    for (const Match& ref : re.string_interpolation_re.Matches(text)) {
-      any = true;
-      if (!tm.Globals().Contains(std::string(ref.Group())))
-        throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", ref.Group(), line));
-    }
-  } catch (const RegexError&) {
-    throw ScriptError(Format("Statement too complex to read '{0}'!", line));
+  // A reference is a non-empty run of word characters, so each search starts past the last.
+  for (std::size_t from = 0; from < text.size() && SearchStatement(re.string_interpolation_re, text, m, line, from);
+       from = m.End()) {
+    any = true;
+    if (!tm.Globals().Contains(std::string(m.Group())))
+      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
   }
   return any;
 }

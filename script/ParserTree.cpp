@@ -186,6 +186,7 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
 Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
                                                 std::span<const int> label_lines_indices, char indent, bool print) {
   Node root = Node::Root();
+  root.Reserve(label_lines_indices.size());
   for (int start : label_lines_indices) {
     Node node(lines[start], indent);
     std::size_t i = static_cast<std::size_t>(start);
