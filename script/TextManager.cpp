@@ -20,6 +20,11 @@ struct TextManager::Digest {
     void operator()(EVP_MD_CTX* ctx) const noexcept { EVP_MD_CTX_free(ctx); }
   };
   std::unique_ptr<EVP_MD_CTX, Free> ctx{EVP_MD_CTX_new()};
+  // Fetched once: passing EVP_md5() to every init looks the algorithm up again each time.
+  struct FreeMd {
+    void operator()(EVP_MD* md) const noexcept { EVP_MD_free(md); }
+  };
+  std::unique_ptr<EVP_MD, FreeMd> md{EVP_MD_fetch(nullptr, "MD5", nullptr)};
 
   Digest() {
     if (!ctx) throw ScriptError("Could not create the MD5 digest!");
@@ -28,7 +33,7 @@ struct TextManager::Digest {
   std::string Hex(std::string_view text) {
     unsigned char bytes[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
+    if (EVP_DigestInit_ex(ctx.get(), md ? md.get() : EVP_md5(), nullptr) != 1 ||
         EVP_DigestUpdate(ctx.get(), text.data(), text.size()) != 1 ||
         EVP_DigestFinal_ex(ctx.get(), bytes, &length) != 1) {
       throw ScriptError("Computing the MD5 digest failed!");
