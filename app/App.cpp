@@ -73,11 +73,19 @@ std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<S
   if (!options.headless) {
     std::string why;
     WindowConfig window;
+    if (options.width > 0) {
+      window.width = options.width;
+      window.height = options.height;
+    }
     if (auto sdl = SdlBackend::Create(window, why)) return sdl;
     std::fprintf(stderr, "mirel: %s; running headless\n", why.c_str());
   }
   HeadlessConfig config;
   config.events = events;
+  if (options.width > 0) {
+    config.width = options.width;
+    config.height = options.height;
+  }
   std::string error;
   auto headless = HeadlessBackend::Create(config, error);
   if (!headless) Fatal(error);

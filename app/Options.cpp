@@ -32,6 +32,14 @@ ScreenshotRequest ParseScreenshot(const std::string& text) {
   return request;
 }
 
+void ParseSize(Options& o, const std::string& text) {
+  const auto x = text.find('x');
+  if (x == std::string::npos) throw OptionsError("--size: expected WIDTHxHEIGHT, got \"" + text + "\"");
+  o.width = ParseNumber<int>("--size", text.substr(0, x), 1);
+  o.height = ParseNumber<int>("--size", text.substr(x + 1), 1);
+  if (o.width > 8192 || o.height > 8192) throw OptionsError("--size: at most 8192x8192, got " + text);
+}
+
 LogLevelOption ParseLogLevel(const std::string& text) {
   if (text == "error") return LogLevelOption::Error;
   if (text == "warning") return LogLevelOption::Warning;
@@ -69,6 +77,8 @@ const std::vector<OptionSpec>& Specs() {
        }},
       {"--log-level", "LEVEL", "error, warning or info (default: warning)",
        [](Options& o, const std::string& v) { o.logLevel = ParseLogLevel(v); }},
+      {"--size", "WxH", "window size, or the headless picture size (default 540x960, 1080x1920)",
+       [](Options& o, const std::string& v) { ParseSize(o, v); }},
       {"--content", "DIR", "the content folder (default: found beside the executable)",
        [](Options& o, const std::string& v) { o.contentDir = v; }},
   };

@@ -35,6 +35,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   LogLevelOption logLevel = LogLevelOption::Warning;
   std::string contentDir;       // empty: found beside the executable
+  int width = 0;                // output size (window, or headless surface); 0: the default
+  int height = 0;
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

@@ -32,6 +32,16 @@ struct Letterbox {
   }
 };
 
+/// A window point (in window units) mapped to reference pixels, for a window of w x h units
+/// whose renderer output is ow x oh pixels (they differ on high-density displays).
+inline bool WindowToReference(int x, int y, int w, int h, int ow, int oh, float& refX, float& refY) {
+  if (w <= 0 || h <= 0 || ow <= 0 || oh <= 0) return false;
+  const float px = static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(w);
+  const float py = static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(h);
+  Letterbox::Fit(ow, oh).ToReference(px, py, refX, refY);
+  return true;
+}
+
 inline Letterbox Letterbox::Fit(int outputWidth, int outputHeight, int referenceWidth,
                                 int referenceHeight) {
   Letterbox box;

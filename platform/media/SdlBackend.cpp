@@ -82,13 +82,7 @@ bool SdlBackend::ToReference(int windowX, int windowY, Vector2& out) const {
   int ww = 0, wh = 0, ow = 0, oh = 0;
   SDL_GetWindowSize(window_.get(), &ww, &wh);
   OutputSize(ow, oh);
-  if (ww <= 0 || wh <= 0) return false;
-  // Window units to output pixels (they differ on high-density displays).
-  const float px = windowX * float(ow) / float(ww);
-  const float py = windowY * float(oh) / float(wh);
-  const Letterbox box = Letterbox::Fit(ow, oh);
-  box.ToReference(px, py, out.x, out.y);
-  return true;
+  return WindowToReference(windowX, windowY, ww, wh, ow, oh, out.x, out.y);
 }
 
 bool SdlBackend::PumpEvents(Engine& engine, long) {

@@ -51,6 +51,19 @@ TEST(Letterbox, PointerMapsBackToReferencePixels) {
   EXPECT_FLOAT_EQ(oy, 1080);
 }
 
+TEST(Letterbox, WindowPointsOnHighDensityDisplaysMapThroughTheOutputSize) {
+  float rx = 0, ry = 0;
+  // A 540 x 960 window drawn at 1080 x 1920 pixels: window units are two pixels each.
+  ASSERT_TRUE(WindowToReference(270, 480, 540, 960, 1080, 1920, rx, ry));
+  EXPECT_FLOAT_EQ(rx, 540);
+  EXPECT_FLOAT_EQ(ry, 960);
+  // An 800 x 600 window: the canvas is 337.5 wide from x = 231.25.
+  ASSERT_TRUE(WindowToReference(400, 300, 800, 600, 800, 600, rx, ry));
+  EXPECT_FLOAT_EQ(rx, 540);
+  EXPECT_FLOAT_EQ(ry, 960);
+  EXPECT_FALSE(WindowToReference(1, 1, 0, 0, 0, 0, rx, ry));  // minimised
+}
+
 // Every code point is 10 pixels wide, spaces included.
 float FixedWidth(std::string_view text) {
   float width = 0;

@@ -21,7 +21,7 @@ TEST(Options, EveryOptionIsRead) {
                                   "--input", "in.txt", "--screenshot", "5:a.png",
                                   "--screenshot=12:dir/b:c.png", "--data-dir", "/tmp/d",
                                   "--seed", "18446744073709551615", "--log-level", "info",
-                                  "--content", "/c"});
+                                  "--content", "/c", "--size", "720x1280"});
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.scene, "showcase");
   EXPECT_EQ(o.frames, 30);
@@ -35,6 +35,8 @@ TEST(Options, EveryOptionIsRead) {
   EXPECT_EQ(o.seed, 18446744073709551615ULL);
   EXPECT_EQ(o.logLevel, LogLevelOption::Info);
   EXPECT_EQ(o.contentDir, "/c");
+  EXPECT_EQ(o.width, 720);
+  EXPECT_EQ(o.height, 1280);
 }
 
 struct BadCase {
@@ -69,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"shot_frame_zero", {"--screenshot", "0:a.png"}, "--screenshot: must be at least 1, got 0"},
         BadCase{"level", {"--log-level", "debug"},
                 "--log-level: expected error, warning or info, got \"debug\""},
-        BadCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"}),
+        BadCase{"flag_with_value", {"--headless=yes"}, "--headless takes no value"},
+        BadCase{"size_no_x", {"--size", "720"}, "--size: expected WIDTHxHEIGHT, got \"720\""},
+        BadCase{"size_zero", {"--size", "0x100"}, "--size: must be at least 1, got 0"},
+        BadCase{"size_huge", {"--size", "9000x100"}, "--size: at most 8192x8192, got 9000x100"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Options, HelpListsEveryOption) {
