@@ -87,7 +87,7 @@ class Script::Parser {
                           std::vector<RawLine>& out);
   /// Removes the comment of one line: from the first # when the line has no double quote,
   /// else from the first # that has at least two double quotes before it.
-  static std::string_view StripComment(std::string_view line) noexcept;
+  static std::string_view StripComment(std::string_view line);
   /// "\\" becomes "\", then "\"" becomes a double quote.
   static std::string UnescapeTextString(std::string_view s);
   /// "\[" becomes "[".

@@ -204,10 +204,14 @@ std::vector<RawLine> Script::Parser::ReadLinesFromBytes(std::string_view bytes, 
   return lines;
 }
 
-std::string_view Script::Parser::StripComment(std::string_view line) noexcept {
-  const std::size_t hash = line.find('#');
-  if (hash == std::string_view::npos) return line;
-  if (line.find('"') == std::string_view::npos) return line.substr(0, hash);
+std::string_view Script::Parser::StripComment(std::string_view line) {
+  if (line.find('#') == std::string_view::npos) return line;
+  if (line.find('"') == std::string_view::npos) {
+    static thread_local Match m;
+    return GetPatterns().comment_no_quotes_re.Search(line, m) ? line.substr(0, m.Start(1)) : line;
+  }
+  // The pattern with quotes needs a look-behind of any length, which the matcher lacks:
+  // its meaning, cut at the first # that has at least two double quotes before it.
   int quotes = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') ++quotes;

@@ -106,9 +106,9 @@ std::int32_t Script::Parser::GetIndentSpan(std::span<const std::int32_t> depths,
 
 void Script::Parser::CheckIndentSteps(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                       std::int32_t span) {
-  for (std::size_t i = 0; i + 1 < depths.size(); ++i)
-    if (depths[i + 1] - depths[i] > span)
-      throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
+  const std::vector<std::int32_t> steps = Diff(depths);
+  for (std::size_t i = 0; i < steps.size(); ++i)
+    if (steps[i] > span) throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
 }
 
 // ---- top-level pass ----

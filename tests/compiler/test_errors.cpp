@@ -194,3 +194,20 @@ TEST(CompilerAccepts, LogsLabelsBlockStartsAndTreeWhenEnabled) {
 
 }  // namespace
 }  // namespace Vellum::testing
+
+namespace Vellum::testing {
+namespace {
+
+TEST(IndentationHelpers, DepthsCountOnlyTheChosenCharacterAndDiffGivesSteps) {
+  const std::vector<RawLine> lines = {{"f", "label a:", 0}, {"f", "\t\t  x", 1}, {"f", "  \tx", 2}, {"f", "", 3}};
+  EXPECT_EQ(Parser::GetLineDepths(lines, '\t'), (std::vector<std::int32_t>{0, 2, 0, 0}));
+  EXPECT_EQ(Parser::GetLineDepths(lines, ' '), (std::vector<std::int32_t>{0, 0, 2, 0}));
+  EXPECT_EQ(Parser::InferIndent(lines), '\t');
+  EXPECT_EQ(Parser::Diff(std::vector<std::int32_t>{3, 5, 2}), (std::vector<std::int32_t>{2, -3}));
+  EXPECT_TRUE(Parser::Diff(std::vector<std::int32_t>{7}).empty());
+  EXPECT_EQ(Parser::GetIndentSpan(std::vector<std::int32_t>{0, 3, 6, 3}, ' '), 3);
+  EXPECT_EQ(Parser::GetIndentSpan(std::vector<std::int32_t>{0, 3, 6, 3}, '\t'), 1);
+}
+
+}  // namespace
+}  // namespace Vellum::testing
