@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -210,6 +211,41 @@ TEST(ScriptFile, EveryTruncationAndEveryByteChangeFailsCleanlyOrLoads) {
       }
     }
   }
+}
+
+// The files of tests/nrbf/data pin the layout: the writer must keep writing them byte for byte
+// (docs/script-file-layout.md describes them), and they seed the fuzz target. Setting
+// NRBF_WRITE_DATA=1 rewrites them after an intended change of the layout.
+TEST(ScriptFile, WritesTheCommittedFilesByteForByte) {
+  auto fresh = MakeStory();
+  auto running = MakeStory();
+  ResolveTargets(*running);
+  running->CurrentIterable = &running->GetLabel("other");
+  running->CurrentChoiceIndex = 0;
+  running->_logger = std::make_unique<Vellum::Logger>("Story", nullptr, true);
+  Script tiny;
+  auto& start = tiny.AddBlock(std::make_unique<Block>("start"));
+  Put(start, std::make_unique<Script::VelDialogueLine>("start", "9dd4e461268c8034f5c8564e155c67a6", "e", false));
+  Put(start, std::make_unique<Script::VelGoTo>("start", false))->SetTarget(tiny);
+  const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
+      {"tiny.bytes", tiny.ToBinary()},
+      {"story.bytes", fresh->ToBinary()},
+      {"story_running.bytes", running->ToBinary()},
+      {"logger.bytes", Vellum::Serialization::GetBinary(Vellum::Logger("Parser", nullptr, false))},
+  };
+  const std::filesystem::path dir = NRBF_TEST_DATA_DIR;
+  for (const auto& [name, bytes] : files) {
+    if (std::getenv("NRBF_WRITE_DATA")) {
+      std::filesystem::create_directories(dir);
+      std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                        static_cast<std::streamsize>(bytes.size()));
+    }
+    std::ifstream in(dir / name, std::ios::binary);
+    const std::vector<std::uint8_t> committed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(NrbfTest::ToHex(committed), NrbfTest::ToHex(bytes)) << name;
+  }
+  auto loaded = Script::FromBinary(files[2].second);
+  EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*running).Text());
 }
 
 // ---- files ----
