@@ -128,15 +128,18 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"broken", "clip", "Resources: cannot read the audio clip"}),
     [](const auto& info) { return std::string(info.param.name) + "_" + info.param.kind; });
 
-TEST_F(ResourcesTest, UnreadableTextFileIsAnError) {
-  fs::create_directories(root / "texts");
-  Write("texts/secret.txt", "hidden");
-  fs::permissions(root / "texts" / "secret.txt", fs::perms::none);
-  FileAssetSource assets(root.string());
+TEST_F(ResourcesTest, FilesGoneBeforeTheirFirstUseAreErrors) {
+  FileAssetSource assets(root.string());  // indexes the files that are there now
+  fs::remove(root / "localizationData.json");
+  fs::remove(root / "pictures" / "red.png");
+  fs::remove(root / "sounds" / "beep.wav");
   LogCapture log;
-  if (std::ifstream(root / "texts" / "secret.txt")) GTEST_SKIP() << "running with rights to read anything";
-  EXPECT_EQ(assets.GetTextAsset("secret"), nullptr);
+  EXPECT_EQ(assets.GetTextAsset("localizationData"), nullptr);
+  EXPECT_EQ(assets.GetSprite("red"), nullptr);
+  EXPECT_EQ(assets.GetAudioClip("beep"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read the text asset"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read the picture"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot read the audio clip"));
 }
 
 TEST_F(ResourcesTest, MissingContentFolderIsAnErrorNotACrash) {
