@@ -153,16 +153,16 @@ const TextAsset* FileAssetSource::GetTextAsset(const std::string& name) {
 
 std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const std::string& path) {
   std::string error;
-  SurfacePtr surface = LoadImageFile(path, error);
+  int naturalWidth = 0, naturalHeight = 0;
+  SurfacePtr surface = LoadImageFile(path, error, &naturalWidth, &naturalHeight);
   if (!surface) {
     Log::Error("Resources: cannot read the picture \"" + path + "\": " + error);
     return nullptr;
   }
   auto sprite = std::make_unique<Sprite>();
   sprite->name = name;
-  const float w = static_cast<float>(surface->w), h = static_cast<float>(surface->h);
-  sprite->pixelRect = Rect{0, 0, w, h};
-  sprite->size = Vector2{w, h};
+  sprite->pixelRect = Rect{0, 0, float(surface->w), float(surface->h)};
+  sprite->size = Vector2{float(naturalWidth), float(naturalHeight)};
   sprite->texture = std::make_shared<SpriteImage>(std::move(surface));
   return sprite;
 }

@@ -72,7 +72,8 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheirPixelRectangle) {
 
   const Sprite* ring = assets.GetSprite("ring");  // an SVG in a nested folder
   ASSERT_NE(ring, nullptr);
-  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 48, 24}));
+  EXPECT_EQ(ring->size, (Vector2{48, 24}));                 // the size it declares
+  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 96, 48}));         // rasterised at twice that
   EXPECT_EQ(assets.GetSprite("red"), red);  // loaded once
 }
 
