@@ -74,14 +74,24 @@ inline const fs::path& CompiledDemo() {
   return folder;
 }
 
+/// The media libraries and the content's pictures, loaded once for the whole test program (the
+/// pictures are decoded on first use and kept).
+inline Mirel::MediaSystem& Media() {
+  static auto* media = new Mirel::MediaSystem();
+  return *media;
+}
+inline Mirel::FileAssetSource& Assets() {
+  static auto* assets = new Mirel::FileAssetSource(ContentDir().string());
+  return *assets;
+}
+
 class EngineScene : public testing::Test {
  protected:
   static constexpr int kWidth = 540;  // half the reference size keeps screenshots quick
   static constexpr int kHeight = 960;
 
   void SetUp() override {
-    media = std::make_unique<Mirel::MediaSystem>();
-    ASSERT_TRUE(media->Ok());
+    ASSERT_TRUE(Media().Ok());
     Mirel::HeadlessConfig config;
     config.width = kWidth;
     config.height = kHeight;
@@ -109,13 +119,12 @@ class EngineScene : public testing::Test {
     Mirel::RegisterSoundPlayer(registry);
     TesselEngine::RegisterDriverComponents(registry, storyRoot.string());
     TesselEngine::RegisterPresentationComponents(registry);
-    assets = std::make_unique<Mirel::FileAssetSource>(ContentDir().string());
 
     TesselEngine::LocalizationManager::currentLanguage = edition;
     engine = std::make_unique<Mirel::Engine>();
     engine->Rng().Seed(20261223);
     engine->SetRegistry(&registry);
-    engine->SetAssets(assets.get());
+    engine->SetAssets(&Assets());
     engine->SetScenes({Mirel::SceneEntry{"engine", (ContentDir() / "scenes" / "engine.json").string(), ""}});
     backend->UpdateScreen(*engine);
     TesselEngine::VNController::ClearCache();
@@ -142,7 +151,6 @@ class EngineScene : public testing::Test {
     Mirel::Preferences::SetStore(nullptr);
     store.reset();
     backend.reset();
-    media.reset();
     TesselEngine::LocalizationManager::ResetToDefaults();
     fs::remove_all(folder);
   }
@@ -153,11 +161,10 @@ class EngineScene : public testing::Test {
     ASSERT_TRUE(FramesUntil([&] { return !parser->isPlaying(); }, 60));
     parser->Play(label);
   }
-  /// One frame at the fixed step, drawn.
+  /// One frame at the fixed step (drawn only for a screenshot).
   void Frame() {
     backend->PumpEvents(*engine, static_cast<long>(engine->FrameCount() + 1));
     engine->StepFrame();
-    drawer->Draw(*engine, kWidth, kHeight);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -186,6 +193,7 @@ class EngineScene : public testing::Test {
   bool DialogueShown() const { return text->dialougeWindowHolder->ActiveSelf(); }
   fs::path Shot(const std::string& name) {
     const fs::path path = folder / (name + ".png");
+    drawer->Draw(*engine, kWidth, kHeight);
     EXPECT_TRUE(backend->Screenshot(path.string()));
     // Screenshots to look at, or to take as new reference images, when a folder is named.
     if (const char* keep = std::getenv("MIREL_PRESENTATION_SHOTS"))
@@ -196,12 +204,10 @@ class EngineScene : public testing::Test {
   /// Set by a derived fixture's constructor: a story played instead of the demo.
   std::string storySource;
   TesselEngine::Language edition = TesselEngine::Language::KOR;
-  std::unique_ptr<Mirel::MediaSystem> media;
   std::unique_ptr<Mirel::HeadlessBackend> backend;
   fs::path folder;
   std::unique_ptr<Mirel::PreferenceStore> store;
   Mirel::ComponentRegistry registry;
-  std::unique_ptr<Mirel::FileAssetSource> assets;
   std::unique_ptr<Mirel::Engine> engine;
   std::unique_ptr<Mirel::CanvasDrawer> drawer;
 
