@@ -134,6 +134,7 @@ void MixerOutput::Play(int voice, const AudioClip& clip, bool loop, bool stream)
   Mix_Volume(channel, ToMixVolume(v->gain));
   v->streaming = false;
   v->chunk = chunk;
+  v->playing = channel;
 }
 
 void MixerOutput::PlayOneShot(int voice, const AudioClip& clip, float scale) {
@@ -157,9 +158,10 @@ void MixerOutput::Stop(int voice) {
   if (v->streaming && musicOwner_ == voice) {
     Mix_HaltMusic();
     musicOwner_ = -1;
-  } else if (!v->streaming && v->channel >= 0 && v->chunk && Mix_GetChunk(v->channel) == v->chunk) {
-    Mix_HaltChannel(v->channel);
+  } else if (!v->streaming && v->playing >= 0 && v->chunk && Mix_GetChunk(v->playing) == v->chunk) {
+    Mix_HaltChannel(v->playing);
   }
+  v->playing = -1;
   v->chunk = nullptr;
   v->streaming = false;
 }
@@ -169,7 +171,7 @@ void MixerOutput::SetVolume(int voice, float volume, bool mute) {
   if (!v) return;
   v->gain = mute ? 0.0f : volume;
   if (v->streaming && musicOwner_ == voice) Mix_VolumeMusic(ToMixVolume(v->gain));
-  if (v->channel >= 0) Mix_Volume(v->channel, ToMixVolume(v->gain));
+  if (v->playing >= 0) Mix_Volume(v->playing, ToMixVolume(v->gain));
   for (const auto& [channel, scale] : v->oneShots) {
     if (Mix_Playing(channel)) Mix_Volume(channel, ToMixVolume(v->gain * scale));
   }
@@ -179,8 +181,8 @@ bool MixerOutput::IsPlaying(int voice) const {
   const Voice* v = Find(voice);
   if (!v || !v->chunk) return false;
   if (v->streaming) return musicOwner_ == voice && Mix_PlayingMusic() != 0;
-  return v->channel >= 0 && Mix_Playing(v->channel) != 0 &&
-         Mix_GetChunk(v->channel) == static_cast<const Mix_Chunk*>(v->chunk);
+  return v->playing >= 0 && Mix_Playing(v->playing) != 0 &&
+         Mix_GetChunk(v->playing) == static_cast<const Mix_Chunk*>(v->chunk);
 }
 
 }  // namespace Mirel

@@ -29,7 +29,8 @@ class MixerOutput : public SoundOutput {
   struct Voice {
     std::string name;
     bool open = false;
-    int channel = -1;       // reserved channel, -1 for a streaming voice until it plays
+    int channel = -1;       // reserved channel; -1 when every reserved one is taken
+    int playing = -1;       // the channel its clip plays on (the reserved one, or a free one)
     bool streaming = false;
     const void* chunk = nullptr;  // what the channel was given, to tell it from later users
     float gain = 1;
