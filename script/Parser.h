@@ -63,8 +63,8 @@ class Script::Parser {
   };
   static const Patterns& GetPatterns();
 
-  /// The compiler's logger, named "Parser". It starts disabled so that a game compiling or
-  /// loading nothing at run time stays quiet; tools enable it (and may give it a sink).
+  /// The compiler's logger, named "Parser". It starts disabled, so the library stays quiet
+  /// unless a tool turns it on (and may give it its own sink), as vellum-compile --verbose does.
   static Logger& GetLogger();
 
   // ---- sources and raw lines ----

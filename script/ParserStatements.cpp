@@ -242,17 +242,19 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
                                      TextManager& tm, bool ignore_unsupported_renpy) {
   std::vector<LinePtr> output;
   output.reserve(node.Children().size());
-  auto pending = std::make_unique<Script::VelIfElse>(block);
+  // The pending chain is made when the first branch arrives: most bodies hold none.
+  std::unique_ptr<Script::VelIfElse> pending;
   for (const Parser::Node& child : node.Children()) {
     LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
     if (dynamic_cast<Script::Conditional*>(line.get())) {
+      if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
       pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
       continue;
     }
-    if (!pending->IsEmpty()) Parser::AddIfElse(pending, output);
+    if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
     output.push_back(std::move(line));
   }
-  if (!pending->IsEmpty()) Parser::AddIfElse(pending, output);
+  if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
   return output;
 }
 
