@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Showcase.h"
+#include "platform/BackendQuit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -111,7 +112,7 @@ std::string FindContentDir(const std::string& overrideDir) {
   return {};
 }
 
-int RunApp(const Options& options) {
+int RunApp(const Options& options, const RegisterClasses& registerMore) {
   const auto started = std::chrono::steady_clock::now();
   if (options.help) {
     std::fputs(OptionsHelp().c_str(), stdout);
@@ -154,6 +155,7 @@ int RunApp(const Options& options) {
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
   RegisterSoundPlayer(registry);
   RegisterShowcase(registry);
+  if (registerMore) registerMore(registry);
   FileAssetSource assets(content);
 
   int status = 0;
@@ -175,6 +177,7 @@ int RunApp(const Options& options) {
                                                      : 0;  // a window runs until it is closed
       CanvasDrawer drawer(backend->GetPainter());
       int failedShots = 0;
+      QuitRoutine::Reset();
       for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
         windowInput.FeedUpTo(engine.GetInput(), frame);
         if (!backend->PumpEvents(engine, frame)) break;
@@ -191,6 +194,10 @@ int RunApp(const Options& options) {
           if (shot.frame == frame && !backend->Screenshot(shot.path)) ++failedShots;
         }
         backend->Present(engine);
+        if (QuitRoutine::Requested()) {
+          Log::Info("Quit requested on frame " + std::to_string(frame));
+          break;
+        }
       }
       if (failedShots > 0) status = Fatal(std::to_string(failedShots) + " screenshot(s) could not be written");
     }

@@ -3,6 +3,7 @@
 // there is no display), loads the start scene and runs the frame loop until the window closes or
 // the frame limit is reached. main() is a thin wrapper, so tests run the same path.
 
+#include <functional>
 #include <string>
 
 #include "app/Options.h"
@@ -12,9 +13,16 @@ namespace Mirel {
 /// The scene started when --scene is not given.
 inline constexpr const char* kStartupScene = "showcase";
 
-/// Runs the application; returns the process exit status (0 on a normal quit). Fatal start-up
-/// errors are printed to standard error as "mirel: ...".
-int RunApp(const Options& options);
+class ComponentRegistry;
+
+/// Adds component classes of later layers (the game) to the scene-data registry.
+using RegisterClasses = std::function<void(ComponentRegistry&)>;
+
+/// Runs the application; returns the process exit status (0 on a normal quit: the window
+/// closed, the frame limit reached or the quit routine asked). Fatal start-up errors are
+/// printed to standard error as "mirel: ...". `registerMore` adds classes beyond the engine's
+/// own and the showcase's.
+int RunApp(const Options& options, const RegisterClasses& registerMore = {});
 
 /// The content folder: `overrideDir` when given, else the first of "content" beside the
 /// executable, "../content" from it, and the source tree's content folder that holds a

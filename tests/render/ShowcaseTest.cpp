@@ -8,6 +8,10 @@
 #include <fstream>
 
 #include "app/App.h"
+#include "platform/BackendQuit.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/SceneData.h"
 #include "tests/render/ImageCompare.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +96,34 @@ TEST_F(ShowcaseTest, SameRunTwiceGivesTheSamePixels) {
   ASSERT_TRUE(x && y);
   const auto diff = CompareImages(x.get(), y.get(), 0);
   EXPECT_EQ(diff.differingShare, 0.0);
+}
+
+// Asks for the quit on a given frame.
+class QuitOnFrame : public Component {
+  MIREL_COMPONENT(QuitOnFrame)
+ public:
+  int frame = 1;
+
+ protected:
+  void OnUpdate() override {
+    if (static_cast<int>(Time::FrameCount()) == frame) QuitRoutine::Request();
+  }
+};
+
+TEST_F(ShowcaseTest, QuitRoutineEndsTheRunNormallyAfterItsFrame) {
+  fs::create_directories(dir / "content" / "scenes");
+  std::ofstream(dir / "content" / "scenes" / "showcase.json")
+      << R"({"name": "showcase", "objects": [{"name": "Quitter", "components": [{"type": "QuitOnFrame", "frame": 4}]}]})";
+  Options o = Headless(100);
+  o.contentDir = (dir / "content").string();
+  const std::string fourth = Shot(o, 4, "fourth.png");
+  const std::string fifth = Shot(o, 5, "fifth.png");
+  const int status = RunApp(o, [](ComponentRegistry& registry) {
+    registry.Register<QuitOnFrame>("QuitOnFrame").Field("frame", &QuitOnFrame::frame);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(fs::exists(fourth));   // the frame of the request is finished and drawn
+  EXPECT_FALSE(fs::exists(fifth));   // and it is the last
 }
 
 struct FatalCase {
