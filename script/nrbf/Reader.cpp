@@ -12,26 +12,6 @@ float Value::Single() const noexcept { return std::bit_cast<float>(static_cast<s
 
 double Value::Double() const noexcept { return std::bit_cast<double>(bits); }
 
-bool IdIndex::Insert(std::int32_t id, std::uint32_t index) {
-  if (id > 0 && static_cast<std::size_t>(id) < limit_) {
-    const auto i = static_cast<std::size_t>(id);
-    if (i >= dense_.size()) dense_.resize(std::min(limit_, std::max(i + 1, dense_.size() * 2)), kNone);
-    if (dense_[i] != kNone) return false;
-    dense_[i] = index;
-    return true;
-  }
-  return sparse_.emplace(id, index).second;
-}
-
-std::uint32_t IdIndex::Find(std::int32_t id) const noexcept {
-  if (id > 0 && static_cast<std::size_t>(id) < limit_) {
-    const auto i = static_cast<std::size_t>(id);
-    return i < dense_.size() ? dense_[i] : kNone;
-  }
-  auto it = sparse_.find(id);
-  return it == sparse_.end() ? kNone : it->second;
-}
-
 namespace {
 
 constexpr std::int64_t kMaxDateTimeTicks = 3155378975999999999;

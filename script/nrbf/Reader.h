@@ -8,6 +8,7 @@
 // The document keeps views into the input bytes (strings, names): the bytes must outlive it.
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -112,6 +113,26 @@ class IdIndex {
   std::vector<std::uint32_t> dense_;
   std::unordered_map<std::int32_t, std::uint32_t> sparse_;
 };
+
+inline bool IdIndex::Insert(std::int32_t id, std::uint32_t index) {
+  if (id > 0 && static_cast<std::size_t>(id) < limit_) {
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= dense_.size()) dense_.resize(std::min(limit_, std::max(i + 1, dense_.size() * 2)), kNone);
+    if (dense_[i] != kNone) return false;
+    dense_[i] = index;
+    return true;
+  }
+  return sparse_.emplace(id, index).second;
+}
+
+inline std::uint32_t IdIndex::Find(std::int32_t id) const noexcept {
+  if (id > 0 && static_cast<std::size_t>(id) < limit_) {
+    const auto i = static_cast<std::size_t>(id);
+    return i < dense_.size() ? dense_[i] : kNone;
+  }
+  auto it = sparse_.find(id);
+  return it == sparse_.end() ? kNone : it->second;
+}
 
 struct Document {
   std::span<const std::uint8_t> bytes;

@@ -53,7 +53,10 @@ std::unique_ptr<Script::Line> MakeLine(ClassId c) {
 
 class GraphReader {
  public:
-  explicit GraphReader(std::span<const std::uint8_t> bytes) : doc_(Read(bytes)) { MatchClasses(); }
+  explicit GraphReader(std::span<const std::uint8_t> bytes)
+      : doc_(Read(bytes)), textBudget_(bytes.size() * 16 + (std::size_t(16) << 20)) {
+    MatchClasses();
+  }
 
   std::unique_ptr<Script> ReadScript() {
     RequireRoot(ClassId::Script);
@@ -146,12 +149,20 @@ class GraphReader {
   // ---- values ----
   std::span<const Value> Members(const Object& o) const { return doc_.Items(o); }
 
-  std::string Text(const Value& v, std::string_view member) const {
+  std::string Text(const Value& v, std::string_view member) {
     if (v.IsReference()) {
       const Object& o = doc_.Deref(v);
-      if (o.kind == ObjectKind::String) return std::string(doc_.Text(o));
+      if (o.kind == ObjectKind::String) return Copy(doc_.Text(o), v.offset);
     }
     Fail(Format("Member '{0}' does not hold a string", member), v.offset);
+  }
+
+  // A string may be referred to any number of times, and each member gets its own copy: the
+  // copies together may not outgrow a multiple of the file's size.
+  std::string Copy(std::string_view text, std::uint32_t offset) {
+    if (text.size() > textBudget_) Fail("The strings of the script would take far more memory than the file's size", offset);
+    textBudget_ -= text.size();
+    return std::string(text);
   }
 
   template <typename T>
@@ -394,7 +405,7 @@ class GraphReader {
       } else if (v.IsPrimitive(PrimitiveType::Double)) {
         argv.emplace_back(v.Double());
       } else if (v.IsReference() && doc_.Deref(v).kind == ObjectKind::String) {
-        argv.emplace_back(std::string(doc_.Text(doc_.Deref(v))));
+        argv.emplace_back(Copy(doc_.Text(doc_.Deref(v)), v.offset));
       } else {
         Fail("An argument is not a Boolean, Int32, Single, Double or string", v.offset);
       }
@@ -430,6 +441,7 @@ class GraphReader {
   std::vector<Pending> queue_;
   std::vector<BackReference> backReferences_;
   Script* root_ = nullptr;
+  std::size_t textBudget_;
 };
 
 }  // namespace

@@ -425,6 +425,22 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                  },
                  "Member 'sink' of a logger must be null", 0x06},
+        BadGraph{"OneLongStringCopiedTooOften",
+                 [] {
+                   return Simple([](Craft& c) {
+                     std::vector<std::int32_t> lines;
+                     for (std::int32_t i = 0; i < 2000; ++i) lines.push_back(20000 + i);
+                     c.Root({{"a", 10}});
+                     c.Block(10, "a", lines);
+                     c.Begin(ClassId::VelReference, 20000);
+                     c.w.ObjectString(90000, std::string(std::size_t(2) << 20, 'x'));
+                     for (std::int32_t i = 1; i < 2000; ++i) {
+                       c.Begin(ClassId::VelReference, 20000 + i);
+                       c.w.MemberReference(90000);
+                     }
+                   });
+                 },
+                 "The strings of the script would take far more memory than the file's size", 0x09},
         BadGraph{"NestedTooDeeply",
                  [] {
                    return Simple([](Craft& c) {
