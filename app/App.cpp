@@ -93,6 +93,44 @@ std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<S
   return headless;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// The frame loop: input, one engine frame, drawing, screenshots, presenting; until the frame
+// limit, the window closing or the quit routine. Returns the exit status.
+int RunFrames(Engine& engine, Backend& backend, const Options& options,
+              const std::vector<ScriptedEvent>& events, Clock::time_point started) {
+  const long lastFrame = options.frames ? *options.frames
+                         : backend.IsHeadless() ? LastFrameWanted(options, ScriptedInput(events))
+                                                : 0;  // a window runs until it is closed
+  // The headless back end feeds scripted input itself; a window gets it here.
+  ScriptedInput windowInput(backend.IsHeadless() ? std::vector<ScriptedEvent>{} : events);
+  CanvasDrawer drawer(backend.GetPainter());
+  int failedShots = 0;
+  QuitRoutine::Reset();
+  for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
+    windowInput.FeedUpTo(engine.GetInput(), frame);
+    if (!backend.PumpEvents(engine, frame)) break;
+    backend.UpdateScreen(engine);
+    engine.RunFrame(backend.NextDelta(engine));
+    int w = 0, h = 0;
+    backend.OutputSize(w, h);
+    drawer.Draw(engine, w, h);
+    if (frame == 1) {
+      const std::chrono::duration<double, std::milli> ms = Clock::now() - started;
+      Log::Info("Start-up: first frame drawn after " + std::to_string(int(ms.count())) + " ms");
+    }
+    for (const auto& shot : options.screenshots) {
+      if (shot.frame == frame && !backend.Screenshot(shot.path)) ++failedShots;
+    }
+    backend.Present(engine);
+    if (QuitRoutine::Requested()) {
+      Log::Info("Quit requested on frame " + std::to_string(frame));
+      break;
+    }
+  }
+  return failedShots > 0 ? Fatal(std::to_string(failedShots) + " screenshot(s) could not be written") : 0;
+}
+
 }  // namespace
 
 std::string FindContentDir(const std::string& overrideDir) {
@@ -113,7 +151,7 @@ std::string FindContentDir(const std::string& overrideDir) {
 }
 
 int RunApp(const Options& options, const RegisterClasses& registerMore) {
-  const auto started = std::chrono::steady_clock::now();
+  const auto started = Clock::now();
   if (options.help) {
     std::fputs(OptionsHelp().c_str(), stdout);
     return 0;
@@ -145,7 +183,6 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, events);
   if (!backend) return 1;
-  ScriptedInput windowInput(backend->IsHeadless() ? std::vector<ScriptedEvent>{} : events);
 
   auto store = PreferenceStore::Open(options.dataDir.empty()
                                          ? PreferenceStore::DefaultPath()
@@ -172,34 +209,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     if (!engine.LoadSceneNow(scene)) {
       status = Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
     } else {
-      const long lastFrame = options.frames ? *options.frames
-                             : backend->IsHeadless() ? LastFrameWanted(options, ScriptedInput(events))
-                                                     : 0;  // a window runs until it is closed
-      CanvasDrawer drawer(backend->GetPainter());
-      int failedShots = 0;
-      QuitRoutine::Reset();
-      for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
-        windowInput.FeedUpTo(engine.GetInput(), frame);
-        if (!backend->PumpEvents(engine, frame)) break;
-        backend->UpdateScreen(engine);
-        engine.RunFrame(backend->NextDelta(engine));
-        int w = 0, h = 0;
-        backend->OutputSize(w, h);
-        drawer.Draw(engine, w, h);
-        if (frame == 1) {
-          const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-          Log::Info("Start-up: first frame drawn after " + std::to_string(static_cast<int>(ms.count())) + " ms");
-        }
-        for (const auto& shot : options.screenshots) {
-          if (shot.frame == frame && !backend->Screenshot(shot.path)) ++failedShots;
-        }
-        backend->Present(engine);
-        if (QuitRoutine::Requested()) {
-          Log::Info("Quit requested on frame " + std::to_string(frame));
-          break;
-        }
-      }
-      if (failedShots > 0) status = Fatal(std::to_string(failedShots) + " screenshot(s) could not be written");
+      status = RunFrames(engine, *backend, options, events, started);
     }
     SoundOutput::SetCurrent(nullptr);
   }
