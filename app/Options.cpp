@@ -47,7 +47,7 @@ LogLevelOption ParseLogLevel(const std::string& text) {
   throw OptionsError("--log-level: expected error, warning or info, got \"" + text + "\"");
 }
 
-struct OptionSpec {
+struct OptionEntry {
   const char* name;
   const char* argument;  // nullptr: a flag without a value
   const char* help;
@@ -55,8 +55,8 @@ struct OptionSpec {
 };
 
 // One entry per option; adding an option is adding a line here.
-const std::vector<OptionSpec>& Specs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionEntry>& OptionTable() {
+  static const std::vector<OptionEntry> table = {
       {"--help", nullptr, "print this text and exit",
        [](Options& o, const std::string&) { o.help = true; }},
       {"--headless", nullptr, "no window, a fixed frame step, no audio device",
@@ -82,12 +82,12 @@ const std::vector<OptionSpec>& Specs() {
       {"--content", "DIR", "the content folder (default: found beside the executable)",
        [](Options& o, const std::string& v) { o.contentDir = v; }},
   };
-  return specs;
+  return table;
 }
 
-const OptionSpec* FindSpec(const std::string& name) {
-  for (const auto& spec : Specs()) {
-    if (name == spec.name) return &spec;
+const OptionEntry* FindOption(const std::string& name) {
+  for (const auto& entry : OptionTable()) {
+    if (name == entry.name) return &entry;
   }
   return nullptr;
 }
@@ -105,27 +105,27 @@ Options ParseOptions(const std::vector<std::string>& args) {
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    const OptionSpec* spec = FindSpec(name);
-    if (spec == nullptr) throw OptionsError("unknown option \"" + args[i] + "\" (see --help)");
-    if (spec->argument == nullptr) {
+    const OptionEntry* entry = FindOption(name);
+    if (entry == nullptr) throw OptionsError("unknown option \"" + args[i] + "\" (see --help)");
+    if (entry->argument == nullptr) {
       if (inlineValue) throw OptionsError(name + " takes no value");
     } else if (!inlineValue) {
-      if (i + 1 == args.size()) throw OptionsError(name + ": missing " + spec->argument);
+      if (i + 1 == args.size()) throw OptionsError(name + ": missing " + entry->argument);
       value = args[++i];
     }
-    spec->apply(options, value);
+    entry->apply(options, value);
   }
   return options;
 }
 
 std::string OptionsHelp() {
   std::string text = "Usage: mirel [OPTIONS]\n\nOptions:\n";
-  for (const auto& spec : Specs()) {
-    std::string left = std::string("  ") + spec.name;
-    if (spec.argument) left += std::string(" ") + spec.argument;
+  for (const auto& entry : OptionTable()) {
+    std::string left = std::string("  ") + entry.name;
+    if (entry.argument) left += std::string(" ") + entry.argument;
     if (left.size() < 28) left.resize(28, ' ');
     else left += "  ";
-    text += left + spec.help + "\n";
+    text += left + entry.help + "\n";
   }
   return text;
 }
