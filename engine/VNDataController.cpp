@@ -78,10 +78,10 @@ void VNDataController::CreateNewDisplayable(const Mirel::Sprite* sprite, const s
     return;
   }
   auto displayable = std::make_shared<Displayable>();
-  displayable->canvasSize = sprite->pixelRect.Size();
+  displayable->canvasSize = sprite->size;
   displayable->tag = displayableTag;
   displayable->name = displayableName;
-  displayable->spriteMappers.push_back(std::make_shared<SpriteMapper>(SpriteMapper{sprite, {0, 0}, sprite->pixelRect.Size()}));
+  displayable->spriteMappers.push_back(std::make_shared<SpriteMapper>(SpriteMapper{sprite, {0, 0}, sprite->size}));
   displayables.emplace(displayableName, std::move(displayable));
 }
 

@@ -195,7 +195,7 @@ void VNParser::DefineComposite(std::int32_t width, std::int32_t height, const st
                         " has no sprite");
       return;
     }
-    Mirel::Vector2 size = sprites[i]->pixelRect.Size();
+    Mirel::Vector2 size = sprites[i]->size;
     if (clothesRule && i == 0 && sprites[i]->name.find(clothesWord) != std::string::npos) size = size * clothesScale;
     mappers.push_back(std::make_shared<SpriteMapper>(
         SpriteMapper{sprites[i], {static_cast<float>(layers[i].posX), static_cast<float>(layers[i].posY)}, size}));
