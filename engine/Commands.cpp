@@ -120,7 +120,14 @@ void VNMusicStop::Invoke() {
 VNLoadScene::VNLoadScene(std::string sceneName_) : sceneName(std::move(sceneName_)) {}
 void VNLoadScene::Invoke() {
   // The engine looks the name up in its list of shipped scenes; it never opens it as a path.
-  if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull()) engine->LoadScene(sceneName);
+  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
+  if (!engine) return;
+  // Outside a frame the engine would replace the scene at once, destroying the driver in the
+  // middle of its advance; the change then waits for the next frame.
+  if (engine->InFrame())
+    engine->LoadScene(sceneName);
+  else
+    engine->Schedule(0.0, [name = sceneName] { Mirel::Engine::Current().LoadScene(name); });
 }
 
 VNEffect::VNEffect(std::string effectName) : m_effectName(std::move(effectName)) {}

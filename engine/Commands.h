@@ -148,7 +148,8 @@ class VNMusicStop : public VNCommand {
 
 /// Replaces the running scene by one the game ships, chosen by its name in the engine's
 /// scene list. The name is never used as a file path: an unknown name is logged and the
-/// current scene stays.
+/// current scene stays. The change happens at the end of a frame, never inside the story
+/// step that asked for it.
 class VNLoadScene : public VNCommand {
  public:
   explicit VNLoadScene(std::string sceneName_);

@@ -1,0 +1,262 @@
+// Whole labels played headless: the advance rules, menus, the end of a run and the failure
+// rows of the story driver.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Stage.h"
+#include "engine/VNController.h"
+
+namespace {
+
+using Mirel::LogCapture;
+using Mirel::LogLevel;
+using StoryTesting::Stage;
+using TesselEngine::VNParser;
+
+constexpr char kTwoLabels[] = R"(label first:
+    "only line"
+
+label second:
+    speaker "second label's line"
+    "second label's last line"
+)";
+
+using DriverTest = Stage;
+
+TEST_F(DriverTest, DemoIntroBackgroundMusicSoundAndCharacter) {
+  VNParser* driver = DemoDriver();
+  driver->Play("init");  // the definitions
+  ASSERT_FALSE(driver->isPlaying());
+  ASSERT_TRUE(data->Displayables().contains("mirel_surprised"));
+
+  driver->Play("intro");
+  EXPECT_TRUE(background->IsDrawing());
+  EXPECT_EQ(Said(), "");  // the background fades in first
+  Settle();
+  ASSERT_NE(background->CurrentSprite(), nullptr);
+  EXPECT_EQ(background->CurrentSprite()->name, "bg_room_day");
+  // The music line moved on at once, straight to the first spoken line.
+  ASSERT_NE(music->GetClip(), nullptr);
+  EXPECT_EQ(music->GetClip()->name, "music_room_day");
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Said(), "창문 너머로 아침 햇살이 가득 쏟아진다.");
+
+  Tap();  // a sound line, then the next spoken line within the same tap
+  ASSERT_NE(sfx->GetClip(), nullptr);
+  EXPECT_EQ(sfx->GetClip()->name, "sfx_knock");
+  EXPECT_EQ(Said(), "똑똑. 문을 두드리자 안에서 콩콩 발소리가 다가온다.");
+
+  Tap();  // show: the character dissolves in, taps are ignored meanwhile
+  EXPECT_TRUE(characters->isDrawing());
+  Frames(5);
+  Tap();
+  EXPECT_EQ(Said(), "똑똑. 문을 두드리자 안에서 콩콩 발소리가 다가온다.");
+  Settle();  // the end of the dissolve moves on: a voice, then the heroine's line
+  ASSERT_NE(characters->displayableImages.Find("mirel"), nullptr);
+  ASSERT_NE(voice->GetClip(), nullptr);
+  EXPECT_EQ(voice->GetClip()->name, "mirel_v_surprise");
+  EXPECT_EQ(Speaker(), "미렐");
+  EXPECT_EQ(Said(), "어? 벌써 왔어? 아직 머리도 다 못 말렸는데!");
+}
+
+TEST_F(DriverTest, EndOfRunHidesTheBoxThenRaisesOnReturnWhichMayPlayAtOnce) {
+  VNParser* driver = DriverFor(kTwoLabels);
+  EXPECT_EQ(driver->onReturn.ListenerCount(), 1u);  // the do-nothing handler
+
+  driver->Play("first");
+  EXPECT_TRUE(driver->isPlaying());
+  EXPECT_EQ(Said(), "only line");
+  EXPECT_TRUE(DialogueShown());
+
+  struct Seen {
+    int calls = 0;
+    bool playing = true;
+    bool boxShown = true;
+  } seen;
+  int handler = 0;
+  handler = driver->onReturn.AddListener([&] {
+    ++seen.calls;
+    seen.playing = driver->isPlaying();
+    seen.boxShown = DialogueShown();
+    driver->onReturn.RemoveListener(handler);
+    driver->Play("second");
+  });
+  Tap();
+  EXPECT_EQ(seen.calls, 1);
+  EXPECT_FALSE(seen.playing);
+  EXPECT_FALSE(seen.boxShown);
+  // The handler's Play started the next label at once.
+  EXPECT_TRUE(driver->isPlaying());
+  EXPECT_EQ(Speaker(), "speaker");
+  EXPECT_EQ(Said(), "second label's line");
+  EXPECT_EQ(driver->onReturn.ListenerCount(), 1u);
+}
+
+TEST_F(DriverTest, MoveNextAfterTheEndDoesNothing) {
+  VNParser* driver = DriverFor(kTwoLabels);
+  int returns = 0;
+  driver->onReturn.AddListener([&] { ++returns; });
+  driver->Play("second");
+  Tap();
+  EXPECT_EQ(Said(), "second label's last line");
+  Tap();
+  EXPECT_EQ(returns, 1);
+  EXPECT_FALSE(driver->isPlaying());
+  Frames(3);
+  Tap();
+  driver->MoveNext();
+  EXPECT_EQ(returns, 1);
+  EXPECT_EQ(Said(), "second label's last line");
+}
+
+TEST_F(DriverTest, MissingLabelIsLoggedAndLeavesThePreviousRunInPlace) {
+  VNParser* driver = DriverFor(kTwoLabels);
+  int returns = 0;
+  driver->onReturn.AddListener([&] { ++returns; });
+  driver->Play("first");
+  {
+    LogCapture log;
+    driver->Play("nowhere");
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Lines().back().message, "Can't Load Label : nowhere\nInvalid label!");
+  }
+  EXPECT_FALSE(driver->isPlaying());
+  Tap();  // the enumerators of the earlier run are still there
+  EXPECT_EQ(returns, 1);
+}
+
+TEST_F(DriverTest, MissingClipsAreNamedAndTheStoryMovesOn) {
+  struct Case {
+    const char* tag;
+  };
+  for (const Case& c : {Case{"voice"}, Case{"music"}, Case{"play"}}) {
+    SCOPED_TRACE(c.tag);
+    VNParser* driver = DriverFor(std::string("label start:\n    ") + c.tag + " \"nope\"\n    \"after\"\n");
+    LogCapture log;
+    driver->Play("start");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "There is no nope clip"));
+    EXPECT_EQ(Said(), "after");
+    driver->Owner().SetActive(false);
+    TesselEngine::VNController::ClearCache();
+    engine->Destroy(&driver->Owner());
+    Frames(1);
+  }
+}
+
+class SoundPackMissing : public VNParser {
+  MIREL_COMPONENT(SoundPackMissing)
+ public:
+  bool IsMusicAndSFXLoaded() override { return false; }
+};
+
+TEST_F(DriverTest, MusicAndSoundLinesArePassedOverWhileTheSoundPackIsMissing) {
+  auto* driver = MakeDriver<SoundPackMissing>(StoryTesting::CompileKoreanEdition(
+      folder / "story", "label start:\n    music \"music_room_day\"\n    play \"sfx_knock\"\n    \"after\"\n"));
+  LogCapture log;
+  driver->Play("start");
+  EXPECT_EQ(Said(), "after");
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  EXPECT_EQ(music->GetClip(), nullptr);
+  EXPECT_EQ(sfx->GetClip(), nullptr);
+}
+
+TEST_F(DriverTest, UnknownDisplayableEndsItsLineAndTheStoryWaitsForATap) {
+  for (const char* tag : {"show", "scene"}) {
+    SCOPED_TRACE(tag);
+    text->m_currentTypingDialgoue.clear();
+    VNParser* driver = DriverFor(std::string("label start:\n    ") + tag + " \"ghost\"\n    \"after ghost\"\n");
+    LogCapture log;
+    driver->Play("start");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, " : ghost displayble wasn't imported"));
+    EXPECT_TRUE(driver->isPlaying());
+    EXPECT_EQ(Said(), "");
+    Frames(2);
+    EXPECT_EQ(Said(), "");
+    Tap();
+    EXPECT_EQ(Said(), "after ghost");
+    engine->Destroy(&driver->Owner());
+    Frames(1);
+    TesselEngine::VNController::ClearCache();
+  }
+}
+
+TEST_F(DriverTest, EffectLineShowsNothingAndWaitsForATap) {
+  VNParser* driver = DriverFor("label start:\n    effect \"flash\"\n    \"after\"\n");
+  driver->Play("start");
+  Frames(3);
+  EXPECT_EQ(Said(), "");
+  Tap();
+  EXPECT_EQ(Said(), "after");
+}
+
+constexpr char kMenu[] = R"(label start:
+    "before"
+    menu:
+        "hidden" if False:
+            "took hidden"
+        "second":
+            "took second"
+        "third":
+            "took third"
+    "after menu"
+
+label other:
+    "other line"
+)";
+
+TEST_F(DriverTest, MenuOffersTrueChoicesAndThePickedIndexFlowsBack) {
+  VNParser* driver = DriverFor(kMenu);
+  driver->Play("start");
+  Tap();
+  const auto buttons = Buttons();
+  ASSERT_EQ(buttons.size(), 2u);
+  EXPECT_EQ(buttons[0]->m_text->GetText(), "second");
+  EXPECT_EQ(buttons[0]->index, 1);
+  EXPECT_EQ(buttons[1]->m_text->GetText(), "third");
+  EXPECT_EQ(buttons[1]->index, 2);
+  Frames(3);
+  Tap();  // ignored while the menu shows
+  EXPECT_EQ(Buttons().size(), 2u);
+
+  buttons[1]->OnSelect();
+  Frames(2);
+  EXPECT_FALSE(menu->isSelecting());
+  EXPECT_EQ(Said(), "took third");
+  Tap();
+  EXPECT_EQ(Said(), "after menu");
+}
+
+TEST_F(DriverTest, PlayDuringAMenuLeavesTheOldRunHarmless) {
+  VNParser* driver = DriverFor(kMenu);
+  driver->Play("start");
+  Tap();
+  ASSERT_EQ(Buttons().size(), 2u);
+  driver->Play("other");  // the menu's sequence still refers to the replaced script
+  EXPECT_EQ(Said(), "other line");
+  Frames(3);
+  Buttons()[0]->OnSelect();
+  Frames(3);
+  EXPECT_FALSE(menu->isSelecting());
+  EXPECT_TRUE(driver->loadedScript() != nullptr);
+}
+
+// ---------------------------------------------------------------------------- the locator
+
+TEST_F(DriverTest, LocatorCachesAndLooksAgainOnceTheObjectIsDestroyed) {
+  EXPECT_EQ(TesselEngine::VNController::dataController(), data);
+  auto* second = engine->CreateObject("Data2")->AddComponent<TesselEngine::VNDataController>();
+  EXPECT_EQ(TesselEngine::VNController::dataController(), data);  // cached
+  engine->Destroy(&data->Owner());
+  Frames(1);
+  EXPECT_EQ(TesselEngine::VNController::dataController(), second);
+  EXPECT_EQ(TesselEngine::VNController::textDisplayer(), text);
+  EXPECT_EQ(TesselEngine::VNController::menuDisplayer(), menu);
+  EXPECT_EQ(TesselEngine::VNController::audioManager(), audio);
+  EXPECT_EQ(TesselEngine::VNController::parser(), nullptr);
+}
+
+}  // namespace
