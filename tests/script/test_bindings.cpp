@@ -6,19 +6,13 @@
 #include <functional>
 
 #include "script/Utils.h"
+#include "ErrorOf.h"
 #include "test_iteration_story.h"
 
 namespace Vellum::story {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test_util::ErrorOf;
 
 TEST(Bindings, FunctionsDeduceTheirParameterTypes) {
   using T = std::vector<ArgType>;

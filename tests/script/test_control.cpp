@@ -4,19 +4,13 @@
 
 #include <functional>
 
+#include "ErrorOf.h"
 #include "test_iteration_story.h"
 
 namespace Vellum::story {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test_util::ErrorOf;
 
 TEST(Control, ChainsAcceptIfThenElseIfsThenOneElse) {
   using Make = std::function<std::unique_ptr<S::Conditional>(S::VelBlock*)>;

@@ -4,19 +4,13 @@
 
 #include <functional>
 
+#include "ErrorOf.h"
 #include "test_iteration_story.h"
 
 namespace Vellum::story {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test_util::ErrorOf;
 
 // menu: "A" / "B" if hidden / "C", each with one line, then "after".
 void BuildABC(Story& s) {

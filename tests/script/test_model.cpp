@@ -5,19 +5,13 @@
 
 #include <functional>
 
+#include "ErrorOf.h"
 #include "test_iteration_story.h"
 
 namespace Vellum::story {
 namespace {
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "(no error)";
-}
+using test_util::ErrorOf;
 
 TEST(Model, ScriptStartsEmptyAndUnprimed) {
   Script s;
