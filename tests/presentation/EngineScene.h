@@ -85,19 +85,30 @@ inline Mirel::FileAssetSource& Assets() {
   return *assets;
 }
 
+/// One off-screen back end for the whole program too: the pictures keep their textures for its
+/// renderer.
+inline Mirel::HeadlessBackend& Backend() {
+  static Mirel::HeadlessBackend* backend = [] {
+    Media();
+    Mirel::HeadlessConfig config;
+    config.width = 540;  // half the reference size keeps screenshots quick
+    config.height = 960;
+    std::string error;
+    auto made = Mirel::HeadlessBackend::Create(config, error);
+    if (!made) ADD_FAILURE() << error;
+    return made.release();
+  }();
+  return *backend;
+}
+
 class EngineScene : public testing::Test {
  protected:
-  static constexpr int kWidth = 540;  // half the reference size keeps screenshots quick
+  static constexpr int kWidth = 540;
   static constexpr int kHeight = 960;
 
   void SetUp() override {
     ASSERT_TRUE(Media().Ok());
-    Mirel::HeadlessConfig config;
-    config.width = kWidth;
-    config.height = kHeight;
-    std::string error;
-    backend = Mirel::HeadlessBackend::Create(config, error);
-    ASSERT_TRUE(backend) << error;
+    backend = &Backend();
     Mirel::SoundOutput::SetCurrent(&backend->Sound());
 
     folder = TempFolder("scene");
@@ -150,7 +161,6 @@ class EngineScene : public testing::Test {
     Mirel::SoundOutput::SetCurrent(nullptr);
     Mirel::Preferences::SetStore(nullptr);
     store.reset();
-    backend.reset();
     TesselEngine::LocalizationManager::ResetToDefaults();
     fs::remove_all(folder);
   }
@@ -204,7 +214,7 @@ class EngineScene : public testing::Test {
   /// Set by a derived fixture's constructor: a story played instead of the demo.
   std::string storySource;
   TesselEngine::Language edition = TesselEngine::Language::KOR;
-  std::unique_ptr<Mirel::HeadlessBackend> backend;
+  Mirel::HeadlessBackend* backend = nullptr;
   fs::path folder;
   std::unique_ptr<Mirel::PreferenceStore> store;
   Mirel::ComponentRegistry registry;
