@@ -9,6 +9,10 @@
 #include <memory>
 
 #include "app/Showcase.h"
+#include "engine/LocalizationManager.h"
+#include "engine/RegisterDriverComponents.h"
+#include "engine/RegisterPresentationComponents.h"
+#include "engine/VNParser.h"
 #include "platform/BackendQuit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -192,7 +196,12 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
   RegisterSoundPlayer(registry);
   RegisterShowcase(registry);
+  TesselEngine::RegisterDriverComponents(registry, content);
+  TesselEngine::RegisterPresentationComponents(registry);
   if (registerMore) registerMore(registry);
+  if (!options.edition.empty())
+    TesselEngine::LocalizationManager::currentLanguage =
+        options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
   FileAssetSource assets(content);
 
   int status = 0;
@@ -209,6 +218,33 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     if (!engine.LoadSceneNow(scene)) {
       status = Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
     } else {
+      if (!options.playLabel.empty()) {
+        // On the first frame, once the scene's objects have started.
+        engine.Schedule(0.0, [&engine, label = options.playLabel] {
+          auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
+          if (!driver) {
+            Log::Error("--play " + label + ": the scene has no story driver");
+            return;
+          }
+          // The story's definitions live in "init": it runs first, as the game starts it.
+          const Vellum::Script* script = driver->loadedScript();
+          const bool initFirst = label != "init" && script && script->Blocks.Contains("init");
+          try {
+            if (initFirst) {
+              auto handler = std::make_shared<int>(0);
+              *handler = driver->onReturn.AddListener([driver, label, handler] {
+                driver->onReturn.RemoveListener(*handler);
+                driver->Play(label);
+              });
+              driver->Play("init");
+            } else {
+              driver->Play(label);
+            }
+          } catch (const std::exception& e) {
+            Log::Error("--play " + label + ": the story could not be loaded: " + e.what());
+          }
+        });
+      }
       status = RunFrames(engine, *backend, options, events, started);
     }
     SoundOutput::SetCurrent(nullptr);

@@ -81,6 +81,16 @@ const std::vector<OptionEntry>& OptionTable() {
        [](Options& o, const std::string& v) { ParseSize(o, v); }},
       {"--content", "DIR", "the content folder (default: found beside the executable)",
        [](Options& o, const std::string& v) { o.contentDir = v; }},
+      {"--play", "LABEL", "the story driver plays LABEL once the scene has started",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--play: expected a label name");
+         o.playLabel = v;
+       }},
+      {"--edition", "KOR|JPN", "the UI language and so the story edition (default: JPN)",
+       [](Options& o, const std::string& v) {
+         if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");
+         o.edition = v;
+       }},
   };
   return table;
 }

@@ -37,6 +37,8 @@ struct Options {
   std::string contentDir;       // empty: found beside the executable
   int width = 0;                // output size (window, or headless surface); 0: the default
   int height = 0;
+  std::string playLabel;        // played by the story driver once the scene has started
+  std::string edition;          // "KOR" or "JPN": the UI language, hence the story edition
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.
