@@ -93,6 +93,9 @@ class Player {
   }
 
   bool Advance() {
+    // A story that jumps back without end would otherwise print forever.
+    if (++advances_ > kMaxAdvances)
+      throw Vellum::ScriptError("The label did not end within " + std::to_string(kMaxAdvances) + " steps!");
     if (!steps_.MoveNext()) return false;
     Vellum::StepSequence step = std::move(steps_.Current());
     RunToEnd(step);
@@ -104,8 +107,11 @@ class Player {
       if (sequence.Current().kind == Vellum::Step::Kind::Nested) RunToEnd(sequence.Current().nested);
   }
 
+  static constexpr int kMaxAdvances = 100000;
+
   Script& script_;
   std::deque<int> picks_;
+  int advances_ = 0;
   Script::StepEnumerator steps_;
 };
 

@@ -117,6 +117,10 @@ TEST_F(Tool, RunTimeErrorsNameTheirCause) {
             "[Logger] The given key 'play_music' was not present in the dictionary.\n");
   run = Exec({"--play", "start", "--set", "likes_tea=false", "--choose", "0", menus});
   EXPECT_EQ(run.err, "Choice 0 is not offered!\n");
+  const fs::path endless = Write("endless.rpy", "label start:\n  \"Again.\"\n  jump start\n");
+  run = Exec({"--play", "start", endless.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, "The label did not end within 100000 steps!\n");
   run = Exec({"--play", "nowhere", "--trace-unbound", flow});
   EXPECT_EQ(run.exit, 1);
   EXPECT_EQ(run.err, "Invalid label!\n");
