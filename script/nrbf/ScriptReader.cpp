@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "script/Format.h"
 #include "script/Logger.h"
@@ -94,6 +95,7 @@ class GraphReader {
 
   // ---- classes ----
   void MatchClasses() {
+    for (const Library& l : doc_.libraries) libraryNames_.emplace(l.id, l.name);
     classOf_.assign(doc_.classes.size(), kUnknown);
     for (std::size_t i = 0; i < doc_.classes.size(); ++i) classOf_[i] = Match(doc_.classes[i]);
   }
@@ -123,9 +125,8 @@ class GraphReader {
   }
 
   std::string_view LibraryName(std::int32_t id) const {
-    for (const Library& l : doc_.libraries)
-      if (l.id == id) return l.name;
-    return {};
+    auto it = libraryNames_.find(id);
+    return it == libraryNames_.end() ? std::string_view() : it->second;
   }
 
   ClassId ClassOfObject(const Object& o) const {
@@ -435,6 +436,7 @@ class GraphReader {
   }
 
   Document doc_;
+  std::unordered_map<std::int32_t, std::string_view> libraryNames_;
   std::vector<std::uint8_t> classOf_;
   std::vector<std::uint8_t> claimed_;
   std::vector<Script::Line*> made_;
