@@ -57,7 +57,18 @@ void VNParser::OnCreate() {
   }
 }
 
+namespace {
+// The compiled files are read-only: once read, a file's bytes serve every later Play.
+void KeepInMemory(const BinaryAsset& current, EditionLoader& loader) {
+  for (BinaryAsset* asset : {&loader.binaryScriptKOR, &loader.binaryStringsKOR, &loader.binaryScriptJPN,
+                             &loader.binaryStringsJPN, &loader.binaryScriptKOR_IOS, &loader.binaryStringsKOR_IOS})
+    if (asset == &current && !asset->data && !asset->path.empty()) asset->data = asset->Bytes();
+}
+}  // namespace
+
 void VNParser::LoadScript() {
+  KeepInMemory(editionLoader.binaryScript(), editionLoader);
+  KeepInMemory(editionLoader.binaryStrings(), editionLoader);
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
 }
