@@ -98,7 +98,12 @@ void TextDisplayer::StartTyping(const std::string& dialogue) {
     if (sayDisplayer) sayDisplayer->SetText(dialogue);
     return;
   }
-  if (Mirel::SequenceHandle handle = StartSequence(TypeText(dialogue))) typing_.push_back(handle);
+  if (Mirel::SequenceHandle handle = StartSequence(TypeText(dialogue))) {
+    typing_.push_back(handle);
+  } else {  // this component cannot run sequences now (logged): the line still shows, whole
+    isTyping_ = false;
+    if (sayDisplayer) sayDisplayer->SetText(dialogue);
+  }
 }
 
 void TextDisplayer::StopTyping() {

@@ -143,6 +143,15 @@ TEST_F(CharacterLayer, AHiddenImageStopsFollowingItsTween) {
   EXPECT_EQ(rect->AnchoredPosition(), at);
 }
 
+TEST_F(CharacterLayer, ADissolveStoppedFromOutsideLeavesTheLayerNotDrawing) {
+  characters->Show(Get("cup"));
+  Frames(5);
+  ASSERT_TRUE(characters->isDrawing());
+  characters->Owner().SetActive(false);  // stops the layer's dissolves
+  Frame();
+  EXPECT_FALSE(characters->isDrawing()) << "taps would otherwise be ignored for ever";
+}
+
 struct MessageCase {
   const char* name;
   void (*act)(TesselEngine::DisplayableDisplayer&);

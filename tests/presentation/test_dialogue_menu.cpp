@@ -80,6 +80,16 @@ TEST_F(DialogueBox, SkippingShowsTheWholeLineAndEndsTyping) {
   EXPECT_EQ(Said(), "0123456789") << "the stopped typing adds nothing";
 }
 
+TEST_F(DialogueBox, ALineGivenWhileTheBoxCannotTypeShowsWhole) {
+  text->timeBetUpdateLetters = 0.05f;
+  text->Owner().SetActive(false);
+  Mirel::LogCapture log;
+  text->SetSay("Mirel", "no typing now");
+  EXPECT_EQ(Said(), "no typing now");
+  EXPECT_FALSE(text->isTyping()) << "no tap is spent on a line that cannot finish typing";
+  EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 1u);
+}
+
 class ChoiceMenu : public StoryScene {
  protected:
   std::vector<SelectionButton*> Buttons() const {
