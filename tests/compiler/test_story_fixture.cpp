@@ -85,6 +85,9 @@ TEST(StoryFixture, SingleFileKeepsPathAsGivenAndIgnoresRecursive) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0].Source, file);
   EXPECT_EQ(lines[0].Index, 1);  // line 0 is a comment
+  const std::vector<RawLine> read = Parser::ReadLines(file, false);
+  ASSERT_EQ(read.size(), lines.size());
+  for (std::size_t i = 0; i < read.size(); ++i) EXPECT_EQ(read[i].ExceptionString(), lines[i].ExceptionString());
 }
 
 TEST(StoryFixture, VariablesOfAnotherFileAreUndefinedWhenThatFileIsNotRead) {
