@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,30 @@ TEST_F(DriverTest, UnknownDisplayableEndsItsLineAndTheStoryWaitsForATap) {
     Frames(1);
     TesselEngine::VNController::ClearCache();
   }
+}
+
+class FailingWords : public VNParser {
+  MIREL_COMPONENT(FailingWords)
+ public:
+  void InitSyntax() override {
+    VNParser::InitSyntax();
+    (*actions)["fail"] = [] { throw std::runtime_error("the action failed"); };
+  }
+};
+
+TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheRunUntilTheNextPlay) {
+  auto* driver = MakeDriver<FailingWords>(StoryTesting::CompileKoreanEdition(
+      folder / "story", "label start:\n    \"before\"\n    fail\n    \"never\"\n\nlabel again:\n    \"again\"\n"));
+  driver->Play("start");
+  LogCapture log;
+  Tap();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Error while playing start: the action failed"));
+  EXPECT_EQ(Said(), "before");
+  Tap();
+  Frames(2);
+  EXPECT_EQ(Said(), "before");
+  driver->Play("again");
+  EXPECT_EQ(Said(), "again");
 }
 
 TEST_F(DriverTest, EffectLineShowsNothingAndWaitsForATap) {
