@@ -32,6 +32,7 @@ void RegisterPresentationComponents(Mirel::ComponentRegistry& registry) {
       .Field("nameDisplayer", &TextDisplayer::nameDisplayer)
       .Field("sayDisplayer", &TextDisplayer::sayDisplayer)
       .Field("namePlate", &TextDisplayer::namePlate)
+      .Field("tapIndicator", &TextDisplayer::tapIndicator)
       .Field("timeBetUpdateLetters", &TextDisplayer::timeBetUpdateLetters);
 
   registry.Register<MenuDisplayer>("MenuDisplayer")

@@ -67,6 +67,10 @@ size_t TextDisplayer::Utf16Length(const std::string& utf8) {
 
 void TextDisplayer::OnCreate() { HideDialogueHolder(); }
 
+void TextDisplayer::OnUpdate() {
+  if (tapIndicator && tapIndicator->ActiveSelf() == isTyping_) tapIndicator->SetActive(!isTyping_);
+}
+
 void TextDisplayer::ShowDialogueHolder() {
   if (dialougeWindowHolder) dialougeWindowHolder->SetActive(true);
 }

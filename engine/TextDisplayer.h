@@ -25,6 +25,8 @@ class TextDisplayer : public Mirel::Component {
   Mirel::ObjectRef<Mirel::Text> sayDisplayer;
   /// Optional: the plate behind the name, shown only while there is a name to show.
   Mirel::ObjectRef<Mirel::SceneObject> namePlate;
+  /// Optional: a sign that the line is complete and a tap moves on; hidden while typing.
+  Mirel::ObjectRef<Mirel::SceneObject> tapIndicator;
   /// Wait between two letters, seconds; 0 or less shows lines at once.
   float timeBetUpdateLetters = 0.05f;
 
@@ -54,6 +56,8 @@ class TextDisplayer : public Mirel::Component {
  protected:
   /// Hides the window.
   void OnCreate() override;
+  /// Shows the tap indicator while no line is being typed.
+  void OnUpdate() override;
 
  private:
   Vellum::StepSequence Type(std::string texts, bool clear);

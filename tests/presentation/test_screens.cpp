@@ -51,7 +51,7 @@ class DemoScreens : public EngineScene {
     ASSERT_TRUE(fs::exists(reference)) << "no reference image " << reference;
     const Difference d = Compare(LoadArgb(shot).get(), LoadArgb(reference).get(), 24);
     EXPECT_TRUE(d.sameSize) << name;
-    EXPECT_LE(d.share, 0.003) << name << ": " << d.share * 100 << "% of the pixels differ";
+    EXPECT_LE(d.share, 0.0002) << name << ": " << d.share * 100 << "% of the pixels differ";
   }
   /// Taps on until the dialogue box has been given a line containing `fragment`.
   void TapUntilSaid(const std::string& fragment, int taps = 12) {
