@@ -24,6 +24,16 @@ TEST_F(DialogueBox, TypesOneUnitPerWaitAndStaysTypingForOneMoreWait) {
   EXPECT_NEAR(idle, 60, 1) << "20 waits";
 }
 
+TEST_F(DialogueBox, TheTapIndicatorShowsOnlyWhenTheLineIsComplete) {
+  text->timeBetUpdateLetters = 0.05f;
+  text->SetSay("Mirel", "0123456789");
+  Frame();
+  EXPECT_FALSE(text->tapIndicator->ActiveSelf());
+  text->SkipTypingLetter();
+  Frame();
+  EXPECT_TRUE(text->tapIndicator->ActiveSelf());
+}
+
 TEST_F(DialogueBox, ACharacterOutsideTheBasicPlaneTakesTwoStepsAndNeverShowsHalf) {
   const std::string line = "a\xF0\x9F\x8D\xB5" "b";  // a, a teacup emoji, b
   EXPECT_EQ(TesselEngine::TextDisplayer::Utf16Length(line), 4u);
