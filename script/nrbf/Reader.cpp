@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "script/Format.h"
@@ -88,11 +89,32 @@ class Parser {
   std::uint64_t Le(int n) {
     Need(static_cast<std::size_t>(n));
     std::uint64_t v = 0;
-    for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(p_[pos_ + i]) << (8 * i);
+    if constexpr (std::endian::native == std::endian::little) {
+      // Fixed sizes, so each copy is a single load.
+      switch (n) {
+        case 1: v = p_[pos_]; break;
+        case 2: { std::uint16_t x; std::memcpy(&x, p_ + pos_, 2); v = x; break; }
+        case 4: { std::uint32_t x; std::memcpy(&x, p_ + pos_, 4); v = x; break; }
+        default: std::memcpy(&v, p_ + pos_, 8); break;
+      }
+    } else {
+      for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(p_[pos_ + i]) << (8 * i);
+    }
     pos_ += static_cast<std::size_t>(n);
     return v;
   }
-  std::int32_t I32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Le(4))); }
+  std::int32_t I32() {
+    Need(4);
+    std::uint32_t v;
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&v, p_ + pos_, 4);
+    } else {
+      v = static_cast<std::uint32_t>(p_[pos_]) | static_cast<std::uint32_t>(p_[pos_ + 1]) << 8 |
+          static_cast<std::uint32_t>(p_[pos_ + 2]) << 16 | static_cast<std::uint32_t>(p_[pos_ + 3]) << 24;
+    }
+    pos_ += 4;
+    return static_cast<std::int32_t>(v);
+  }
 
   /// A length-prefixed UTF-8 string, returned as (offset, length) into the input.
   std::pair<std::uint32_t, std::uint32_t> Lps() {
