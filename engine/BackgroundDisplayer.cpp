@@ -17,27 +17,6 @@ namespace TesselEngine {
 using Vellum::Step;
 using Vellum::StepSequence;
 
-namespace {
-// One entry of the drawing counter for as long as a dissolve runs (also when it is stopped).
-class DrawingEntry {
- public:
-  DrawingEntry(Mirel::Component& owner, std::deque<bool>& queue) : owner_(&owner), queue_(&queue) {
-    queue.push_back(true);
-  }
-  ~DrawingEntry() { Release(); }
-  DrawingEntry(const DrawingEntry&) = delete;
-  DrawingEntry& operator=(const DrawingEntry&) = delete;
-  void Release() {
-    if (held_ && owner_ && !queue_->empty()) queue_->pop_front();
-    held_ = false;
-  }
-
- private:
-  Mirel::ObjectRef<Mirel::Component> owner_;
-  std::deque<bool>* queue_;
-  bool held_ = true;
-};
-}  // namespace
 
 void BackgroundDisplayer::OnCreate() {
   if (!m_backgroundDisplayer) m_backgroundDisplayer = Owner().GetComponent<Mirel::Image>();

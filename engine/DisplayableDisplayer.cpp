@@ -42,31 +42,19 @@ bool DisplayableImageRegistry::Remove(const std::string& tag) {
   return true;
 }
 
+// ---------------------------------------------------------------------------- drawing entries
+
+DrawingEntry::DrawingEntry(Mirel::Component& owner, std::deque<bool>& queue) : owner_(&owner), queue_(&queue) {
+  queue.push_back(true);
+}
+
+void DrawingEntry::Release() {
+  if (held_ && owner_ && !queue_->empty()) queue_->pop_front();
+  held_ = false;
+}
+
 // ---------------------------------------------------------------------------- showing
 
-namespace {
-// Holds one entry of a drawing counter for as long as a dissolve runs, so that a dissolve
-// stopped from outside (its layer disabled, the scene changing) does not leave the layer
-// drawing for ever.
-class DrawingEntry {
- public:
-  DrawingEntry(Mirel::Component& owner, std::deque<bool>& queue) : owner_(&owner), queue_(&queue) {
-    queue.push_back(true);
-  }
-  ~DrawingEntry() { Release(); }
-  DrawingEntry(const DrawingEntry&) = delete;
-  DrawingEntry& operator=(const DrawingEntry&) = delete;
-  void Release() {
-    if (held_ && owner_ && !queue_->empty()) queue_->pop_front();
-    held_ = false;
-  }
-
- private:
-  Mirel::ObjectRef<Mirel::Component> owner_;
-  std::deque<bool>* queue_;
-  bool held_ = true;
-};
-}  // namespace
 
 void DisplayableDisplayer::Show(std::shared_ptr<Displayable> displayable) {
   if (!displayable) {

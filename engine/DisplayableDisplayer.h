@@ -22,6 +22,24 @@
 
 namespace TesselEngine {
 
+/// One entry of a layer's drawing counter, held for as long as a dissolve runs: a dissolve
+/// stopped from outside (its layer disabled, the scene changing) gives its entry back too,
+/// so the layer never stays drawing for ever.
+class DrawingEntry {
+ public:
+  DrawingEntry(Mirel::Component& owner, std::deque<bool>& queue);
+  ~DrawingEntry() { Release(); }
+  DrawingEntry(const DrawingEntry&) = delete;
+  DrawingEntry& operator=(const DrawingEntry&) = delete;
+  /// Gives the entry back (once).
+  void Release();
+
+ private:
+  Mirel::ObjectRef<Mirel::Component> owner_;
+  std::deque<bool>* queue_;
+  bool held_ = true;
+};
+
 /// Images by tag, in the order they were registered; removing keeps the others' order.
 class DisplayableImageRegistry {
  public:
