@@ -6,19 +6,19 @@ namespace Vellum::Nrbf {
 
 namespace {
 
-MemberSpec Str(const char* name) { return {name, BinaryType::String, PrimitiveType::None, {}, 0}; }
-MemberSpec Prim(const char* name, PrimitiveType t) { return {name, BinaryType::Primitive, t, {}, 0}; }
-MemberSpec Obj(const char* name) { return {name, BinaryType::Object, PrimitiveType::None, {}, 0}; }
-MemberSpec Objects(const char* name) { return {name, BinaryType::ObjectArray, PrimitiveType::None, {}, 0}; }
-MemberSpec Strings(const char* name) { return {name, BinaryType::StringArray, PrimitiveType::None, {}, 0}; }
-MemberSpec Ints(const char* name) { return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, 0}; }
-MemberSpec Cls(const char* name, const char* cls) { return {name, BinaryType::Class, PrimitiveType::None, cls, kLibraryId}; }
+MemberDef Str(const char* name) { return {name, BinaryType::String, PrimitiveType::None, {}, 0}; }
+MemberDef Prim(const char* name, PrimitiveType t) { return {name, BinaryType::Primitive, t, {}, 0}; }
+MemberDef Obj(const char* name) { return {name, BinaryType::Object, PrimitiveType::None, {}, 0}; }
+MemberDef Objects(const char* name) { return {name, BinaryType::ObjectArray, PrimitiveType::None, {}, 0}; }
+MemberDef Strings(const char* name) { return {name, BinaryType::StringArray, PrimitiveType::None, {}, 0}; }
+MemberDef Ints(const char* name) { return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, 0}; }
+MemberDef Cls(const char* name, const char* cls) { return {name, BinaryType::Class, PrimitiveType::None, cls, kLibraryId}; }
 
 constexpr const char* kScript = "Vellum.Script";
 constexpr const char* kBlock = "Vellum.Script+VelBlock";
 
 // The members every container stores after its own: the owner links, then the children.
-std::vector<MemberSpec> Child(std::vector<MemberSpec> own, bool iterable) {
+std::vector<MemberDef> Child(std::vector<MemberDef> own, bool iterable) {
   if (iterable) own.push_back(Prim("_current_index", PrimitiveType::Int32));
   own.push_back(Cls("_script", kScript));
   own.push_back(Cls("_parent", kBlock));
@@ -26,10 +26,10 @@ std::vector<MemberSpec> Child(std::vector<MemberSpec> own, bool iterable) {
   return own;
 }
 
-std::array<ClassSpec, kClassCount> MakeSchemas() {
+std::array<ClassDef, kClassCount> MakeSchemas() {
   using P = PrimitiveType;
-  std::array<ClassSpec, kClassCount> s;
-  auto at = [&](ClassId id) -> ClassSpec& { return s[static_cast<std::size_t>(id)]; };
+  std::array<ClassDef, kClassCount> s;
+  auto at = [&](ClassId id) -> ClassDef& { return s[static_cast<std::size_t>(id)]; };
   at(ClassId::Script) = {kScript,
                          {Cls("Blocks", "Vellum.BlockMap"), Str("StartingLabel"), Obj("CurrentChoiceIndex"),
                           Prim("RepeatLastLineOnRecover", P::Boolean),
@@ -66,8 +66,8 @@ std::array<ClassSpec, kClassCount> MakeSchemas() {
 
 }  // namespace
 
-const ClassSpec& Schema(ClassId id) {
-  static const std::array<ClassSpec, kClassCount> schemas = MakeSchemas();
+const ClassDef& Schema(ClassId id) {
+  static const std::array<ClassDef, kClassCount> schemas = MakeSchemas();
   return schemas[static_cast<std::size_t>(id)];
 }
 

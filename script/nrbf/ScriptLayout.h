@@ -58,7 +58,7 @@ enum class ClassId : std::uint8_t {
 inline constexpr std::size_t kClassCount = 19;
 
 /// The class record of a class: its full name and its members in stored order.
-const ClassSpec& Schema(ClassId id);
+const ClassDef& Schema(ClassId id);
 
 /// The whole graph of `script` as a stream (root object id 1). Fails with ScriptError when the
 /// graph holds a line that is never stored (a definition) or refers to a container that is not

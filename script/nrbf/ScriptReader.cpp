@@ -102,20 +102,20 @@ class GraphReader {
 
   std::uint8_t Match(const ClassMeta& c) const {
     for (std::size_t id = 0; id < kClassCount; ++id) {
-      const ClassSpec& spec = Schema(static_cast<ClassId>(id));
-      if (c.name != spec.name) continue;
+      const ClassDef& def = Schema(static_cast<ClassId>(id));
+      if (c.name != def.name) continue;
       if (c.system || LibraryName(c.libraryId) != kLibraryName)
         Fail(Format("Class '{0}' is not in the library '{1}'", c.name, kLibraryName), c.offset);
       const auto members = doc_.Members(c);
-      if (members.size() != spec.members.size())
-        Fail(Format("Class '{0}' has {1} members instead of {2}", c.name, members.size(), spec.members.size()), c.offset);
-      for (std::size_t m = 0; m < members.size(); ++m) CheckMember(c, members[m], spec.members[m]);
+      if (members.size() != def.members.size())
+        Fail(Format("Class '{0}' has {1} members instead of {2}", c.name, members.size(), def.members.size()), c.offset);
+      for (std::size_t m = 0; m < members.size(); ++m) CheckMember(c, members[m], def.members[m]);
       return static_cast<std::uint8_t>(id);
     }
     Fail(Format("Unknown class '{0}'", c.name), c.offset);
   }
 
-  void CheckMember(const ClassMeta& c, const MemberMeta& got, const MemberSpec& want) const {
+  void CheckMember(const ClassMeta& c, const MemberMeta& got, const MemberDef& want) const {
     if (got.name != want.name)
       Fail(Format("Class '{0}' has the member '{1}' where '{2}' belongs", c.name, got.name, want.name), c.offset);
     const bool same = got.type == want.type && got.primitive == want.primitive &&

@@ -19,14 +19,14 @@ void Writer::Library(std::int32_t libraryId, std::string_view name) {
   String(name);
 }
 
-void Writer::ClassInfo(std::int32_t objectId, const ClassSpec& spec) {
+void Writer::ClassInfo(std::int32_t objectId, const ClassDef& def) {
   Int32(objectId);
-  String(spec.name);
-  Int32(static_cast<std::int32_t>(spec.members.size()));
-  for (const MemberSpec& m : spec.members) String(m.name);
+  String(def.name);
+  Int32(static_cast<std::int32_t>(def.members.size()));
+  for (const MemberDef& m : def.members) String(m.name);
 }
 
-void Writer::AdditionalInfo(const MemberSpec& m) {
+void Writer::AdditionalInfo(const MemberDef& m) {
   switch (m.type) {
     case BinaryType::Primitive:
     case BinaryType::PrimitiveArray:
@@ -44,22 +44,22 @@ void Writer::AdditionalInfo(const MemberSpec& m) {
   }
 }
 
-void Writer::MemberTypeInfo(const std::vector<MemberSpec>& members) {
-  for (const MemberSpec& m : members) Byte(static_cast<std::uint8_t>(m.type));
-  for (const MemberSpec& m : members) AdditionalInfo(m);
+void Writer::MemberTypeInfo(const std::vector<MemberDef>& members) {
+  for (const MemberDef& m : members) Byte(static_cast<std::uint8_t>(m.type));
+  for (const MemberDef& m : members) AdditionalInfo(m);
 }
 
-void Writer::ClassWithMembersAndTypes(std::int32_t objectId, const ClassSpec& spec, std::int32_t libraryId) {
+void Writer::ClassWithMembersAndTypes(std::int32_t objectId, const ClassDef& def, std::int32_t libraryId) {
   Record(RecordType::ClassWithMembersAndTypes);
-  ClassInfo(objectId, spec);
-  MemberTypeInfo(spec.members);
+  ClassInfo(objectId, def);
+  MemberTypeInfo(def.members);
   Int32(libraryId);
 }
 
-void Writer::SystemClassWithMembersAndTypes(std::int32_t objectId, const ClassSpec& spec) {
+void Writer::SystemClassWithMembersAndTypes(std::int32_t objectId, const ClassDef& def) {
   Record(RecordType::SystemClassWithMembersAndTypes);
-  ClassInfo(objectId, spec);
-  MemberTypeInfo(spec.members);
+  ClassInfo(objectId, def);
+  MemberTypeInfo(def.members);
 }
 
 void Writer::ClassWithId(std::int32_t objectId, std::int32_t metadataId) {
@@ -114,7 +114,7 @@ void Writer::ArraySinglePrimitive(std::int32_t objectId, PrimitiveType type, std
 }
 
 void Writer::BinaryArray(std::int32_t objectId, BinaryArrayType kind, std::span<const std::int32_t> lengths,
-                         std::span<const std::int32_t> lowerBounds, const MemberSpec& itemType) {
+                         std::span<const std::int32_t> lowerBounds, const MemberDef& itemType) {
   Record(RecordType::BinaryArray);
   Int32(objectId);
   Byte(static_cast<std::uint8_t>(kind));

@@ -14,7 +14,7 @@
 namespace Vellum::Nrbf {
 
 /// Declared type of one member (or of the items of a BinaryArray).
-struct MemberSpec {
+struct MemberDef {
   std::string name;
   BinaryType type = BinaryType::Object;
   /// For Primitive and PrimitiveArray.
@@ -26,9 +26,9 @@ struct MemberSpec {
 };
 
 /// Name and member list of a class record.
-struct ClassSpec {
+struct ClassDef {
   std::string name;
-  std::vector<MemberSpec> members;
+  std::vector<MemberDef> members;
 };
 
 class Writer {
@@ -39,8 +39,8 @@ class Writer {
   void Header(std::int32_t rootId, std::int32_t headerId = -1, std::int32_t major = 1, std::int32_t minor = 0);
   void Library(std::int32_t libraryId, std::string_view name);
   /// The record only; the member values must follow.
-  void ClassWithMembersAndTypes(std::int32_t objectId, const ClassSpec& spec, std::int32_t libraryId);
-  void SystemClassWithMembersAndTypes(std::int32_t objectId, const ClassSpec& spec);
+  void ClassWithMembersAndTypes(std::int32_t objectId, const ClassDef& def, std::int32_t libraryId);
+  void SystemClassWithMembersAndTypes(std::int32_t objectId, const ClassDef& def);
   /// A further object of the class described by the record of `metadataId`; values follow.
   void ClassWithId(std::int32_t objectId, std::int32_t metadataId);
   void ObjectString(std::int32_t objectId, std::string_view text);
@@ -54,7 +54,7 @@ class Writer {
   void ArraySinglePrimitive(std::int32_t objectId, PrimitiveType type, std::int32_t length);
   /// A BinaryArray of any shape; `lowerBounds` is written only for the Offset kinds.
   void BinaryArray(std::int32_t objectId, BinaryArrayType kind, std::span<const std::int32_t> lengths,
-                   std::span<const std::int32_t> lowerBounds, const MemberSpec& itemType);
+                   std::span<const std::int32_t> lowerBounds, const MemberDef& itemType);
   void MessageEnd();
 
   // Raw primitive values (member values of Primitive members, primitive array items).
@@ -90,9 +90,9 @@ class Writer {
   void Le(std::uint64_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
   }
-  void ClassInfo(std::int32_t objectId, const ClassSpec& spec);
-  void MemberTypeInfo(const std::vector<MemberSpec>& members);
-  void AdditionalInfo(const MemberSpec& m);
+  void ClassInfo(std::int32_t objectId, const ClassDef& def);
+  void MemberTypeInfo(const std::vector<MemberDef>& members);
+  void AdditionalInfo(const MemberDef& m);
 
   std::vector<std::uint8_t> out_;
 };

@@ -52,7 +52,7 @@ TEST(NrbfWriter, ClassRecordMatchesTheHandCheckedBytes) {
   Writer w;
   w.Header(1);
   w.Library(2, "L");
-  ClassSpec a{"A", {{"x", BinaryType::Primitive, PrimitiveType::Int32, {}, 0}, {"s", BinaryType::String, {}, {}, 0}}};
+  ClassDef a{"A", {{"x", BinaryType::Primitive, PrimitiveType::Int32, {}, 0}, {"s", BinaryType::String, {}, {}, 0}}};
   w.ClassWithMembersAndTypes(1, a, 2);
   w.Int32(42);
   w.ObjectString(3, "hi");
@@ -122,7 +122,7 @@ TEST(NrbfReader, ReadsEveryRecordKindAndResolvesForwardReferencesAndCycles) {
   Writer w;
   w.Header(1);
   w.Library(2, "Lib");
-  ClassSpec node{"Node",
+  ClassDef node{"Node",
                  {{"value", BinaryType::Primitive, PrimitiveType::Int64, {}, 0},
                   {"name", BinaryType::String, {}, {}, 0},
                   {"next", BinaryType::Class, {}, "Node", 2},
@@ -142,23 +142,23 @@ TEST(NrbfReader, ReadsEveryRecordKindAndResolvesForwardReferencesAndCycles) {
   w.ArraySinglePrimitive(7, PrimitiveType::Int32, 2);
   w.Int32(7);
   w.Int32(-7);
-  w.SystemClassWithMembersAndTypes(8, ClassSpec{"System.Thing", {}});
+  w.SystemClassWithMembersAndTypes(8, ClassDef{"System.Thing", {}});
   // Object 4: a second Node pointing back at the first (a cycle).
   w.ClassWithId(4, 1);
   w.Int64(6);
   w.MemberReference(3);
   w.MemberReference(1);
   w.Library(9, "Other");
-  w.ClassWithMembersAndTypes(10, ClassSpec{"Leaf", {}}, 9);
+  w.ClassWithMembersAndTypes(10, ClassDef{"Leaf", {}}, 9);
   w.ObjectNull();
   w.ObjectNull();
   w.ObjectNull();
   // A 2 x 2 rectangular Int32 array and a single array of Node items.
   const std::int32_t lengths[] = {2, 2};
-  w.BinaryArray(11, BinaryArrayType::Rectangular, lengths, {}, MemberSpec{"", BinaryType::Primitive, PrimitiveType::Int32, {}, 0});
+  w.BinaryArray(11, BinaryArrayType::Rectangular, lengths, {}, MemberDef{"", BinaryType::Primitive, PrimitiveType::Int32, {}, 0});
   for (std::int32_t v : {1, 2, 3, 4}) w.Int32(v);
   const std::int32_t one[] = {3};
-  w.BinaryArray(12, BinaryArrayType::Single, one, {}, MemberSpec{"", BinaryType::Class, {}, "Node", 2});
+  w.BinaryArray(12, BinaryArrayType::Single, one, {}, MemberDef{"", BinaryType::Class, {}, "Node", 2});
   w.MemberReference(4);
   w.NullRun(2);
   w.MessageEnd();

@@ -28,10 +28,10 @@ class Craft {
   }
 
   void Begin(ClassId c, std::int32_t id) { BeginWith(Schema(c), c, id); }
-  void BeginWith(const ClassSpec& spec, ClassId c, std::int32_t id) {
+  void BeginWith(const ClassDef& def, ClassId c, std::int32_t id) {
     auto [it, first] = meta_.emplace(c, id);
     if (first) {
-      w.ClassWithMembersAndTypes(id, spec, kLibraryId);
+      w.ClassWithMembersAndTypes(id, def, kLibraryId);
     } else {
       w.ClassWithId(id, it->second);
     }
@@ -158,10 +158,10 @@ std::vector<std::uint8_t> Simple(const std::function<void(Craft&)>& body) {
   return c.End();
 }
 
-ClassSpec Changed(ClassId id, const std::function<void(ClassSpec&)>& change) {
-  ClassSpec spec = Schema(id);
-  change(spec);
-  return spec;
+ClassDef Changed(ClassId id, const std::function<void(ClassDef&)>& change) {
+  ClassDef def = Schema(id);
+  change(def);
+  return def;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,14 +277,14 @@ INSTANTIATE_TEST_SUITE_P(
                    return Simple([](Craft& c) {
                      c.Root({{"a", 10}});
                      c.Block(10, "a", {11});
-                     c.w.ClassWithMembersAndTypes(11, ClassSpec{"Vellum.Script+VelDefine", {}}, kLibraryId);
+                     c.w.ClassWithMembersAndTypes(11, ClassDef{"Vellum.Script+VelDefine", {}}, kLibraryId);
                    });
                  },
                  "Unknown class 'Vellum.Script+VelDefine'", 0x05},
         BadGraph{"MemberOfTheWrongType",
                  [] {
                    return Simple([](Craft& c) {
-                     c.BeginWith(Changed(ClassId::Script, [](ClassSpec& s) { s.members[1].type = BinaryType::Object; }),
+                     c.BeginWith(Changed(ClassId::Script, [](ClassDef& s) { s.members[1].type = BinaryType::Object; }),
                                  ClassId::Script, kRootId);
                      c.EmptyMap();
                      c.RootTail(0);
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"MemberRenamed",
                  [] {
                    return Simple([](Craft& c) {
-                     c.BeginWith(Changed(ClassId::Script, [](ClassSpec& s) { s.members[0].name = "Labels"; }),
+                     c.BeginWith(Changed(ClassId::Script, [](ClassDef& s) { s.members[0].name = "Labels"; }),
                                  ClassId::Script, kRootId);
                      c.EmptyMap();
                      c.RootTail(0);
@@ -304,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadGraph{"MemberMissing",
                  [] {
                    return Simple([](Craft& c) {
-                     c.BeginWith(Changed(ClassId::Script, [](ClassSpec& s) { s.members.pop_back(); }),
+                     c.BeginWith(Changed(ClassId::Script, [](ClassDef& s) { s.members.pop_back(); }),
                                  ClassId::Script, kRootId);
                      c.EmptyMap();
                      c.RootTail(0, false);
