@@ -17,7 +17,6 @@ namespace TesselEngine {
 using Vellum::Step;
 using Vellum::StepSequence;
 
-
 void BackgroundDisplayer::OnCreate() {
   if (!m_backgroundDisplayer) m_backgroundDisplayer = Owner().GetComponent<Mirel::Image>();
   if (!m_backgroundDisplayer) Mirel::Log::Error("BackgroundDisplayer: " + Owner().Path() + " has no image");
