@@ -81,7 +81,7 @@ const std::vector<OptionEntry>& OptionTable() {
        [](Options& o, const std::string& v) { ParseSize(o, v); }},
       {"--content", "DIR", "the content folder (default: found beside the executable)",
        [](Options& o, const std::string& v) { o.contentDir = v; }},
-      {"--play", "LABEL", "the story driver plays LABEL once the scene has started",
+      {"--play", "LABEL", "the story driver plays LABEL once the scene has started (after the story's init label)",
        [](Options& o, const std::string& v) {
          if (v.empty()) throw OptionsError("--play: expected a label name");
          o.playLabel = v;

@@ -139,6 +139,10 @@ class VNParser : public Mirel::Component {
   /// End of a run: isPlaying false, dialogue box hidden, onReturn raised, one frame.
   virtual Vellum::StepSequence OnReturn();
   void SetPlaying(bool playing) { isPlaying_ = playing; }
+  /// Adds one vocabulary entry; a name already in its map is logged and keeps its first entry.
+  void RegisterCondition(std::string_view name, Vellum::Condition condition);
+  void RegisterAction(std::string_view name, Vellum::Action action);
+  void RegisterFunction(std::string_view name, Vellum::Function function);
 
  private:
   Vellum::StepSequence OnLine(Vellum::DialogueLine line);
@@ -161,9 +165,6 @@ class VNParser : public Mirel::Component {
 
   /// Starts a step sequence of the current run; it keeps that run's script alive.
   void StartRunSequence(Vellum::StepSequence sequence);
-  void RegisterCondition(std::string_view name, Vellum::Condition condition);
-  void RegisterAction(std::string_view name, Vellum::Action action);
-  void RegisterFunction(std::string_view name, Vellum::Function function);
 
   // The script loaded last, and the script the current enumerators and their step
   // sequences run in; a newer load never frees a script that something still runs in.

@@ -110,17 +110,20 @@ class WithGameWords : public VNParser {
   int waves = 0;
   void InitSyntax() override {
     VNParser::InitSyntax();
-    (*actions)["wave"] = [this] { ++waves; };
+    RegisterAction("wave", [this] { ++waves; });
+    RegisterAction("stop", [this] { waves += 100; });  // taken: refused, the engine's stays
   }
 };
 
 TEST_F(VocabularyTest, DerivedVocabularyIsInPlaceBeforeTheFirstLoad) {
+  LogCapture log;
   auto* driver = MakeDriver<WithGameWords>(
-      StoryTesting::CompileKoreanEdition(folder / "story", "label start:\n    wave\n    \"waved\"\n"));
+      StoryTesting::CompileKoreanEdition(folder / "story", "label start:\n    wave\n    stop\n    \"waved\"\n"));
   ASSERT_NE(driver->loadedScript(), nullptr);  // primed at creation with the added action
   EXPECT_TRUE(driver->loadedScript()->IsPrimed());
   driver->Play("start");
-  EXPECT_EQ(driver->waves, 1);
+  EXPECT_EQ(driver->waves, 1);  // "stop" ran the engine's entry, not the refused one
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The action stop is already registered"));
   EXPECT_EQ(Said(), "waved");
 }
 
