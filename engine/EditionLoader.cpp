@@ -9,6 +9,7 @@
 #include "engine/LocalizationManager.h"
 #include "script/Errors.h"
 #include "script/Format.h"
+#include "script/Logger.h"
 #include "script/Utils.h"
 
 namespace TesselEngine {
@@ -69,6 +70,7 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   const auto scriptBytes = scriptAsset.Bytes();
   const auto stringBytes = stringsAsset.Bytes();
   std::unique_ptr<Vellum::Script> script = Vellum::Script::FromBinary(std::span<const std::uint8_t>(*scriptBytes));
+  if (scriptLogSink) script->GetLogger().sink = scriptLogSink;
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   script->LoadStrings(Vellum::Utils::SplitRows(text));
   script->SetConditions(std::move(conditions));

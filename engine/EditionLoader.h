@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/Bindings.h"
+#include "script/Logger.h"
 #include "script/Script.h"
 
 namespace TesselEngine {
@@ -47,6 +48,10 @@ class EditionLoader {
 
   /// The current script; replaced by each successful LoadScript and SerializeScript.
   std::unique_ptr<Vellum::Script> loadedScript;
+
+  /// Where a loaded script's own diagnostics (its priming trace, missing names) go; empty keeps
+  /// the script library's default, standard output. The game routes them to its log.
+  Vellum::Logger::Sink scriptLogSink;
 
   // The current edition, chosen anew on every access: KOR selects the Korean edition, any
   // other UI language the Japanese one.
