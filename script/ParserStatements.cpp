@@ -238,6 +238,11 @@ LinePtr Parser::tokens2Node(const Tokens& tokens, VelBlock* parent) {
 
 namespace {
 
+bool IsBranch(Script::LineKind kind) {
+  using K = Script::LineKind;
+  return kind == K::If || kind == K::ElseIf || kind == K::Else || kind == K::Conditional;
+}
+
 std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
                                      TextManager& tm, bool ignore_unsupported_renpy) {
   std::vector<LinePtr> output;
@@ -246,7 +251,7 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   std::unique_ptr<Script::VelIfElse> pending;
   for (const Parser::Node& child : node.Children()) {
     LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
-    if (dynamic_cast<Script::Conditional*>(line.get())) {
+    if (IsBranch(line->Kind())) {
       if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
       pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
       continue;
@@ -258,13 +263,16 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   return output;
 }
 
-void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const RawLine& line) {
-  if (auto* menu = dynamic_cast<Script::VelMenu*>(&object)) {
-    menu->InitializeContainer();
+void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Parser::Node& node) {
+  using K = Script::LineKind;
+  if (object.Kind() == K::Menu) {
+    auto& menu = static_cast<Script::VelMenu&>(object);
+    menu.InitializeContainer();
+    menu.Contents->reserve(contents.size());
     for (LinePtr& entry : contents) {
-      if (!dynamic_cast<Script::VelChoice*>(entry.get()))
-        throw ScriptError(Format("Invalid menu entry in {0}!", line.ExceptionString()));
-      menu->Contents->emplace_back(static_cast<Script::VelChoice*>(entry.release()));
+      if (entry->Kind() != K::NamedChoice && entry->Kind() != K::AnonymousChoice)
+        throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
+      menu.Contents->emplace_back(static_cast<Script::VelChoice*>(entry.release()));
     }
   } else if (auto* container = dynamic_cast<Script::IterableContainer*>(&object)) {
     container->Contents = std::move(contents);
@@ -314,7 +322,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
     object = tokens2Node(Split(header), block);
     if (!object) throw ScriptError(Format("Null node from {0}!", node.Line().ExceptionString()));
   }
-  StoreContents(*object, ConvertChildren(node, object->Kind(), block, tm, ignore_unsupported_renpy), node.Line());
+  StoreContents(*object, ConvertChildren(node, object->Kind(), block, tm, ignore_unsupported_renpy), node);
   return object;
 }
 
