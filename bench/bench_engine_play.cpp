@@ -104,7 +104,7 @@ struct Stage {
 template <typename T>
 void PlayToFirstLine(benchmark::State& state, const fs::path& edition, const std::string& label) {
   TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::KOR;
-  Mirel::LogCapture quiet;  // the corpus names pictures and voices the stage does not have
+  Mirel::Log::SetLevel(Mirel::LogLevel::Warning);  // as the game runs: the priming trace is dropped
   Stage stage(edition, static_cast<T*>(nullptr));
   for (auto _ : state) {
     stage.driver->Play(label);

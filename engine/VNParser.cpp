@@ -1,6 +1,7 @@
 #include "engine/VNParser.h"
 
 #include <exception>
+#include <filesystem>
 #include <utility>
 
 #include "engine/AudioManager.h"
@@ -20,7 +21,15 @@ namespace TesselEngine {
 using Vellum::Step;
 using Vellum::StepSequence;
 
-VNParser::VNParser() { onReturn.AddListener([] {}); }
+namespace {
+// The loaded script's own trace (its priming) goes to the engine's log at information level.
+void TraceToLog(const std::string& message) { Mirel::Log::Info(message); }
+}  // namespace
+
+VNParser::VNParser() {
+  onReturn.AddListener([] {});
+  editionLoader.scriptLogSink = TraceToLog;
+}
 
 VNParser::VNParser(const VNParser& other) : Component(other) {
   editionLoader.editorRpyScriptsPathKOR_IOS = other.editionLoader.editorRpyScriptsPathKOR_IOS;
@@ -32,7 +41,13 @@ VNParser::VNParser(const VNParser& other) : Component(other) {
   editionLoader.binaryStringsJPN = other.editionLoader.binaryStringsJPN;
   editionLoader.binaryScriptKOR = other.editionLoader.binaryScriptKOR;
   editionLoader.binaryStringsKOR = other.editionLoader.binaryStringsKOR;
+  editionLoader.scriptLogSink = other.editionLoader.scriptLogSink;
   clipCollection = other.clipCollection;
+  // Bytes read from files are read again by the copy.
+  for (BinaryAsset* asset : {&editionLoader.binaryScriptKOR_IOS, &editionLoader.binaryStringsKOR_IOS,
+                             &editionLoader.binaryScriptJPN, &editionLoader.binaryStringsJPN,
+                             &editionLoader.binaryScriptKOR, &editionLoader.binaryStringsKOR})
+    if (!asset->path.empty()) asset->data.reset();
   onReturn.AddListener([] {});
 }
 
@@ -57,18 +72,26 @@ void VNParser::OnCreate() {
   }
 }
 
-namespace {
-// The compiled files are read-only: once read, a file's bytes serve every later Play.
-void KeepInMemory(const BinaryAsset& current, EditionLoader& loader) {
-  for (BinaryAsset* asset : {&loader.binaryScriptKOR, &loader.binaryStringsKOR, &loader.binaryScriptJPN,
-                             &loader.binaryStringsJPN, &loader.binaryScriptKOR_IOS, &loader.binaryStringsKOR_IOS})
-    if (asset == &current && !asset->data && !asset->path.empty()) asset->data = asset->Bytes();
+// The compiled files are read once and kept; a file rewritten since (an authoring compile)
+// is read again. A file that went away keeps serving the bytes read before.
+void VNParser::KeepInMemory(const BinaryAsset& current) {
+  EditionLoader& l = editionLoader;
+  for (BinaryAsset* asset : {&l.binaryScriptKOR, &l.binaryStringsKOR, &l.binaryScriptJPN, &l.binaryStringsJPN,
+                             &l.binaryScriptKOR_IOS, &l.binaryStringsKOR_IOS}) {
+    if (asset != &current || asset->path.empty()) continue;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(asset->path, error);
+    auto& cached = fileTimes_[asset];
+    if (asset->data && (error || cached == written)) return;
+    asset->data.reset();
+    asset->data = asset->Bytes();
+    cached = written;
+  }
 }
-}  // namespace
 
 void VNParser::LoadScript() {
-  KeepInMemory(editionLoader.binaryScript(), editionLoader);
-  KeepInMemory(editionLoader.binaryStrings(), editionLoader);
+  KeepInMemory(editionLoader.binaryScript());
+  KeepInMemory(editionLoader.binaryStrings());
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
 }

@@ -84,6 +84,7 @@ class DemoSceneTest : public StoryTesting::EngineTest {
     std::vector<std::string> lines;
     auto* text = VNController::textDisplayer();
     auto* menu = VNController::menuDisplayer();
+    const Mirel::ObjectRef<TesselEngine::VNParser> alive(driver);
     driver->Play(label);
     for (int step = 0; step < 4000 && !returned; ++step) {
       if (lines.empty() || lines.back() != text->m_currentTypingDialgoue)
@@ -97,7 +98,7 @@ class DemoSceneTest : public StoryTesting::EngineTest {
         TapScreen();
       }
     }
-    driver->onReturn.RemoveListener(handler);
+    if (alive) driver->onReturn.RemoveListener(handler);  // a stage reload may have replaced it
     return lines;
   }
 
@@ -135,25 +136,33 @@ TEST_F(DemoSceneTest, BothEditionsPlayTheIntroToItsEnd) {
 TEST_F(DemoSceneTest, EveryLabelOfTheDemoRunsToItsEnd) {
   TesselEngine::VNParser* driver = Start(Language::KOR);
   ASSERT_NE(driver, nullptr);
-  bool returned = false;
-  PlayThrough(driver, "init", returned);
-  ASSERT_TRUE(returned);
-  Mirel::LogCapture log;
   std::vector<std::string> labels;
   for (const auto& entry : driver->loadedScript()->Blocks)
     if (entry.first != "init") labels.push_back(entry.first);
   ASSERT_GE(labels.size(), 6u);
+  Mirel::LogCapture log;
+  std::vector<std::string> reloadedBy;
+  bool returned = false;
+  PlayThrough(driver, "init", returned);  // the definitions, once per stage
+  ASSERT_TRUE(returned);
   for (const std::string& label : labels) {
     SCOPED_TRACE(label);
+    const Mirel::ObjectRef<TesselEngine::VNParser> alive(driver);
     const auto lines = PlayThrough(driver, label, returned, /*lastChoice=*/true);
     EXPECT_TRUE(returned) << "stopped at: " << (lines.empty() ? "" : lines.back());
+    engine->StepFrame();
+    if (!alive) {  // the story reloaded the stage: a new scene with a new driver
+      reloadedBy.push_back(label);
+      engine->StepFrame();
+      driver = VNController::parser();
+      ASSERT_NE(driver, nullptr);
+      PlayThrough(driver, "init", returned);
+      ASSERT_TRUE(returned);
+    }
   }
-  // The only errors: the stage reload (reached from "evening" and played on its own) asks for
-  // the game's own scene, which this scene list lacks.
-  std::vector<std::string> errors;
+  EXPECT_EQ(reloadedBy, (std::vector<std::string>{"event_1", "stage_reload"}));
   for (const auto& line : log.Lines())
-    if (line.level == Mirel::LogLevel::Error) errors.push_back(line.message);
-  EXPECT_EQ(errors, std::vector<std::string>(2, "Scene 'game' is not in the scene list"));
+    EXPECT_NE(line.level, Mirel::LogLevel::Error) << line.message;
 }
 
 }  // namespace
