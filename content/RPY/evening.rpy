@@ -31,4 +31,4 @@ label event_1:
 
 label stage_reload:
     "무대를 처음부터 다시 준비한다."
-    loadStageScene("game")
+    loadStageScene("engine")

@@ -32,10 +32,10 @@ label intro:
 label tea_time:
     미렐 "마침 물을 끓여 뒀거든. 잠깐만 기다려!"
     show "teacup"
-    setPivot("teacup", "BottomCenter")
-    setAnchor("teacup", "BottomLeft")
-    setSize("teacup", 180, 150)
-    setPosition("teacup", 200, 540)
+    setPivot("prop", "BottomCenter")
+    setAnchor("prop", "BottomLeft")
+    setSize("prop", 180, 150)
+    setPosition("prop", 200, 540)
     show "mirel_smile"
     play "sfx_pop"
     미렐 "벌써 [cups]잔째인데, 아직도 찻잎 양을 잘 못 맞추겠어."

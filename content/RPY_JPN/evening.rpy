@@ -31,4 +31,4 @@ label event_1:
 
 label stage_reload:
     "舞台をはじめから整え直す。"
-    loadStageScene("game")
+    loadStageScene("engine")

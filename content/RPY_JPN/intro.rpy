@@ -32,10 +32,10 @@ label intro:
 label tea_time:
     ミレル "ちょうどお湯を沸かしてたの。ちょっと待ってて！"
     show "teacup"
-    setPivot("teacup", "BottomCenter")
-    setAnchor("teacup", "BottomLeft")
-    setSize("teacup", 180, 150)
-    setPosition("teacup", 200, 540)
+    setPivot("prop", "BottomCenter")
+    setAnchor("prop", "BottomLeft")
+    setSize("prop", 180, 150)
+    setPosition("prop", 200, 540)
     show "mirel_smile"
     play "sfx_pop"
     ミレル "今日でもう[cups]杯目なのに、茶葉の量がまだよくわからないの。"
