@@ -182,11 +182,10 @@ class Parser {
     if (id == 0) Fail("Object id 0 is not allowed", at);
     const auto index = static_cast<std::uint32_t>(doc_.objects.size());
     if (!doc_.ids.Insert(id, index)) Fail(Format("Duplicate object id {0}", id), at);
-    Object o;
+    Object& o = doc_.objects.emplace_back();
     o.kind = kind;
     o.id = id;
     o.offset = static_cast<std::uint32_t>(at);
-    doc_.objects.push_back(o);
     return index;
   }
 
