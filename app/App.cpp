@@ -21,6 +21,7 @@
 #include "platform/SoundPlayer.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FileAssets.h"
+#include "platform/media/FontLocator.h"
 #include "platform/media/HeadlessBackend.h"
 #include "platform/media/InputScript.h"
 #include "platform/media/MediaSystem.h"
@@ -74,10 +75,17 @@ long LastFrameWanted(const Options& options, const ScriptedInput& input) {
   return last;
 }
 
+// The UI language picks the face of the CJK font, so each edition shows its own glyph forms.
+std::string FontFamily() {
+  return CjkFamilyFor(TesselEngine::LocalizationManager::currentLanguage == TesselEngine::Language::KOR ? "KOR"
+                                                                                                          : "JPN");
+}
+
 std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<ScriptedEvent>& events) {
   if (!options.headless) {
     std::string why;
     WindowConfig window;
+    window.fontFamily = FontFamily();
     if (options.width > 0) {
       window.width = options.width;
       window.height = options.height;
@@ -87,6 +95,7 @@ std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<S
   }
   HeadlessConfig config;
   config.events = events;
+  config.fontFamily = FontFamily();
   if (options.width > 0) {
     config.width = options.width;
     config.height = options.height;
@@ -183,6 +192,10 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     }
   }
 
+  if (!options.edition.empty())
+    TesselEngine::LocalizationManager::currentLanguage =
+        options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
+
   MediaSystem media;
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, events);
@@ -199,9 +212,6 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
   if (registerMore) registerMore(registry);
-  if (!options.edition.empty())
-    TesselEngine::LocalizationManager::currentLanguage =
-        options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
   FileAssetSource assets(content);
 
   int status = 0;

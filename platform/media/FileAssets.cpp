@@ -114,7 +114,7 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
     };
     if (extension == ".png" || extension == ".svg") add(sprites_);
     else if (extension == ".wav" || extension == ".ogg") add(clips_);
-    else if (extension == ".txt" || extension == ".json" || extension == ".bytes") add(texts_);
+    else if (extension == ".txt" || extension == ".json") add(texts_);
   }
 }
 

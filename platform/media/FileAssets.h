@@ -1,6 +1,6 @@
 #pragma once
 // Assets by name from the files of a content folder: pictures (.png, .svg), audio clips (.wav,
-// .ogg) and text assets (.txt, .json, .bytes) anywhere below the root, named by their file name
+// .ogg) and text assets (.txt, .json) anywhere below the root, named by their file name
 // without the extension. Files are read on first request and kept; a missing name or a file
 // that cannot be read gives one logged error and nullptr, never a crash.
 
