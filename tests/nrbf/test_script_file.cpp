@@ -298,6 +298,13 @@ TEST_F(ScriptFiles, CompiledStoryLoadsBackWithTheSameLinesAndTexts) {
 
   auto loaded = Script::FromBinary(scriptBytes);
   EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*compiled).Text());
+  // Written in its initial state: no run state, no logger, and nothing bound after loading.
+  EXPECT_FALSE(loaded->CurrentChoiceIndex.has_value());
+  EXPECT_EQ(loaded->CurrentIterable, nullptr);
+  EXPECT_EQ(loaded->_logger, nullptr);
+  EXPECT_EQ(loaded->GetTextManager(), nullptr);
+  EXPECT_FALSE(loaded->IsPrimed());
+  EXPECT_EQ(loaded->GetLabel("start")._current_index, -1);
   loaded->LoadStrings(Vellum::Utils::SplitRows(std::string(stringBytes.begin(), stringBytes.end())));
   auto conditions = std::make_shared<Vellum::ConditionMap>();
   for (const char* name : {"can_go", "sunny", "True"}) (*conditions)[name] = [] { return true; };
