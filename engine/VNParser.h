@@ -8,6 +8,8 @@
 // running (from a bound function or a command that finishes at once) has no effect.
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +165,8 @@ class VNParser : public Mirel::Component {
   /// The clip, or none after logging "There is no <name> clip" and moving on.
   const Mirel::AudioClip* ClipOrMoveOn(const Mirel::AudioClip* clip, const std::string& name);
 
+  /// Reads a compiled file of the current edition into memory once (again when rewritten).
+  void KeepInMemory(const BinaryAsset& current);
   /// Starts a step sequence of the current run; it keeps that run's script alive.
   void StartRunSequence(Vellum::StepSequence sequence);
 
@@ -179,6 +183,7 @@ class VNParser : public Mirel::Component {
 
  private:
   std::string currentLabel_;
+  std::map<const BinaryAsset*, std::filesystem::file_time_type> fileTimes_;
   bool isPlaying_ = false;
 };
 

@@ -269,6 +269,17 @@ TEST_F(DriverTest, PlayDuringAMenuLeavesTheOldRunHarmless) {
   EXPECT_TRUE(driver->loadedScript() != nullptr);
 }
 
+TEST_F(DriverTest, EveryPlayStartsFromTheCompiledFilesAsTheyAreNow) {
+  VNParser* driver = DriverFor("label start:\n    \"first edition\"\n");
+  driver->Play("start");
+  EXPECT_EQ(Said(), "first edition");
+  driver->Play("start");
+  EXPECT_EQ(Said(), "first edition");
+  StoryTesting::CompileKoreanEdition(folder / "story", "label start:\n    \"rewritten edition\"\n");
+  driver->Play("start");
+  EXPECT_EQ(Said(), "rewritten edition");
+}
+
 // ---------------------------------------------------------------------------- the locator
 
 TEST_F(DriverTest, LocatorCachesAndLooksAgainOnceTheObjectIsDestroyed) {
