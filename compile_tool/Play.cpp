@@ -107,7 +107,7 @@ class Player {
       if (sequence.Current().kind == Vellum::Step::Kind::Nested) RunToEnd(sequence.Current().nested);
   }
 
-  static constexpr int kMaxAdvances = 100000;
+  static constexpr int kMaxAdvances = 10000;
 
   Script& script_;
   std::deque<int> picks_;

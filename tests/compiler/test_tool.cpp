@@ -120,7 +120,7 @@ TEST_F(Tool, RunTimeErrorsNameTheirCause) {
   const fs::path endless = Write("endless.rpy", "label start:\n  \"Again.\"\n  jump start\n");
   run = Exec({"--play", "start", endless.string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "The label did not end within 100000 steps!\n");
+  EXPECT_EQ(run.err, "The label did not end within 10000 steps!\n");
   run = Exec({"--play", "nowhere", "--trace-unbound", flow});
   EXPECT_EQ(run.exit, 1);
   EXPECT_EQ(run.err, "Invalid label!\n");
