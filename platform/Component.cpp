@@ -5,6 +5,10 @@
 
 namespace Mirel {
 
+Component::~Component() {
+  if (engine_) engine_->ForgetDeleted(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;

@@ -41,7 +41,9 @@ class Component : public Object {
   Component() = default;
   /// Copies the enabled flag only: the duplicate belongs to no object yet.
   Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
-  ~Component() override = default;
+  /// A component deleted while the engine still lists it (its object went without a destroy
+  /// request, e.g. with a scene the engine does not run) takes itself off those lists.
+  ~Component() override;
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const char* ClassName() const = 0;
@@ -86,6 +88,7 @@ class Component : public Object {
   bool started_ = false;
   bool enabledHookRan_ = false;  // OnEnable ran and OnDisable has not yet
   int updateSlot_ = -1;          // index in the engine's update list
+  Engine* engine_ = nullptr;     // the engine listing it, while updateSlot_ >= 0
 };
 
 }  // namespace Mirel

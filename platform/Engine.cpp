@@ -11,6 +11,10 @@ namespace Mirel {
 
 namespace {
 Engine* g_current = nullptr;
+void MarkPendingTree(SceneObject& o, std::vector<SceneObject*>& out) {
+  out.push_back(&o);
+  for (size_t i = 0; i < o.ChildCount(); ++i) MarkPendingTree(*o.Child(i), out);
+}
 // Game time is a sum of frame deltas; a wait that is due up to this much later still counts.
 constexpr double kTimeSlack = 1e-7;
 }  // namespace
@@ -32,7 +36,11 @@ class Engine::BusyScope {
  public:
   explicit BusyScope(Engine& e) : engine_(e) { ++engine_.busy_; }
   ~BusyScope() {
-    if (--engine_.busy_ == 0 && !engine_.inFrame_) engine_.FlushDestroyed();
+    if (--engine_.busy_ != 0 || engine_.inFrame_) return;
+    engine_.FlushDestroyed();
+    if (engine_.pendingScene_ >= 0 && !engine_.changingScene_ && !engine_.tearingDown_ &&
+        engine_.busy_ == 0)
+      engine_.PerformSceneChange();
   }
   BusyScope(const BusyScope&) = delete;
   BusyScope& operator=(const BusyScope&) = delete;
@@ -51,9 +59,19 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
-  for (Scene* s : {scene_.get(), kept_.get()})
-    while (s->RootCount() > 0) DestroyNow(s->Root(s->RootCount() - 1));
+  tearingDown_ = true;
+  pendingScene_ = -1;
   FlushDestroyed();
+  ClearScene(*scene_);
+  ClearScene(*kept_);
+  FlushDestroyed();
+  // Components still listed live in trees the engine does not own: they outlive it unlisted.
+  for (Component* c : updateList_)
+    if (c) {
+      c->updateSlot_ = -1;
+      c->engine_ = nullptr;
+    }
+  updateList_.clear();
   sequences_.clear();
   scheduled_.clear();
   if (g_current == this) g_current = previous_;
@@ -164,6 +182,7 @@ void Engine::RunScheduled() {
 
 void Engine::RegisterComponent(Component& c) {
   if (c.updateSlot_ >= 0) return;
+  c.engine_ = this;
   c.updateSlot_ = static_cast<int>(updateList_.size());
   updateList_.push_back(&c);
 }
@@ -172,6 +191,7 @@ void Engine::ForgetComponent(Component& c) {
   if (c.updateSlot_ >= 0) {
     updateList_[static_cast<size_t>(c.updateSlot_)] = nullptr;
     c.updateSlot_ = -1;
+    c.engine_ = nullptr;
     compactUpdates_ = true;
     if (!inFrame_) {
       std::erase(updateList_, nullptr);
@@ -181,9 +201,40 @@ void Engine::ForgetComponent(Component& c) {
   }
 }
 
+void Engine::ForgetDeleted(Component& c) {
+  StopAllSequences(c);
+  CancelScheduled(&c);
+  ForgetComponent(c);
+}
+
+void Engine::ForgetObjectTree(SceneObject& o) {
+  o.pendingDestroy_ = true;
+  for (auto& c : o.components_) {
+    c->pendingDestroy_ = true;
+    StopAllSequences(*c);
+    CancelScheduled(c.get());
+    ForgetComponent(*c);
+  }
+  tweens_.CancelAll(&o);
+  for (auto& child : o.children_) ForgetObjectTree(*child);
+}
+
+void Engine::InheritPending(SceneObject& o) {
+  if (!o.parent_ || !o.parent_->pendingDestroy_) return;
+  // Placed under an object that is going: it goes with it and never comes to life.
+  std::vector<SceneObject*> subtree;
+  MarkPendingTree(o, subtree);
+  for (SceneObject* s : subtree) {
+    s->pendingDestroy_ = true;
+    for (auto& c : s->components_) c->pendingDestroy_ = true;
+  }
+}
+
 void Engine::ActivateComponent(Component& c) {
   BusyScope busy(*this);
-  if (c.IsPendingDestroy() || !c.owner_ || !c.owner_->ActiveInHierarchy()) return;
+  if (tearingDown_ || c.IsPendingDestroy() || !c.owner_ || !c.owner_->ActiveInHierarchy()) return;
+  const SceneObject& o = *c.owner_;
+  if (o.pendingDestroy_ || !IsLiveScene(o.scene_) || o.scene_->closing_) return;
   RegisterComponent(c);
   if (!c.created_) {
     c.created_ = true;
@@ -258,6 +309,7 @@ SceneObject* Engine::CreateObject(const std::string& name, SceneObject* parent) 
     o->parent_ = parent;
     o->SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(owned));
+    InheritPending(*o);
     std::vector<SceneObject*> changed;
     o->RecomputeActive(parent->ActiveInHierarchy(), changed);
     RunHooksForActivation(changed);
@@ -309,6 +361,7 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
     copy->parent_ = parent;
     copy->SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(owned));
+    InheritPending(*copy);
     std::vector<SceneObject*> changed;
     copy->RecomputeActive(parent->ActiveInHierarchy(), changed);
     RunHooksForActivation(changed);
@@ -318,17 +371,10 @@ SceneObject* Engine::Instantiate(const SceneObject& original, SceneObject* paren
   return copy;
 }
 
-namespace {
-void MarkPending(SceneObject& o, std::vector<SceneObject*>& out) {
-  out.push_back(&o);
-  for (size_t i = 0; i < o.ChildCount(); ++i) MarkPending(*o.Child(i), out);
-}
-}  // namespace
-
 void Engine::Destroy(SceneObject* object) {
   if (!object || object->pendingDestroy_) return;
   std::vector<SceneObject*> subtree;
-  MarkPending(*object, subtree);
+  MarkPendingTree(*object, subtree);
   for (SceneObject* o : subtree) {
     o->pendingDestroy_ = true;
     for (auto& c : o->components_) c->pendingDestroy_ = true;
@@ -389,7 +435,7 @@ void Engine::DestroyComponentNow(Component* c) {
 void Engine::DestroyNow(SceneObject* object) {
   BusyScope busy(*this);
   std::vector<SceneObject*> subtree;
-  MarkPending(*object, subtree);
+  MarkPendingTree(*object, subtree);
   std::vector<ObjectRef<SceneObject>> refs(subtree.begin(), subtree.end());
   for (SceneObject* o : subtree) o->pendingDestroy_ = true;
   for (auto& ref : refs) {
@@ -416,9 +462,38 @@ void Engine::DestroyNow(SceneObject* object) {
     }
     tweens_.CancelAll(o);
   }
-  if (refs.front().Get() == object) {
-    std::unique_ptr<SceneObject> owned = Detach(*object);
+  if (refs.front().Get() != object) return;
+  // Whatever hooks put under the subtree meanwhile goes with it, unlisted first, so that
+  // nothing the engine still points at is deleted.
+  ForgetObjectTree(*object);
+  std::unique_ptr<SceneObject> owned = Detach(*object);
+}
+
+void Engine::ClearScene(Scene& scene) {
+  scene.closing_ = true;
+  // Hooks of the going objects may add roots; those never come to life (the scene is
+  // closing), so every turn removes at least one root and the loop ends.
+  while (!scene.roots_.empty()) {
+    ObjectRef<SceneObject> root = scene.roots_.back().get();
+    DestroyNow(root.Get());
+    SceneObject* left = root.Get();
+    if (!left) continue;
+    auto it = std::find_if(scene.roots_.begin(), scene.roots_.end(),
+                           [&](const auto& r) { return r.get() == left; });
+    if (it == scene.roots_.end()) continue;
+    std::unique_ptr<SceneObject> owned = std::move(*it);
+    scene.roots_.erase(it);
+    ForgetObjectTree(*owned);
   }
+  scene.closing_ = false;
+}
+
+void Engine::ActivateRoots(Scene& scene, size_t first) {
+  for (size_t i = first; i < scene.roots_.size(); ++i) scene.roots_[i]->SetSceneRecursive(&scene);
+  if (!IsLiveScene(&scene) || scene.closing_ || tearingDown_) return;
+  std::vector<SceneObject*> changed;
+  for (size_t i = first; i < scene.roots_.size(); ++i) scene.roots_[i]->RecomputeActive(true, changed);
+  RunHooksForActivation(changed);
 }
 
 void Engine::KeepAcrossScenes(SceneObject* object) {
@@ -454,11 +529,16 @@ void Engine::LoadScene(int buildIndex) {
     Log::Error("No scene has build index " + std::to_string(buildIndex));
     return;
   }
+  if (tearingDown_) return;
   pendingScene_ = buildIndex;
-  if (!inFrame_) PerformSceneChange();
+  if (!inFrame_ && busy_ == 0 && !changingScene_) PerformSceneChange();
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {
+  if (inFrame_ || busy_ > 0 || changingScene_ || tearingDown_) {
+    Log::Error("Scene '" + name + "' cannot load now: call LoadSceneNow outside frames and hooks");
+    return false;
+  }
   for (size_t i = 0; i < sceneList_.size(); ++i)
     if (sceneList_[i].name == name) return BuildScene(sceneList_[i], static_cast<int>(i));
   Log::Error("Scene '" + name + "' is not in the scene list");
@@ -481,7 +561,12 @@ bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
     return false;
   }
   // The old scene goes first (its hooks run), then the new one comes to life.
-  while (scene_->RootCount() > 0) DestroyNow(scene_->Root(scene_->RootCount() - 1));
+  changingScene_ = true;
+  struct Changing {
+    bool& flag;
+    ~Changing() { flag = false; }
+  } changing{changingScene_};
+  ClearScene(*scene_);
   FlushDestroyed();
   scene_ = std::move(fresh);
   std::vector<SceneObject*> changed;

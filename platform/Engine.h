@@ -132,6 +132,10 @@ class Engine {
 
   Scene& CurrentScene() { return *scene_; }
   Scene& KeptScene() { return *kept_; }
+  /// True for the current scene and the kept one: objects come to life only in those.
+  bool IsLiveScene(const Scene* scene) const {
+    return scene && (scene == scene_.get() || scene == kept_.get());
+  }
 
   // ---- scenes ----
   /// The scene list; a scene's build index is its position in it.
@@ -140,12 +144,15 @@ class Engine {
   AssetSource* Assets() const { return assets_; }
   void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
   const ComponentRegistry* Registry() const;
-  /// Replaces the current scene at the end of this frame (or at once outside a frame). An
-  /// unknown name or index, or scene data that fails to load, is logged and the current
-  /// scene stays.
+  /// Replaces the current scene at the end of this frame (or at once outside a frame, as soon
+  /// as the hook or sequence that asked returns). A request made while a scene change is
+  /// under way waits for the end of the next frame; one made while the engine shuts down is
+  /// ignored. An unknown name or index, or scene data that fails to load, is logged and the
+  /// current scene stays.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
-  /// Loads now, outside a frame; false (logged) on failure.
+  /// Loads now, outside a frame and outside any hook; false (logged) on failure or when
+  /// called from inside a frame, a hook or a scene change.
   bool LoadSceneNow(const std::string& name);
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
@@ -157,6 +164,7 @@ class Engine {
  private:
   friend class Component;
   friend class SceneObject;
+  friend struct SceneDataBuilder;
   struct SequenceEntry;
   class BusyScope;
   struct Scheduled {
@@ -178,6 +186,10 @@ class Engine {
   void DestroyComponentNow(Component* c);
   void ForgetComponent(Component& c);
   void ForgetObjectTree(SceneObject& o);
+  void ForgetDeleted(Component& c);
+  void ClearScene(Scene& scene);
+  void ActivateRoots(Scene& scene, size_t first);
+  void InheritPending(SceneObject& o);
   void PerformSceneChange();
   bool BuildScene(const SceneEntry& entry, int buildIndex);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
@@ -189,6 +201,8 @@ class Engine {
   bool inFrame_ = false;
   int busy_ = 0;
   bool flushing_ = false;
+  bool tearingDown_ = false;    // in the destructor: nothing comes to life any more
+  bool changingScene_ = false;  // inside BuildScene
   int targetFrameRate_ = 60;
 
   std::unique_ptr<Scene> scene_, kept_;

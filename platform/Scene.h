@@ -31,6 +31,7 @@ class Scene {
   friend struct SceneDataBuilder;
   std::string name_;
   int buildIndex_;
+  bool closing_ = false;  // its objects are going: nothing placed in it comes to life
   std::vector<std::unique_ptr<SceneObject>> roots_;
 };
 

@@ -361,7 +361,7 @@ struct SceneDataBuilder : SceneReadContext {
     }
   }
 
-  static void Run(Scene& scene, const std::string& file, const std::string& text,
+  static void Run(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
                   const ComponentRegistry& registry, AssetSource* assets) {
     json doc;
     try {
@@ -383,6 +383,8 @@ struct SceneDataBuilder : SceneReadContext {
       scene.roots_.resize(before);  // nothing of a failed load stays
       throw;
     }
+    // The new roots belong to the scene; in a scene the engine runs they come to life now.
+    engine.ActivateRoots(scene, before);
   }
 
   void Resolve(Scene& scene) {
@@ -413,9 +415,9 @@ std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vec
   return entries;
 }
 
-void Build(Engine&, Scene& scene, const std::string& file, const std::string& text,
+void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
            const ComponentRegistry& registry, AssetSource* assets) {
-  SceneDataBuilder::Run(scene, file, text, registry, assets);
+  SceneDataBuilder::Run(engine, scene, file, text, registry, assets);
 }
 
 }  // namespace SceneData

@@ -179,7 +179,9 @@ ComponentRegistry::ClassBuilder<T>& ComponentRegistry::ClassBuilder<T>::Inherit(
 
 namespace SceneData {
 /// Builds the scene described by `json` (text) into `scene`; `file` names it in messages.
-/// On error nothing is added to the scene and the SceneDataError is thrown.
+/// On error nothing is added to the scene and the SceneDataError is thrown. Built into the
+/// engine's current or kept scene, the objects come to life at once (as CreateObject's do);
+/// built into any other scene they wait, inactive, for the engine to take that scene on.
 void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& json,
            const ComponentRegistry& registry, AssetSource* assets);
 /// Reads a whole file; throws SceneDataError naming it when it cannot be read.

@@ -20,6 +20,7 @@ SceneObject::~SceneObject() {
 void SceneObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  if (pendingDestroy_) c.pendingDestroy_ = true;  // it goes with its object
   if (!rect_) rect_ = dynamic_cast<RectTransform*>(&c);
   components_.push_back(std::move(component));
   if (activeInHierarchy_)
@@ -42,10 +43,12 @@ void SceneObject::SetSceneRecursive(Scene* scene) {
 void SceneObject::SetActive(bool active) {
   if (active == activeSelf_) return;
   activeSelf_ = active;
-  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
+  Engine* e = Engine::CurrentOrNull();
+  // A root is active only in a scene the engine runs.
+  const bool parentActive = parent_ ? parent_->activeInHierarchy_ : e && e->IsLiveScene(scene_);
   std::vector<SceneObject*> changed;
   RecomputeActive(parentActive, changed);
-  if (Engine* e = Engine::CurrentOrNull()) e->RunHooksForActivation(changed);
+  if (e) e->RunHooksForActivation(changed);
 }
 
 void SceneObject::SetParent(SceneObject* parent) {
@@ -63,6 +66,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent_ = parent;
     SetSceneRecursive(parent->scene_);
     parent->children_.push_back(std::move(self));
+    engine.InheritPending(*this);
     std::vector<SceneObject*> changed;
     RecomputeActive(parent->activeInHierarchy_, changed);
     engine.RunHooksForActivation(changed);
