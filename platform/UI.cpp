@@ -193,15 +193,38 @@ void Dropdown::RefreshCaption() {
 
 void Dropdown::Show() {
   if (IsExpanded() || !IsInteractable()) return;
+  Hide();  // a blocker left by a list destroyed from outside
   Engine& engine = Engine::Current();
-  SceneObject* list = engine.CreateObject("Dropdown List", &Owner());
+  // Where the drop-down is on the canvas, and the scale its children would be drawn at.
+  Rect at = engine.CanvasRect();
+  Vector2 scale{1, 1};
+  if (const RectTransform* own = Owner().GetRectTransform()) {
+    at = own->CanvasRect();
+    scale = own->ToCanvas().scale;
+  }
+  if (!(scale.x > 0) || !(scale.y > 0)) scale = {1, 1};
+
+  // The blocker covers the canvas as the last root of the kept scene: drawn over, and hit
+  // before, everything else.
+  SceneObject* blocker = engine.CreateObject("Dropdown Blocker");
+  engine.KeepAcrossScenes(blocker);
+  auto* blockerRect = blocker->AddComponent<RectTransform>();
+  blockerRect->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
+  blocker->AddComponent<Image>()->color = {0, 0, 0, 0};
+  blocker->AddComponent<DropdownBlocker>()->dropdown = this;
+  blocker_ = blocker;
+
+  // The list hangs below the drop-down, as wide as it, one item per option, at the
+  // drop-down's scale (pivot at its top-left corner, on the drop-down's lower-left one).
+  SceneObject* list = engine.CreateObject("Dropdown List", blocker);
   auto* listRect = list->AddComponent<RectTransform>();
-  // The list hangs below the drop-down, as wide as it, one item per option.
+  const Rect canvas = blockerRect->LocalRect();
   listRect->layout.anchorMin = {0, 0};
-  listRect->layout.anchorMax = {1, 0};
-  listRect->layout.pivot = {0.5f, 1};
-  listRect->layout.anchoredPosition = {0, 0};
-  listRect->layout.sizeDelta = {0, itemHeight * static_cast<float>(options.size())};
+  listRect->layout.anchorMax = {0, 0};
+  listRect->layout.pivot = {0, 1};
+  listRect->layout.anchoredPosition = {at.x - canvas.x, at.y - canvas.y};
+  listRect->layout.sizeDelta = {at.width / scale.x, itemHeight * static_cast<float>(options.size())};
+  listRect->localScale = {scale.x, scale.y, 1};
   for (size_t i = 0; i < options.size(); ++i) {
     SceneObject* item = nullptr;
     if (SceneObject* tmpl = itemTemplate.Get()) {
@@ -229,8 +252,14 @@ void Dropdown::Show() {
 }
 
 void Dropdown::Hide() {
-  if (SceneObject* list = list_.Get()) Engine::Current().Destroy(list);
+  SceneObject* list = list_.Get();
+  SceneObject* blocker = blocker_.Get();
   list_ = nullptr;
+  blocker_ = nullptr;
+  if (!list && !blocker) return;
+  Engine& engine = Engine::Current();
+  if (list) engine.Destroy(list);
+  if (blocker) engine.Destroy(blocker);
 }
 
 void Dropdown::OnPointerClick(const PointerEventData&) {
@@ -241,6 +270,14 @@ void Dropdown::OnPointerClick(const PointerEventData&) {
 }
 
 void Dropdown::OnDisable() { Hide(); }
+void Dropdown::OnDestroy() { Hide(); }
+
+void DropdownBlocker::OnPointerClick(const PointerEventData&) {
+  if (Dropdown* owner = dropdown.Get())
+    owner->Hide();
+  else
+    Engine::Current().Destroy(&Owner());  // its drop-down is gone: nothing left to close
+}
 
 void DropdownItem::OnPointerClick(const PointerEventData&) {
   Dropdown* owner = dropdown.Get();

@@ -190,9 +190,12 @@ class Toggle : public Selectable {
   bool isOn_ = true;
 };
 
-/// A choice among options. A click opens a list of items (a child element "Dropdown List"
-/// with one item per option, made from `itemTemplate` when given); clicking an item chooses it
-/// and closes the list; clicking the drop-down again closes it.
+/// A choice among options. A click opens a list of items (an element "Dropdown List" with one
+/// item per option, made from `itemTemplate` when given), placed right below the drop-down.
+/// While it is open a transparent "Dropdown Blocker" covers the whole canvas above every
+/// other element (a root of the kept scene, the list its child): clicking an item chooses it
+/// and closes the list; a tap anywhere else, the drop-down included, closes it without a
+/// choice and reaches nothing below.
 class Dropdown : public Selectable {
   MIREL_COMPONENT(Dropdown)
  public:
@@ -212,16 +215,27 @@ class Dropdown : public Selectable {
   void Show();
   void Hide();
   SceneObject* ListObject() const { return list_.Get(); }
+  SceneObject* BlockerObject() const { return blocker_.Get(); }
 
   void OnPointerClick(const PointerEventData&) override;
 
  protected:
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void RefreshCaption();
   int value_ = 0;
   ObjectRef<SceneObject> list_;
+  ObjectRef<SceneObject> blocker_;
+};
+
+/// The screen-wide catcher under an open drop-down's list: a click on it closes the list.
+class DropdownBlocker : public Component, public PointerHandler {
+  MIREL_COMPONENT(DropdownBlocker)
+ public:
+  ObjectRef<Dropdown> dropdown;
+  void OnPointerClick(const PointerEventData&) override;
 };
 
 /// One item of an open drop-down list: a click chooses option `index`.

@@ -208,6 +208,85 @@ TEST_F(Canvas, DropdownOpensAListAndClosesOnChoosing) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+TEST_F(Canvas, TapOutsideAnOpenDropdownClosesItWithoutChoosingOrReachingBelow) {
+  SceneObject* d = Element("Voice", {100, 1000, 400, 100});
+  d->AddComponent<Image>();
+  auto* dropdown = d->AddComponent<Dropdown>();
+  dropdown->options = {"Japanese", "Korean"};
+  dropdown->itemHeight = 100;
+  std::vector<int> seen;
+  dropdown->onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+  int behindClicks = 0, keptClicks = 0;
+  SceneObject* behind = Element("Behind", {600, 200, 300, 300});
+  behind->AddComponent<Image>();
+  behind->AddComponent<Button>()->onClick.AddListener([&] { ++behindClicks; });
+  // An element of the kept scene is drawn above the current scene: the blocker covers it too.
+  SceneObject* overlay = engine.CreateObject("Overlay");
+  overlay->AddComponent<RectTransform>()->layout = {{0, 0}, {0, 0}, {0, 0}, {0, 1700}, {200, 200}};
+  overlay->AddComponent<Image>();
+  overlay->AddComponent<Button>()->onClick.AddListener([&] { ++keptClicks; });
+  engine.KeepAcrossScenes(overlay);
+
+  struct Case {
+    const char* name;
+    Vector2 at;
+  };
+  const Case outside[] = {{"on a button below", {700, 300}},
+                          {"on a kept element", {100, 1800}},
+                          {"on empty canvas", {50, 50}},
+                          {"on the drop-down itself", {300, 1050}},
+                          {"just beside the list", {550, 850}}};
+  for (const Case& c : outside) {
+    SCOPED_TRACE(c.name);
+    Tap({300, 1050});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    // The list is where it always was: item 1 spans y 800..900 below the drop-down.
+    EXPECT_EQ(engine.GetInput().Raycast(engine, {300, 850}), dropdown->ListObject()->Child(1));
+    Tap(c.at);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    engine.StepFrame();
+    EXPECT_EQ(engine.KeptScene().Find("Dropdown Blocker"), nullptr);
+  }
+  EXPECT_EQ(behindClicks, 0);
+  EXPECT_EQ(keptClicks, 0);
+  EXPECT_TRUE(seen.empty());
+  EXPECT_EQ(dropdown->Value(), 0);
+  // Closed, the elements below take taps again; open, an item still chooses.
+  Tap({700, 300});
+  Tap({100, 1800});
+  EXPECT_EQ(behindClicks, 1);
+  EXPECT_EQ(keptClicks, 1);
+  Tap({300, 1050});
+  Tap({300, 850});
+  EXPECT_EQ(seen, (std::vector<int>{1}));
+  // A drop-down that goes while open takes its blocker with it.
+  Tap({300, 1050});
+  ASSERT_NE(dropdown->BlockerObject(), nullptr);
+  engine.Destroy(d);
+  EXPECT_EQ(engine.KeptScene().Find("Dropdown Blocker"), nullptr);
+  Tap({700, 300});
+  EXPECT_EQ(behindClicks, 2);
+}
+
+TEST_F(Canvas, DropdownListFollowsTheScaleOfItsDropdown) {
+  SceneObject* half = Element("Half", {0, 0, 1080, 1920});
+  half->GetRectTransform()->localScale = {0.5f, 0.5f, 1};  // about its pivot, the lower-left corner
+  SceneObject* d = Element("Voice", {100, 1000, 400, 100}, half);  // on canvas: 50..250 x 500..550
+  d->AddComponent<Image>();
+  auto* dropdown = d->AddComponent<Dropdown>();
+  dropdown->options = {"Japanese", "Korean"};
+  dropdown->itemHeight = 100;  // 50 on the canvas
+  Tap({150, 525});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  const Rect item1 = dropdown->ListObject()->Child(1)->GetRectTransform()->CanvasRect();
+  EXPECT_NEAR(item1.x, 50, 1e-3);
+  EXPECT_NEAR(item1.y, 400, 1e-3);
+  EXPECT_NEAR(item1.width, 200, 1e-3);
+  EXPECT_NEAR(item1.height, 50, 1e-3);
+  Tap({150, 425});
+  EXPECT_EQ(dropdown->Value(), 1);
+}
+
 TEST_F(Canvas, BackKeyAndPositionsPerFrame) {
   engine.Screen().canvasScale = 0.5f;  // a 540 x 960 screen showing the 1080 x 1920 canvas
   engine.Screen().width = 540;
