@@ -1,6 +1,8 @@
 #pragma once
 // Field readers of scene data: one FieldReader<T> per field type. Included by SceneData.h.
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -16,6 +18,32 @@
 
 namespace Mirel {
 
+namespace detail {
+/// A JSON number as T; a value T cannot hold (too large, or a fraction for a whole number)
+/// is an error rather than a silently changed value.
+template <typename T>
+T ReadNumber(const nlohmann::json& j, SceneReadContext& ctx) {
+  if (!j.is_number()) ctx.Fail("expected a number");
+  if constexpr (std::is_integral_v<T>) {
+    if (!j.is_number_integer()) ctx.Fail("expected a whole number");
+    using Limits = std::numeric_limits<T>;
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<unsigned long long>() <= static_cast<unsigned long long>(Limits::max())
+                          : j.get<long long>() >= static_cast<long long>(Limits::min()) &&
+                                (j.get<long long>() < 0 ||
+                                 static_cast<unsigned long long>(j.get<long long>()) <=
+                                     static_cast<unsigned long long>(Limits::max()));
+    if (!fits) ctx.Fail("number out of range");
+    return j.get<T>();
+  } else {
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max()))
+      ctx.Fail("number out of range");
+    return static_cast<T>(v);
+  }
+}
+}  // namespace detail
+
 template <>
 struct FieldReader<bool> {
   static void Read(const nlohmann::json& j, bool& out, SceneReadContext& ctx) {
@@ -27,13 +55,7 @@ struct FieldReader<bool> {
 template <typename T>
 struct FieldReader<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
   static void Read(const nlohmann::json& j, T& out, SceneReadContext& ctx) {
-    if (!j.is_number()) ctx.Fail("expected a number");
-    if constexpr (std::is_integral_v<T>) {
-      if (!j.is_number_integer()) ctx.Fail("expected a whole number");
-      out = j.get<T>();
-    } else {
-      out = static_cast<T>(j.get<double>());
-    }
+    out = detail::ReadNumber<T>(j, ctx);
   }
 };
 
@@ -54,8 +76,7 @@ inline void ReadFloats(const nlohmann::json& j, float* out, size_t min, size_t m
                               std::to_string(max) + " numbers");
   for (size_t i = 0; i < j.size(); ++i) {
     PathScope scope(ctx, std::to_string(i));
-    if (!j[i].is_number()) ctx.Fail("expected a number");
-    out[i] = static_cast<float>(j[i].get<double>());
+    out[i] = ReadNumber<float>(j[i], ctx);
   }
 }
 }  // namespace detail
