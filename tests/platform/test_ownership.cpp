@@ -128,6 +128,15 @@ TEST_F(Built, SceneDataBuiltIntoAnUnrunSceneStaysInactiveAndMayOutliveTheEngine)
       SceneObject* copy = engine.Instantiate(*panel);
       EXPECT_TRUE(copy->ActiveInHierarchy());
       EXPECT_EQ(journal, (Journal{"panel:create", "label:create"}));
+      // A copy placed inside the unrun scene stays inactive; a built object kept across
+      // scenes leaves it and comes to life.
+      SceneObject* inside = engine.Instantiate(*panel, panel);
+      EXPECT_FALSE(inside->ActiveInHierarchy());
+      EXPECT_EQ(inside->GetScene(), side.get());
+      engine.KeepAcrossScenes(panel->Child(0));
+      EXPECT_EQ(engine.KeptScene().RootCount(), 1u);
+      EXPECT_EQ(journal.size(), 3u);
+      EXPECT_EQ(journal.back(), "label:create");
     }
     side.reset();
   }));
@@ -162,11 +171,12 @@ TEST(Ownership, ObjectsMadeByDestroyHooksNeverKeepTheEngineLooping) {
   struct Case {
     const char* name;
     bool asChild;
-    int how;  // 0: engine teardown, 1: scene change, 2: Destroy in a frame
+    int how;  // 0: engine teardown, 1: scene change, 2: Destroy in a frame, 3: scene change in a frame
   };
   const Case cases[] = {{"roots, teardown", false, 0},  {"children, teardown", true, 0},
                         {"roots, scene change", false, 1}, {"children, scene change", true, 1},
-                        {"children, destroy in a frame", true, 2}};
+                        {"children, destroy in a frame", true, 2},
+                        {"roots, scene change in a frame", false, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_TRUE(FinishesInTime([&] {
@@ -181,8 +191,14 @@ TEST(Ownership, ObjectsMadeByDestroyHooksNeverKeepTheEngineLooping) {
         s->updates = &updates;
         engine.StepFrame();
         EXPECT_EQ(updates, 1);
-        if (c.how == 1) {
-          engine.LoadScene("Empty");
+        if (c.how == 3) {
+          engine.AddFrameCallback([&] {
+            if (engine.FrameCount() == 2) engine.LoadScene("Empty");
+          });
+          engine.StepFrame();
+        }
+        if (c.how == 1 || c.how == 3) {
+          if (c.how == 1) engine.LoadScene("Empty");
           EXPECT_EQ(engine.CurrentScene().Name(), "Empty");
           EXPECT_EQ(spawned, 1);
           EXPECT_EQ(engine.CurrentScene().RootCount(), 0u);  // the spawned root went too
