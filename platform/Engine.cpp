@@ -284,7 +284,7 @@ void Engine::PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene) {
   o.SetSceneRecursive(&scene);
   scene.roots_.push_back(std::move(object));
   std::vector<SceneObject*> changed;
-  o.RecomputeActive(true, changed);
+  o.RecomputeActive(IsLiveScene(&scene), changed);  // a root of an unrun scene stays inactive
   RunHooksForActivation(changed);
 }
 

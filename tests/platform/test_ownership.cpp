@@ -133,7 +133,11 @@ TEST_F(Built, SceneDataBuiltIntoAnUnrunSceneStaysInactiveAndMayOutliveTheEngine)
       SceneObject* inside = engine.Instantiate(*panel, panel);
       EXPECT_FALSE(inside->ActiveInHierarchy());
       EXPECT_EQ(inside->GetScene(), side.get());
-      engine.KeepAcrossScenes(panel->Child(0));
+      SceneObject* label = panel->Child(0);
+      label->SetParent(nullptr);  // a root of the unrun scene: still inactive
+      EXPECT_EQ(side->RootCount(), 2u);
+      EXPECT_FALSE(label->ActiveInHierarchy());
+      engine.KeepAcrossScenes(label);
       EXPECT_EQ(engine.KeptScene().RootCount(), 1u);
       EXPECT_EQ(journal.size(), 3u);
       EXPECT_EQ(journal.back(), "label:create");
