@@ -41,6 +41,14 @@ Script::IterableContainer* ChosenBody(Script& script, Script::VelMenu& menu) {
   return choice;
 }
 
+// Counts one line or jump round of the running advance; fails once the advance has passed
+// too many without a pause.
+void CountPassed(Script& script) {
+  if (++script._lines_since_pause > Script::IterableContainer::MaxLinesPerAdvance)
+    throw ScriptError(Format("More than {0} lines ran without a line to show or a menu to offer!",
+                             Script::IterableContainer::MaxLinesPerAdvance));
+}
+
 }  // namespace
 
 Script::RunEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback on_line,
@@ -61,6 +69,7 @@ Script::StepEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback o
   Script& script = RequireScript();
   {
     LineEnumerator lines = GetEnumerator();
+    script._lines_since_pause = 0;
     while (lines.MoveNext()) {
       Line* line = lines.Current();
       if (!line) throw ScriptError("Can't wrap this line!");
@@ -69,12 +78,15 @@ Script::StepEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback o
       ScriptLine wrapped = wrappable->ToWrapper(script);
       if (auto* dialogue = std::get_if<DialogueLine>(&wrapped)) {
         if (!on_line) throw ScriptError("Missing OnLine callback!");
+        script._lines_since_pause = 0;
         co_yield on_line(*dialogue);
       } else if (auto* menu = std::get_if<Menu>(&wrapped)) {
         if (!on_menu) throw ScriptError("Missing OnMenu callback!");
+        script._lines_since_pause = 0;
         co_yield on_menu(*menu);
       } else if (auto* reference = std::get_if<Reference>(&wrapped)) {
         if (on_reference) {
+          script._lines_since_pause = 0;
           co_yield on_reference(*reference);
         } else {
           if (!reference->Action) throw ScriptError(Format("Invalid '{0}'!", line->ClassName()));
@@ -92,10 +104,13 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
   Script& script = RequireScript();
   IterableContainer* self = this;
   for (;;) {  // one round per instance: a loop pass, or the block a jump continues in
+    CountPassed(script);
     VelBlock* book = self->Kind() == LineKind::Block ? static_cast<VelBlock*>(self) : self->_parent;
+    // Instance numbers are handed out in increasing order and a block's list only receives
+    // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
+    // by a jump of its own (no scan of a list that grows with every round of a jump loop).
     const std::int32_t id = script.CurrentBlockID++;
-    bool left = book && std::find(book->FromInstanceIDs.begin(), book->FromInstanceIDs.end(), id) !=
-                            book->FromInstanceIDs.end();
+    bool left = false;
     VelBlock* continue_in = nullptr;
     script.CurrentIterable = self;
     script.CurrentIterableLine = -1;
@@ -103,6 +118,7 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
       script.CurrentIterable = self;
       script.CurrentIterableLine = static_cast<std::int32_t>(p);
       if (script.HasReturned || left) break;
+      CountPassed(script);
       Line* x = (*self->Contents)[p].get();
       IterableContainer* nested = nullptr;
       switch (x ? x->Kind() : LineKind::Pass) {

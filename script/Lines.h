@@ -141,6 +141,10 @@ class Script::IterableContainer : public Script::ChildContainer<Script::Line> {
   /// nests deeper, such as a label that calls itself without end, fails with a clear error
   /// instead of exhausting the native stack.
   static constexpr int MaxNesting = 4000;
+  /// Most lines and jump rounds one advance may pass before it has a line or a menu for the
+  /// host; a story that loops by jumps or passes alone fails with a clear error instead of
+  /// freezing the host for ever.
+  static constexpr std::uint32_t MaxLinesPerAdvance = 1000000;
 
   /// -1 from construction on; kept for stored scripts.
   std::int32_t _current_index = -1;

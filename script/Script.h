@@ -145,6 +145,8 @@ class Script {
   bool HasReturned = false;
   /// Created on first use by GetLogger().
   mutable std::unique_ptr<Logger> _logger;
+  /// Lines passed since the running advance last handed the host something (not stored).
+  std::uint32_t _lines_since_pause = 0;
 
   /// No blocks, a new empty text table, starting label "start", not primed.
   Script();

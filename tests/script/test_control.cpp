@@ -234,6 +234,23 @@ TEST(Control, ALabelThatCallsItselfWithoutEndFailsCleanly) {
   EXPECT_FALSE(s.MoveNext());
 }
 
+// A story that loops by jumps (and passes) alone never gives the host a line: the advance fails
+// with a clear error instead of freezing the game.
+TEST(Control, AJumpLoopWithNothingToShowFailsCleanly) {
+  for (bool with_pass : {false, true}) {
+    SCOPED_TRACE(with_pass ? "pass and jump" : "jump alone");
+    Story s;
+    auto& start = s.Label("start");
+    if (with_pass) s.Pass(start);
+    s.Jump(start, "start");
+    ASSERT_TRUE(s.Ready());
+    s.Start("start");
+    EXPECT_EQ(ErrorOf([&] { s.MoveNext(); }),
+              "More than 1000000 lines ran without a line to show or a menu to offer!");
+    EXPECT_FALSE(s.MoveNext());
+  }
+}
+
 TEST(Control, DeepButFiniteCallsUnwindInOrder) {
   Story s;
   auto left = std::make_shared<int>(300);
