@@ -105,6 +105,7 @@ void Engine::RunFrame(double delta) {
 
   input_.ProcessFrame(*this);
 
+  CompactUpdates();
   const size_t count = updateList_.size();
   startScratch_.clear();
   for (size_t i = 0; i < count; ++i) {
@@ -135,12 +136,15 @@ void Engine::RunFrame(double delta) {
     PerformSceneChange();
     FlushDestroyed();
   }
-  if (compactUpdates_) {
-    std::erase(updateList_, nullptr);
-    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
-    compactUpdates_ = false;
-  }
+  CompactUpdates();
   inFrame_ = false;
+}
+
+void Engine::CompactUpdates() {
+  if (!compactUpdates_) return;
+  std::erase(updateList_, nullptr);
+  for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
+  compactUpdates_ = false;
 }
 
 int Engine::AddFrameCallback(std::function<void()> callback) {
@@ -182,6 +186,7 @@ void Engine::RunScheduled() {
 
 void Engine::RegisterComponent(Component& c) {
   if (c.updateSlot_ >= 0) return;
+  if (!inFrame_) CompactUpdates();  // no walk is under way: holes need not pile up
   c.engine_ = this;
   c.updateSlot_ = static_cast<int>(updateList_.size());
   updateList_.push_back(&c);
@@ -192,12 +197,7 @@ void Engine::ForgetComponent(Component& c) {
     updateList_[static_cast<size_t>(c.updateSlot_)] = nullptr;
     c.updateSlot_ = -1;
     c.engine_ = nullptr;
-    compactUpdates_ = true;
-    if (!inFrame_) {
-      std::erase(updateList_, nullptr);
-      for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateSlot_ = static_cast<int>(i);
-      compactUpdates_ = false;
-    }
+    compactUpdates_ = true;  // the hole is closed before the next walk, in one pass
   }
 }
 

@@ -175,6 +175,7 @@ class Engine {
   };
 
   void RegisterComponent(Component& c);
+  void CompactUpdates();
   void RunHooksForActivation(const std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
