@@ -17,30 +17,11 @@ void FadeManager::FadeOut() {
   fadeOut_ = StartSequence(BlackFadeOut());
 }
 
-Vellum::StepSequence FadeManager::BlackFadeIn() {
-  Mirel::CanvasGroup* cover = fadeHolder.Get();
-  if (!cover) {
-    Mirel::Log::Error("FadeManager: there is no cover to fade");
-    co_return;
-  }
-  Mirel::ObjectRef<Mirel::CanvasGroup> ref(cover);
-  cover->blocksRaycasts = true;
-  StopSequence(fadeOut_);
-  fadeOut_ = {};
-  float opacity = 1;
-  cover->alpha = opacity;
-  const double start = Mirel::Time::Now();
-  while (fadeTime > 0 && Mirel::Time::Now() < start + fadeTime) {
-    opacity -= static_cast<float>(Mirel::Time::Delta()) / fadeTime;
-    if (ref) ref->alpha = opacity;
-    co_yield Step::NextFrame();
-  }
-  if (!ref) co_return;
-  ref->alpha = 0;
-  ref->blocksRaycasts = false;
-}
+Vellum::StepSequence FadeManager::BlackFadeIn() { return Fade(1, 0, fadeOut_); }
 
-Vellum::StepSequence FadeManager::BlackFadeOut() {
+Vellum::StepSequence FadeManager::BlackFadeOut() { return Fade(0, 1, fadeIn_); }
+
+Vellum::StepSequence FadeManager::Fade(float from, float to, Mirel::SequenceHandle& opposite) {
   Mirel::CanvasGroup* cover = fadeHolder.Get();
   if (!cover) {
     Mirel::Log::Error("FadeManager: there is no cover to fade");
@@ -48,18 +29,19 @@ Vellum::StepSequence FadeManager::BlackFadeOut() {
   }
   Mirel::ObjectRef<Mirel::CanvasGroup> ref(cover);
   cover->blocksRaycasts = true;
-  StopSequence(fadeIn_);
-  fadeIn_ = {};
-  float opacity = 0;
+  StopSequence(opposite);
+  opposite = {};
+  const float direction = to > from ? 1.0f : -1.0f;
+  float opacity = from;
   cover->alpha = opacity;
   const double start = Mirel::Time::Now();
   while (fadeTime > 0 && Mirel::Time::Now() < start + fadeTime) {
-    opacity += static_cast<float>(Mirel::Time::Delta()) / fadeTime;
+    opacity += direction * static_cast<float>(Mirel::Time::Delta()) / fadeTime;
     if (ref) ref->alpha = opacity;
     co_yield Step::NextFrame();
   }
   if (!ref) co_return;
-  ref->alpha = 1;
+  ref->alpha = to;
   ref->blocksRaycasts = false;
 }
 

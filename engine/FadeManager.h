@@ -26,6 +26,9 @@ class FadeManager : public Mirel::Component {
  private:
   Vellum::StepSequence BlackFadeIn();
   Vellum::StepSequence BlackFadeOut();
+  // Both fades: block touches, stop the opposite fade, move the cover's opacity from `from` to
+  // `to` over fadeTime, then let touches through again.
+  Vellum::StepSequence Fade(float from, float to, Mirel::SequenceHandle& opposite);
   Mirel::SequenceHandle fadeIn_, fadeOut_;
 };
 
