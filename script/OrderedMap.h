@@ -1,10 +1,18 @@
 #pragma once
 // A map that enumerates its entries in the order their keys were first inserted, with
 // constant-time lookup. The script's blocks and both maps of the text table rely on that order.
+//
+// Each key is stored once, in the entry vector. The index is an open-addressing table (linear
+// probing, at most half full) of entry positions and 32 bits of each key's hash, so a lookup
+// compares a key's bytes only when the hash bits already match, and growing the index never
+// hashes a key again. Keys are never removed, so the table needs no deletion markers.
 
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -18,55 +26,59 @@ class OrderedMap {
   using Entry = std::pair<std::string, Value>;
 
   /// Inserts `key` at the end, or replaces the value of an existing key in its old position.
-  Value& Set(const std::string& key, Value value) {
-    auto it = index_.find(key);
-    if (it != index_.end()) return entries_[it->second].second = std::move(value);
-    return Append(key, std::move(value));
+  /// A key passed as an rvalue string is moved into the map.
+  template <typename Key>
+    requires std::convertible_to<const Key&, std::string_view>
+  Value& Set(Key&& key, Value value) {
+    const std::uint32_t hash = Hash(key);
+    if (Value* v = FindHashed(key, hash)) return *v = std::move(value);
+    return Append(std::forward<Key>(key), hash, std::move(value));
   }
 
   /// Inserts `key` at the end; false, and nothing stored, when it is already present.
-  bool TryAdd(const std::string& key, Value value) {
-    if (index_.count(key)) return false;
-    Append(key, std::move(value));
+  template <typename Key>
+    requires std::convertible_to<const Key&, std::string_view>
+  bool TryAdd(Key&& key, Value value) {
+    const std::uint32_t hash = Hash(key);
+    if (FindHashed(key, hash)) return false;
+    Append(std::forward<Key>(key), hash, std::move(value));
     return true;
   }
 
   /// The value under `key`, default-made at the end when the key is new.
-  Value& GetOrAdd(const std::string& key) {
-    auto it = index_.find(key);
-    if (it != index_.end()) return entries_[it->second].second;
-    return Append(key, Value{});
+  template <typename Key>
+    requires std::convertible_to<const Key&, std::string_view>
+  Value& GetOrAdd(Key&& key) {
+    const std::uint32_t hash = Hash(key);
+    if (Value* v = FindHashed(key, hash)) return *v;
+    return Append(std::forward<Key>(key), hash, Value{});
   }
 
-  Value* Find(const std::string& key) {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
-  }
-  const Value* Find(const std::string& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+  Value* Find(std::string_view key) { return FindHashed(key, Hash(key)); }
+  const Value* Find(std::string_view key) const {
+    return const_cast<OrderedMap*>(this)->FindHashed(key, Hash(key));
   }
 
   /// The value under `key`; a missing key fails with KeyNotFoundError.
-  Value& At(const std::string& key) {
+  Value& At(std::string_view key) {
     if (Value* v = Find(key)) return *v;
-    throw KeyNotFoundError("The given key '" + key + "' was not present in the dictionary.");
+    throw KeyNotFoundError("The given key '" + std::string(key) + "' was not present in the dictionary.");
   }
-  const Value& At(const std::string& key) const {
+  const Value& At(std::string_view key) const {
     if (const Value* v = Find(key)) return *v;
-    throw KeyNotFoundError("The given key '" + key + "' was not present in the dictionary.");
+    throw KeyNotFoundError("The given key '" + std::string(key) + "' was not present in the dictionary.");
   }
 
-  bool Contains(const std::string& key) const { return index_.count(key) != 0; }
+  bool Contains(std::string_view key) const { return Find(key) != nullptr; }
   std::size_t size() const noexcept { return entries_.size(); }
   bool empty() const noexcept { return entries_.empty(); }
   void clear() noexcept {
     entries_.clear();
-    index_.clear();
+    slots_.clear();
   }
   void reserve(std::size_t n) {
     entries_.reserve(n);
-    index_.reserve(n);
+    if (2 * n > slots_.size()) Rehash(n);
   }
 
   auto begin() noexcept { return entries_.begin(); }
@@ -75,14 +87,59 @@ class OrderedMap {
   auto end() const noexcept { return entries_.end(); }
 
  private:
-  Value& Append(const std::string& key, Value value) {
-    index_.emplace(key, entries_.size());
-    entries_.emplace_back(key, std::move(value));
+  // One index cell: 1 + the entry's position (0 marks a free cell) and the key's hash bits.
+  struct Slot {
+    std::uint32_t position = 0;
+    std::uint32_t hash = 0;
+  };
+
+  static std::uint32_t Hash(std::string_view key) noexcept {
+    const std::size_t h = std::hash<std::string_view>{}(key);
+    return static_cast<std::uint32_t>(h ^ (static_cast<std::uint64_t>(h) >> 32));
+  }
+
+  Value* FindHashed(std::string_view key, std::uint32_t hash) {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.position == 0) return nullptr;
+      if (slot.hash == hash) {
+        Entry& entry = entries_[slot.position - 1];
+        if (entry.first == key) return &entry.second;
+      }
+    }
+  }
+
+  // Places an entry's position into the index; the index has a free cell.
+  void Place(std::uint32_t position, std::uint32_t hash) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots_[i].position != 0) i = (i + 1) & mask;
+    slots_[i] = Slot{position + 1, hash};
+  }
+
+  // Rebuilds the index with room for `count` keys at most half full.
+  void Rehash(std::size_t count) {
+    std::size_t cells = 8;
+    while (cells < 2 * count) cells *= 2;
+    std::vector<Slot> old(cells);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.position != 0) Place(slot.position - 1, slot.hash);
+    }
+  }
+
+  template <typename Key>
+  Value& Append(Key&& key, std::uint32_t hash, Value value) {
+    if (2 * (entries_.size() + 1) > slots_.size()) Rehash(entries_.size() + 1);
+    entries_.emplace_back(std::string(std::forward<Key>(key)), std::move(value));
+    Place(static_cast<std::uint32_t>(entries_.size() - 1), hash);
     return entries_.back().second;
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::vector<Slot> slots_;  // size 0 or a power of two
 };
 
 }  // namespace Vellum
