@@ -70,7 +70,7 @@ std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) 
   auto script = Vellum::Script::FromBinary(scriptBytes);
   script->_logger = std::make_unique<Vellum::Logger>(false);
   const std::string_view text(reinterpret_cast<const char*>(stringBytes.data()), stringBytes.size());
-  script->LoadStrings(Vellum::Utils::SplitRows(text));
+  script->LoadStrings(Vellum::Utils::SplitRowViews(text));
   script->SetConditions(b.conditions);
   script->SetActions(b.actions);
   script->SetFunctions(b.functions);
@@ -130,6 +130,18 @@ void BM_LoadStrings(benchmark::State& state) {
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   Timed(state, [&] {
     auto tm = std::make_unique<Vellum::TextManager>();
+    tm->FromCSV(Vellum::Utils::SplitRowViews(text));
+    return tm;
+  });
+}
+
+// The same through rows copied into strings first.
+void BM_LoadStringsOwnedRows(benchmark::State& state) {
+  const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
+  const std::vector<std::uint8_t> bytes = ReadBytes(e.strings);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  Timed(state, [&] {
+    auto tm = std::make_unique<Vellum::TextManager>();
     tm->FromCSV(Vellum::Utils::SplitRows(text));
     return tm;
   });
@@ -171,6 +183,7 @@ VELLUM_LOAD_BENCH(BM_LoadScript);
 VELLUM_LOAD_BENCH(BM_FromBinary);
 VELLUM_LOAD_BENCH(BM_ReadRecords);
 VELLUM_LOAD_BENCH(BM_LoadStrings);
+VELLUM_LOAD_BENCH(BM_LoadStringsOwnedRows);
 VELLUM_LOAD_BENCH(BM_PrimeAndValidate);
 VELLUM_LOAD_BENCH(BM_ToBinary);
 

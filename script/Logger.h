@@ -18,6 +18,10 @@ class Logger {
 
   /// When false, Log does nothing.
   bool Enabled;
+  /// When false, trace messages (the running account of what happens, such as each name bound
+  /// while priming) are not even formatted; other messages still go out. Set it when the sink
+  /// drops such lines anyway.
+  bool Traces = true;
   /// Shown in the prefix of every message.
   std::string Name;
   Sink sink;
@@ -31,6 +35,9 @@ class Logger {
   void Log(std::string_view s, bool logger_prefix = true) const;
   /// As above; a null pointer is shown as "Null".
   void Log(const char* s, bool logger_prefix = true) const;
+
+  /// Whether a trace message would reach the sink; callers check it before formatting one.
+  bool WantsTraces() const noexcept { return Enabled && Traces; }
 
   /// The default sink: the message as one line on standard output.
   static void WriteToStandardOutput(const std::string& message);

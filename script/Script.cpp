@@ -90,4 +90,6 @@ Logger& Script::GetLogger() const {
 
 void Script::Log(std::string_view message) const { GetLogger().Log(message, true); }
 
+bool Script::WantsTraces() const { return GetLogger().WantsTraces(); }
+
 }  // namespace Vellum

@@ -166,6 +166,8 @@ class Script {
   void ToFiles(const std::string& script_path, const std::string& strings_path) const;
   void SaveStrings(const std::string& path) const;
   void LoadStrings(const std::vector<std::string>& rows);
+  /// As above, for rows that are views (see Utils::SplitRowViews).
+  void LoadStrings(std::span<const std::string_view> rows);
 
   // ---- blocks ----
   /// The block stored under `label`; fails with "Invalid label!".
@@ -216,6 +218,8 @@ class Script {
   Logger& GetLogger() const;
   /// Writes `message` through the script's logger, with its prefix.
   void Log(std::string_view message) const;
+  /// Whether the logger takes trace messages (see Logger::WantsTraces).
+  bool WantsTraces() const;
 };
 
 }  // namespace Vellum

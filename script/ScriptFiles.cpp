@@ -65,4 +65,9 @@ void Script::LoadStrings(const std::vector<std::string>& rows) {
   _text_manager->FromCSV(rows);
 }
 
+void Script::LoadStrings(std::span<const std::string_view> rows) {
+  if (!_text_manager) _text_manager = std::make_shared<TextManager>();
+  _text_manager->FromCSV(rows);
+}
+
 }  // namespace Vellum

@@ -138,7 +138,13 @@ std::string TextManager::GetHash(std::string_view text) const {
 
 std::string TextManager::AddText(const std::string& label, const std::string& text) {
   std::string hash = GetHash(text);
-  dialogue_strings_.GetOrAdd(label).Set(hash, text);
+  Texts& texts = dialogue_strings_.GetOrAdd(label);
+  // An equal text is stored again in its old place; assigning reuses the stored string.
+  if (std::string* stored = texts.Find(hash)) {
+    *stored = text;
+  } else {
+    texts.TryAdd(std::string_view(hash), text);
+  }
   return hash;
 }
 
@@ -215,22 +221,34 @@ void TextManager::ToCSV(const fs::path& path) const {
   if (error) fail(error.message());
 }
 
-void TextManager::FromCSV(const std::vector<std::string>& rows) {
+void TextManager::FromCSV(const std::vector<std::string>& rows) { LoadRows(std::span<const std::string>(rows)); }
+
+void TextManager::FromCSV(std::span<const std::string_view> rows) { LoadRows(rows); }
+
+template <typename Row>
+void TextManager::LoadRows(std::span<const Row> rows) {
   DialogueMap dialogue;
   Texts globals;
+  // Rows come grouped by label: the texts of the previous row's label are looked up once.
+  std::string_view last_label;
+  Texts* texts = nullptr;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string& row = rows[i];
+    const std::string_view row = rows[i];
     if (row.empty()) continue;
     std::string_view fields[3];
     if (!SplitFields(row, fields)) {
       throw ScriptError(Format("Malformed text table row {0}: expected three fields separated by ';'!", i + 1));
     }
     if (fields[0] == GLOBAL_TAG) {
-      if (!globals.TryAdd(std::string(fields[1]), std::string(fields[2]))) {
+      if (!globals.TryAdd(fields[1], std::string(fields[2]))) {
         throw ScriptError(Format("Malformed text table row {0}: variable '{1}' is defined twice!", i + 1, fields[1]));
       }
     } else {
-      dialogue.GetOrAdd(std::string(fields[0])).Set(std::string(fields[1]), std::string(fields[2]));
+      if (!texts || fields[0] != last_label) {
+        texts = &dialogue.GetOrAdd(fields[0]);
+        last_label = fields[0];
+      }
+      texts->Set(fields[1], std::string(fields[2]));
     }
   }
   dialogue_strings_ = std::move(dialogue);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,8 +78,13 @@ class TextManager {
   /// with fewer than three fields or a variable defined twice throws ScriptError naming the
   /// 1-based row number; the previous content is then kept unchanged.
   void FromCSV(const std::vector<std::string>& rows);
+  /// As above, for rows that are views (see Utils::SplitRowViews).
+  void FromCSV(std::span<const std::string_view> rows);
 
  private:
+  template <typename Row>
+  void LoadRows(std::span<const Row> rows);
+
   struct Digest;
   std::unique_ptr<Digest> digest_;
   DialogueMap dialogue_strings_;

@@ -56,7 +56,13 @@ std::vector<std::string> Utils::GetScriptFiles(const fs::path& dir, bool recursi
 }
 
 std::vector<std::string> Utils::SplitRows(std::string_view text) {
-  std::vector<std::string> rows;
+  const std::vector<std::string_view> views = SplitRowViews(text);
+  return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::vector<std::string_view> Utils::SplitRowViews(std::string_view text) {
+  std::vector<std::string_view> rows;
+  rows.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (true) {
     const std::size_t lf = text.find('\n', start);

@@ -93,6 +93,8 @@ struct Utils {
   /// Splits a text table file's text into rows at line feeds, dropping one carriage return
   /// directly before each line feed. The piece after the last line feed is the final row.
   static std::vector<std::string> SplitRows(std::string_view text);
+  /// The same rows as views into `text`, which must outlive them.
+  static std::vector<std::string_view> SplitRowViews(std::string_view text);
 
  private:
   [[noreturn]] static void MissingKey(const std::string& key, const Logger* logger);

@@ -8,7 +8,7 @@ namespace {
 void BindCondition(Script& script, Script::IConditional& line) {
   const Condition* condition = script.GetCondition(line.GetTag());
   line.SetCondition(condition ? *condition : Condition{});
-  if (condition) script.Log(Format("Condition '{0}' bound", line.GetTag()));
+  if (condition && script.WantsTraces()) script.Log(Format("Condition '{0}' bound", line.GetTag()));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ ScriptLine Script::VelDialogueLine::ToWrapper(Script& script) { return DialogueL
 void Script::VelReference::PrimeIn(Script& script) {
   const Action* action = script.GetAction(Tag);
   _action = action ? *action : Action{};
-  if (action) script.Log(Format("Action '{0}' bound", Tag));
+  if (action && script.WantsTraces()) script.Log(Format("Action '{0}' bound", Tag));
 }
 
 // The record's action refers to this line rather than copying the bound callable, so reaching
@@ -60,7 +60,7 @@ void Script::VelFunction::PrimeIn(Script& script) {
   const Function* function = script.GetFunction(Tag);
   _delegate.reset();
   if (function) _delegate = *function;
-  if (function) script.Log(Format("Function '{0}' bound", Tag));
+  if (function && script.WantsTraces()) script.Log(Format("Function '{0}' bound", Tag));
 }
 
 Action Script::VelFunction::GetAction(Script* script) const {

@@ -12,7 +12,7 @@ void Script::VelChoice::Prime() {
   Script& script = RequireScript();
   const Condition* condition = script.GetCondition(Tag);
   _condition = condition ? *condition : Condition{};
-  if (condition) script.Log(Format("Condition '{0}' bound", Tag));
+  if (condition && script.WantsTraces()) script.Log(Format("Condition '{0}' bound", Tag));
   IterableContainer::Prime();
 }
 
