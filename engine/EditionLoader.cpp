@@ -71,6 +71,7 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   const auto stringBytes = stringsAsset.Bytes();
   std::unique_ptr<Vellum::Script> script = Vellum::Script::FromBinary(std::span<const std::uint8_t>(*scriptBytes));
   if (scriptLogSink) script->GetLogger().sink = scriptLogSink;
+  script->GetLogger().Traces = scriptTraces;
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   script->LoadStrings(Vellum::Utils::SplitRows(text));
   script->SetConditions(std::move(conditions));

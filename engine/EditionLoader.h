@@ -52,6 +52,9 @@ class EditionLoader {
   /// Where a loaded script's own diagnostics (its priming trace, missing names) go; empty keeps
   /// the script library's default, standard output. The game routes them to its log.
   Vellum::Logger::Sink scriptLogSink;
+  /// Whether a loaded script formats its trace lines (each name bound while priming); off when
+  /// nobody reads them, which saves most of the cost of priming a large story.
+  bool scriptTraces = true;
 
   // The current edition, chosen anew on every access: KOR selects the Korean edition, any
   // other UI language the Japanese one.

@@ -90,6 +90,7 @@ void VNParser::KeepInMemory(const BinaryAsset& current) {
 }
 
 void VNParser::LoadScript() {
+  editionLoader.scriptTraces = Mirel::Log::GetLevel() == Mirel::LogLevel::Info;
   KeepInMemory(editionLoader.binaryScript());
   KeepInMemory(editionLoader.binaryStrings());
   editionLoader.LoadScript(conditions, actions, functions);
