@@ -112,6 +112,11 @@ bool SplitFields(std::string_view row, std::string_view (&fields)[3]) {
   return true;
 }
 
+// True when the row's first field is `field`.
+bool StartsWithField(std::string_view row, std::string_view field) {
+  return row.size() > field.size() && row[field.size()] == TextManager::SEPARATOR && row.starts_with(field);
+}
+
 }  // namespace
 
 TextManager::TextManager() : digest_(std::make_unique<Digest>()) {}
@@ -247,6 +252,10 @@ void TextManager::LoadRows(std::span<const Row> rows) {
       if (!texts || fields[0] != last_label) {
         texts = &dialogue.GetOrAdd(fields[0]);
         last_label = fields[0];
+        // Room for the rest of the group at once instead of growing row by row.
+        std::size_t group = 1;
+        while (i + group < rows.size() && StartsWithField(rows[i + group], last_label)) ++group;
+        texts->reserve(texts->size() + group);
       }
       texts->Set(fields[1], std::string(fields[2]));
     }
