@@ -334,7 +334,7 @@ std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view li
   if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", line));
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
-  std::string hash = tm.AddText(label, text);
+  std::string hash = tm.AddText(label, std::move(text));
   return std::make_unique<VelDialogueLine>(label, std::move(hash), std::string(m.Group(1)), to_interpolate);
 }
 
@@ -343,7 +343,7 @@ std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, 
   if (!SearchStatement(GetPatterns().choice_re, line, m, line)) throw ScriptError("Invalid Choice!");
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
-  std::string hash = tm.AddText(parent->Label, text);
+  std::string hash = tm.AddText(parent->Label, std::move(text));
   std::string condition(m.Group(3));
   if (m.Group(1).empty())
     return std::make_unique<VelChoice::VelAnonymousChoice>(std::move(hash), parent, to_interpolate, std::move(condition));

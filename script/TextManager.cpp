@@ -142,13 +142,17 @@ std::string TextManager::GetHash(std::string_view text) const {
 }
 
 std::string TextManager::AddText(const std::string& label, const std::string& text) {
+  return AddText(label, std::string(text));
+}
+
+std::string TextManager::AddText(const std::string& label, std::string&& text) {
   std::string hash = GetHash(text);
   Texts& texts = dialogue_strings_.GetOrAdd(label);
-  // An equal text is stored again in its old place; assigning reuses the stored string.
+  // An equal text is stored again in its old place.
   if (std::string* stored = texts.Find(hash)) {
-    *stored = text;
+    *stored = std::move(text);
   } else {
-    texts.TryAdd(std::string_view(hash), text);
+    texts.TryAdd(std::string_view(hash), std::move(text));
   }
   return hash;
 }

@@ -42,6 +42,8 @@ class TextManager {
   std::string GetHash(std::string_view text) const;
   /// Stores `text` under `label` (an equal text keeps its first position) and returns its hash.
   std::string AddText(const std::string& label, const std::string& text);
+  /// As above, moving the text into the table.
+  std::string AddText(const std::string& label, std::string&& text);
   /// Stores a variable; false, and nothing stored, when the name is already defined.
   bool TryAddDefinition(const std::string& key, const std::string& value);
 

@@ -1,4 +1,4 @@
-// Trace messages that the logger does not want, and text table rows read as views.
+// Trace messages that the logger does not want, text table rows read as views, texts moved in.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -106,6 +106,16 @@ TEST(RowViews, ViewRowsLoadLikeStringRowsWithTheSameErrors) {
   Script script;
   script.LoadStrings(Utils::SplitRowViews(csv));
   EXPECT_EQ(script.GetTextManager()->ToCSVText(), csv);
+}
+
+TEST(RowViews, MovedTextsAreStoredLikeCopiedOnes) {
+  TextManager copied, moved;
+  for (const std::string text : {"one", "a text long enough to live outside the string object", "one"}) {
+    std::string owned = text;
+    EXPECT_EQ(moved.AddText("start", std::move(owned)), copied.AddText("start", text));
+  }
+  EXPECT_EQ(moved.ToCSVText(), copied.ToCSVText());
+  EXPECT_EQ(moved.DialogueStrings().At("start").size(), 2u) << "an equal text keeps its first place";
 }
 
 }  // namespace
