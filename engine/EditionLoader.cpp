@@ -73,7 +73,7 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   if (scriptLogSink) script->GetLogger().sink = scriptLogSink;
   script->GetLogger().Traces = scriptTraces;
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
-  script->LoadStrings(Vellum::Utils::SplitRows(text));
+  script->LoadStrings(Vellum::Utils::SplitRowViews(text));
   script->SetConditions(std::move(conditions));
   script->SetActions(std::move(actions));
   script->SetFunctions(std::move(functions));
