@@ -12,6 +12,7 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/App.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
@@ -21,22 +22,6 @@
 #include "platform/media/HeadlessBackend.h"
 #include "platform/media/MediaSystem.h"
 
-#if defined(__GNUC__) && !defined(__clang__)
-// The replaced operators below pair malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-// Every heap allocation of the process is counted, to show that drawing a steady scene makes
-// none.
-static std::atomic<long> allocations{0};
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Mirel {
 namespace {
@@ -107,12 +92,12 @@ void BM_DrawCanvasOf200Elements(benchmark::State& state) {
   long drawAllocations = 0;
   for (auto _ : state) {
     engine.StepFrame();
-    const long before = allocations.load(std::memory_order_relaxed);
+    const long before = bench::AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     drawer.Draw(engine, 1080, 1920);
     SDL_RenderFlush(backend->GetPainter().Renderer());
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    drawAllocations += allocations.load(std::memory_order_relaxed) - before;
+    drawAllocations += bench::AllocationCount() - before;
   }
   state.counters["allocs_per_draw"] = double(drawAllocations) / double(state.iterations());
   state.counters["text_textures"] = double(backend->GetPainter().Text().TexturesRendered());

@@ -15,26 +15,12 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
 #include "platform/UI.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-// Counting replacements of the global allocation functions (they pair malloc with free).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Mirel {
 namespace {
@@ -77,11 +63,11 @@ void BM_UpdateSteadyCanvas(benchmark::State& state) {
   frames.reserve(10000);
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = bench::AllocationCount();
     const auto t0 = std::chrono::steady_clock::now();
     engine.StepFrame();
     const auto t1 = std::chrono::steady_clock::now();
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::AllocationCount() - before;
     const double seconds = std::chrono::duration<double>(t1 - t0).count();
     state.SetIterationTime(seconds);
     frames.push_back(seconds);

@@ -10,27 +10,11 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/TextManager.h"
 
-namespace {
-
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the process is counted; the replaced operators pair malloc with free.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace Vellum {
 namespace {
@@ -126,9 +110,9 @@ void BM_RunLabel(benchmark::State& state) {
   Host host;
   long long allocations = 0;
   for (auto _ : state) {
-    const long long before = g_allocations.load(std::memory_order_relaxed);
+    const long long before = bench::AllocationCount();
     host.Play(*story.script);
-    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    allocations += bench::AllocationCount() - before;
     benchmark::DoNotOptimize(host.shown);
   }
   const double lines = static_cast<double>(state.iterations()) * line_count;

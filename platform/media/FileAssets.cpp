@@ -32,16 +32,16 @@ std::string Lower(std::string text) {
 // Seconds of sound in a file, read without an audio device where the format allows.
 double ClipLength(const std::string& path, const std::string& extension, std::string& error) {
   if (extension == ".wav") {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavSpec;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wavSpec, &buffer, &length) == nullptr) {
       error = SdlError();
       return -1;
     }
     SDL_FreeWAV(buffer);
     const double bytesPerSecond =
-        double(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        double(wavSpec.freq) * wavSpec.channels * (SDL_AUDIO_BITSIZE(wavSpec.format) / 8);
     return bytesPerSecond > 0 ? length / bytesPerSecond : 0;
   }
   int frequency = 0, channels = 0;
