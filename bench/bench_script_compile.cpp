@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/AllocationCounter.h"
 #include "bench/CorpusGenerator.h"
 #include "script/Parser.h"
 #include "script/Utils.h"
@@ -60,9 +61,12 @@ void BM_ReadAndSplit(benchmark::State& state) {
 void BM_Compile(benchmark::State& state) {
   const std::string dir = Corpus().string();
   std::size_t blocks = 0;
+  long long allocations = 0;
   for (auto _ : state) {
+    const long long before = bench::AllocationCount();
     auto script = Vellum::Script::FromSource(dir, false, Vellum::IndentChar::Auto, false);
     blocks = script->Blocks.size();
+    allocations = bench::AllocationCount() - before;
     benchmark::DoNotOptimize(script.get());
     // Releasing the graph is not part of compiling it.
     state.PauseTiming();
@@ -70,6 +74,7 @@ void BM_Compile(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["labels"] = static_cast<double>(blocks);
+  state.counters["allocations"] = static_cast<double>(allocations);
 }
 
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
