@@ -1,7 +1,6 @@
 #include "engine/EditionLoader.h"
 
 #include <fstream>
-#include <iterator>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -35,11 +34,16 @@ BinaryAsset BinaryAsset::FromBytes(std::string name, std::vector<std::uint8_t> b
 std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (data) return data;
   if (path.empty()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not set!", name));
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                           std::istreambuf_iterator<char>());
-  if (in.bad()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
+  // One read of the whole file: the size first, then the bytes.
+  const std::streamoff size = in.tellg();
+  if (size < 0) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
+  if (in.gcount() != static_cast<std::streamsize>(bytes->size()))
+    throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
   return bytes;
 }
 

@@ -70,6 +70,15 @@ class OrderedMap {
   }
 
   bool Contains(std::string_view key) const { return Find(key) != nullptr; }
+
+  static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+  /// The position of `key` in insertion order, or npos.
+  std::size_t IndexOf(std::string_view key) const {
+    return FindPosition(key, Hash(key));
+  }
+  /// The entry at a position in insertion order (below size()).
+  Entry& EntryAt(std::size_t position) { return entries_[position]; }
+  const Entry& EntryAt(std::size_t position) const { return entries_[position]; }
   std::size_t size() const noexcept { return entries_.size(); }
   bool empty() const noexcept { return entries_.empty(); }
   void clear() noexcept {
@@ -98,17 +107,19 @@ class OrderedMap {
     return static_cast<std::uint32_t>(h ^ (static_cast<std::uint64_t>(h) >> 32));
   }
 
-  Value* FindHashed(std::string_view key, std::uint32_t hash) {
-    if (slots_.empty()) return nullptr;
+  std::size_t FindPosition(std::string_view key, std::uint32_t hash) const {
+    if (slots_.empty()) return npos;
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot& slot = slots_[i];
-      if (slot.position == 0) return nullptr;
-      if (slot.hash == hash) {
-        Entry& entry = entries_[slot.position - 1];
-        if (entry.first == key) return &entry.second;
-      }
+      if (slot.position == 0) return npos;
+      if (slot.hash == hash && entries_[slot.position - 1].first == key) return slot.position - 1;
     }
+  }
+
+  Value* FindHashed(std::string_view key, std::uint32_t hash) {
+    const std::size_t position = FindPosition(key, hash);
+    return position == npos ? nullptr : &entries_[position].second;
   }
 
   // Places an entry's position into the index; the index has a free cell.

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -112,11 +113,6 @@ bool SplitFields(std::string_view row, std::string_view (&fields)[3]) {
   return true;
 }
 
-// True when the row's first field is `field`.
-bool StartsWithField(std::string_view row, std::string_view field) {
-  return row.size() > field.size() && row[field.size()] == TextManager::SEPARATOR && row.starts_with(field);
-}
-
 }  // namespace
 
 TextManager::TextManager() : digest_(std::make_unique<Digest>()) {}
@@ -124,16 +120,63 @@ TextManager::~TextManager() = default;
 TextManager::TextManager(const TextManager& other)
     : digest_(std::make_unique<Digest>()),
       dialogue_strings_(other.dialogue_strings_),
+      pending_labels_(other.pending_labels_),
+      pending_count_(other.pending_count_),
+      pending_rows_(other.pending_rows_),
       global_strings_(other.global_strings_) {}
 TextManager& TextManager::operator=(const TextManager& other) {
   if (this != &other) {
     dialogue_strings_ = other.dialogue_strings_;
+    pending_labels_ = other.pending_labels_;
+    pending_count_ = other.pending_count_;
+    pending_rows_ = other.pending_rows_;
     global_strings_ = other.global_strings_;
   }
   return *this;
 }
 TextManager::TextManager(TextManager&& other) noexcept = default;
 TextManager& TextManager::operator=(TextManager&& other) noexcept = default;
+
+// The rows of a loaded table, kept until each label's texts are built. Each row's hash and
+// text sit back to back (with the separator between) in one buffer; the rows of one label
+// form a chain in file order.
+struct TextManager::PendingRows {
+  static constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
+  struct Row {
+    std::size_t offset = 0;
+    std::uint32_t hashLength = 0;
+    std::uint32_t textLength = 0;
+    std::uint32_t next = kEnd;
+  };
+  std::string bytes;
+  std::vector<Row> rows;
+  // By label position: the first row and the number of rows.
+  std::vector<std::uint32_t> first;
+  std::vector<std::uint32_t> count;
+};
+
+TextManager::Texts& TextManager::BuiltTexts(std::size_t position) const {
+  Texts& texts = dialogue_strings_.EntryAt(position).second;
+  if (position >= pending_labels_.size() || !pending_labels_[position]) return texts;
+  const PendingRows& pending = *pending_rows_;
+  texts.reserve(texts.size() + pending.count[position]);
+  for (std::uint32_t r = pending.first[position]; r != PendingRows::kEnd; r = pending.rows[r].next) {
+    const PendingRows::Row& row = pending.rows[r];
+    const std::string_view hash(pending.bytes.data() + row.offset, row.hashLength);
+    texts.Set(hash, std::string(pending.bytes.data() + row.offset + row.hashLength + 1, row.textLength));
+  }
+  pending_labels_[position] = false;
+  if (--pending_count_ == 0) {
+    pending_rows_.reset();
+    pending_labels_.clear();
+  }
+  return texts;
+}
+
+const TextManager::DialogueMap& TextManager::DialogueStrings() const {
+  for (std::size_t i = 0; pending_count_ > 0 && i < pending_labels_.size(); ++i) BuiltTexts(i);
+  return dialogue_strings_;
+}
 
 std::string TextManager::GetHash(std::string_view text) const {
   // A moved-from manager has no digest; give it one rather than fail.
@@ -147,7 +190,8 @@ std::string TextManager::AddText(const std::string& label, const std::string& te
 
 std::string TextManager::AddText(const std::string& label, std::string&& text) {
   std::string hash = GetHash(text);
-  Texts& texts = dialogue_strings_.GetOrAdd(label);
+  const std::size_t position = dialogue_strings_.IndexOf(label);
+  Texts& texts = position == DialogueMap::npos ? dialogue_strings_.GetOrAdd(label) : BuiltTexts(position);
   // An equal text is stored again in its old place.
   if (std::string* stored = texts.Find(hash)) {
     *stored = std::move(text);
@@ -162,9 +206,9 @@ bool TextManager::TryAddDefinition(const std::string& key, const std::string& va
 }
 
 const std::string& TextManager::GetRawText(const std::string& label, const std::string& hash) const {
-  const Texts* texts = dialogue_strings_.Find(label);
-  if (!texts) throw KeyNotFoundError(Format("The text table holds no label '{0}'!", label));
-  const std::string* text = texts->Find(hash);
+  const std::size_t position = dialogue_strings_.IndexOf(label);
+  if (position == DialogueMap::npos) throw KeyNotFoundError(Format("The text table holds no label '{0}'!", label));
+  const std::string* text = BuiltTexts(position).Find(hash);
   if (!text) throw KeyNotFoundError(Format("The text table holds no text '{0}' under label '{1}'!", hash, label));
   return *text;
 }
@@ -203,7 +247,7 @@ const Regex& TextManager::InterpolationPattern() {
 std::string TextManager::ToCSVText() const {
   std::string out;
   for (const auto& [name, value] : global_strings_) out += Format(GLOBAL_FORMAT, name, value);
-  for (const auto& [label, texts] : dialogue_strings_) {
+  for (const auto& [label, texts] : DialogueStrings()) {
     for (const auto& [hash, text] : texts) out += Format(DIALOGUE_FORMAT, label, hash, text);
   }
   return out;
@@ -238,9 +282,15 @@ template <typename Row>
 void TextManager::LoadRows(std::span<const Row> rows) {
   DialogueMap dialogue;
   Texts globals;
-  // Rows come grouped by label: the texts of the previous row's label are looked up once.
+  auto pending = std::make_shared<PendingRows>();
+  std::size_t bytes = 0;
+  for (const Row& row : rows) bytes += std::string_view(row).size();
+  pending->bytes.reserve(bytes);
+  pending->rows.reserve(rows.size());
+  std::vector<std::uint32_t> last;  // by label position: its latest row
+  // Rows come grouped by label: the previous row's label is looked up once.
   std::string_view last_label;
-  Texts* texts = nullptr;
+  std::size_t label = DialogueMap::npos;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string_view row = rows[i];
     if (row.empty()) continue;
@@ -252,20 +302,38 @@ void TextManager::LoadRows(std::span<const Row> rows) {
       if (!globals.TryAdd(fields[1], std::string(fields[2]))) {
         throw ScriptError(Format("Malformed text table row {0}: variable '{1}' is defined twice!", i + 1, fields[1]));
       }
-    } else {
-      if (!texts || fields[0] != last_label) {
-        texts = &dialogue.GetOrAdd(fields[0]);
-        last_label = fields[0];
-        // Room for the rest of the group at once instead of growing row by row.
-        std::size_t group = 1;
-        while (i + group < rows.size() && StartsWithField(rows[i + group], last_label)) ++group;
-        texts->reserve(texts->size() + group);
-      }
-      texts->Set(fields[1], std::string(fields[2]));
+      continue;
     }
+    if (label == DialogueMap::npos || fields[0] != last_label) {
+      last_label = fields[0];
+      label = dialogue.IndexOf(last_label);
+      if (label == DialogueMap::npos) {
+        label = dialogue.size();
+        dialogue.GetOrAdd(last_label);
+        pending->first.push_back(PendingRows::kEnd);
+        pending->count.push_back(0);
+        last.push_back(PendingRows::kEnd);
+      }
+    }
+    if (pending->rows.size() >= PendingRows::kEnd || fields[1].size() >= PendingRows::kEnd ||
+        fields[2].size() >= PendingRows::kEnd) {
+      throw ScriptError(Format("Malformed text table row {0}: the table is too large!", i + 1));
+    }
+    const auto index = static_cast<std::uint32_t>(pending->rows.size());
+    pending->rows.push_back({pending->bytes.size(), static_cast<std::uint32_t>(fields[1].size()),
+                             static_cast<std::uint32_t>(fields[2].size()), PendingRows::kEnd});
+    // Hash, separator and text are contiguous in the row.
+    pending->bytes.append(fields[1].data(), fields[1].size() + 1 + fields[2].size());
+    if (last[label] == PendingRows::kEnd) pending->first[label] = index;
+    else pending->rows[last[label]].next = index;
+    last[label] = index;
+    ++pending->count[label];
   }
   dialogue_strings_ = std::move(dialogue);
   global_strings_ = std::move(globals);
+  pending_count_ = dialogue_strings_.size();
+  pending_labels_.assign(pending_count_, true);
+  pending_rows_ = pending_count_ > 0 ? std::move(pending) : nullptr;
 }
 
 }  // namespace Vellum

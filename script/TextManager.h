@@ -50,7 +50,7 @@ class TextManager {
   /// The defined variables, in definition order.
   const Texts& Globals() const noexcept { return global_strings_; }
   /// The texts by label, in insertion order.
-  const DialogueMap& DialogueStrings() const noexcept { return dialogue_strings_; }
+  const DialogueMap& DialogueStrings() const;
 
   /// The stored text; an unknown label or hash throws KeyNotFoundError.
   const std::string& GetRawText(const std::string& label, const std::string& hash) const;
@@ -79,6 +79,11 @@ class TextManager {
   /// Replaces the whole content from a text table file's rows. Empty rows are skipped. A row
   /// with fewer than three fields or a variable defined twice throws ScriptError naming the
   /// 1-based row number; the previous content is then kept unchanged.
+  ///
+  /// Loading checks and indexes every row but builds a label's texts only when the label is
+  /// first used (a lookup, AddText, DialogueStrings, ToCSV): a story plays one label at a time,
+  /// so a large table loads in one pass over its bytes. Lookups may therefore change the
+  /// manager's inner state: one manager is not to be read from two threads at once.
   void FromCSV(const std::vector<std::string>& rows);
   /// As above, for rows that are views (see Utils::SplitRowViews).
   void FromCSV(std::span<const std::string_view> rows);
@@ -87,9 +92,18 @@ class TextManager {
   template <typename Row>
   void LoadRows(std::span<const Row> rows);
 
+  // The texts of the label at `position` in dialogue_strings_, built from its rows if pending.
+  Texts& BuiltTexts(std::size_t position) const;
+
   struct Digest;
   std::unique_ptr<Digest> digest_;
-  DialogueMap dialogue_strings_;
+  // Labels whose rows are not yet built into their (then empty) Texts are marked in
+  // pending_labels_ by position; their rows wait in pending_rows_, which copies share.
+  struct PendingRows;
+  mutable DialogueMap dialogue_strings_;
+  mutable std::vector<bool> pending_labels_;
+  mutable std::size_t pending_count_ = 0;
+  mutable std::shared_ptr<const PendingRows> pending_rows_;
   Texts global_strings_;
 };
 

@@ -1,6 +1,7 @@
 #include "script/Utils.h"
 
 #include <algorithm>
+#include <cstring>
 #include <system_error>
 
 namespace Vellum {
@@ -61,12 +62,17 @@ std::vector<std::string> Utils::SplitRows(std::string_view text) {
 }
 
 std::vector<std::string_view> Utils::SplitRowViews(std::string_view text) {
+  // Line feeds are found with memchr, which scans many bytes per step.
+  const auto next = [&](std::size_t from) -> std::size_t {
+    const void* lf = from < text.size() ? std::memchr(text.data() + from, '\n', text.size() - from) : nullptr;
+    return lf ? std::size_t(static_cast<const char*>(lf) - text.data()) : std::string_view::npos;
+  };
+  std::size_t rows_count = 1;
+  for (std::size_t lf = next(0); lf != std::string_view::npos; lf = next(lf + 1)) ++rows_count;
   std::vector<std::string_view> rows;
-  rows.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
+  rows.reserve(rows_count);
   std::size_t start = 0;
-  while (true) {
-    const std::size_t lf = text.find('\n', start);
-    if (lf == std::string_view::npos) break;
+  for (std::size_t lf = next(0); lf != std::string_view::npos; lf = next(start)) {
     std::size_t end = lf;
     if (end > start && text[end - 1] == '\r') --end;
     rows.emplace_back(text.substr(start, end - start));

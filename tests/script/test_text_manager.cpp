@@ -218,6 +218,38 @@ TEST(TextManagerFile, MalformedRowsFailNamingTheRowAndKeepTheOldContent) {
   }
 }
 
+// Loading only indexes the rows; each label's texts are built when the label is first used.
+// Whatever the order of use, the content is the loaded one plus the changes made since.
+TEST(TextManagerFile, LoadedLabelsBuiltOnUseMixWithLaterChangesAndCopies) {
+  TextManager source;
+  source.TryAddDefinition("v", "x");
+  const std::string one = source.AddText("a", "one");
+  const std::string two = source.AddText("b", "two");
+  const std::string three = source.AddText("a", "three");
+  source.AddText("c", "four");
+  const std::string loaded = source.ToCSVText();
+
+  TextManager tm;
+  {
+    std::string buffer = loaded;
+    tm.FromCSV(Utils::SplitRowViews(buffer));
+    buffer.assign(buffer.size(), '#');  // the rows' own bytes are gone after loading
+  }
+  const TextManager copy = tm;  // copied while every label still waits
+  EXPECT_EQ(tm.GetRawText("b", two), "two");
+  EXPECT_EQ(tm.AddText("a", "one"), one) << "an equal text keeps its loaded place";
+  const std::string five = tm.AddText("a", "five");
+  EXPECT_EQ(tm.GetRawText("a", three), "three");
+  EXPECT_THROW(tm.GetRawText("c", five), KeyNotFoundError);
+  EXPECT_EQ(tm.ToCSVText(), "$;v;x\na;" + one + ";one\na;" + three + ";three\na;" + five + ";five\nb;" + two +
+                                ";two\nc;" + source.GetHash("four") + ";four\n");
+  EXPECT_EQ(copy.ToCSVText(), loaded) << "the copy keeps the loaded content";
+  TextManager assigned;
+  assigned = copy;
+  EXPECT_EQ(assigned.DialogueStrings().At("a").size(), 2u);
+  EXPECT_EQ(assigned.ToCSVText(), loaded);
+}
+
 TEST(TextManagerPattern, SharedPatternIsOneObject) {
   EXPECT_EQ(&TextManager::InterpolationPattern(), &TextManager::InterpolationPattern());
   EXPECT_EQ(TextManager::InterpolationPattern().Pattern(), R"((?<=(?<!\\)\[)\w+(?=\]))");
