@@ -1,5 +1,6 @@
 // Loading a compiled edition the way the story driver does before every label: read both files'
-// bytes, rebuild the script, split the text table at line feeds and load it, hand over the three
+// bytes, rebuild the script and load its text table (split at line feeds; a large table on a
+// second thread meanwhile, as Script::FromCompiledFiles does), hand over the three
 // binding maps, prime and validate. Run for a small story and for the ~100,000-line corpus of the
 // compile benchmark; the goal for the large one is less than one frame at 60 frames per second
 // (16 ms). The pieces are timed on their own as well, to show where the time goes.
@@ -67,10 +68,9 @@ struct Bindings {
 std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) {
   const std::vector<std::uint8_t> scriptBytes = ReadBytes(e.script);
   const std::vector<std::uint8_t> stringBytes = ReadBytes(e.strings);
-  auto script = Vellum::Script::FromBinary(scriptBytes);
-  script->_logger = std::make_unique<Vellum::Logger>(false);
   const std::string_view text(reinterpret_cast<const char*>(stringBytes.data()), stringBytes.size());
-  script->LoadStrings(Vellum::Utils::SplitRowViews(text));
+  auto script = Vellum::Script::FromCompiledFiles(scriptBytes, text);
+  script->_logger = std::make_unique<Vellum::Logger>(false);
   script->SetConditions(b.conditions);
   script->SetActions(b.actions);
   script->SetFunctions(b.functions);

@@ -9,7 +9,6 @@
 #include "script/Errors.h"
 #include "script/Format.h"
 #include "script/Logger.h"
-#include "script/Utils.h"
 
 namespace TesselEngine {
 
@@ -73,11 +72,11 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   const BinaryAsset& stringsAsset = binaryStrings();
   const auto scriptBytes = scriptAsset.Bytes();
   const auto stringBytes = stringsAsset.Bytes();
-  std::unique_ptr<Vellum::Script> script = Vellum::Script::FromBinary(std::span<const std::uint8_t>(*scriptBytes));
+  const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
+  std::unique_ptr<Vellum::Script> script =
+      Vellum::Script::FromCompiledFiles(std::span<const std::uint8_t>(*scriptBytes), text);
   if (scriptLogSink) script->GetLogger().sink = scriptLogSink;
   script->GetLogger().Traces = scriptTraces;
-  const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
-  script->LoadStrings(Vellum::Utils::SplitRowViews(text));
   script->SetConditions(std::move(conditions));
   script->SetActions(std::move(actions));
   script->SetFunctions(std::move(functions));

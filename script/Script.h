@@ -168,6 +168,12 @@ class Script {
   void LoadStrings(const std::vector<std::string>& rows);
   /// As above, for rows that are views (see Utils::SplitRowViews).
   void LoadStrings(std::span<const std::string_view> rows);
+  /// An edition's two compiled files, in memory: FromBinary of the script file's bytes, then
+  /// LoadStrings of the text table file's text split at line feeds. A large text table is read
+  /// on a second thread while the graph is rebuilt; the errors are the same, in the same order
+  /// (a damaged script file is reported before a damaged text table).
+  static std::unique_ptr<Script> FromCompiledFiles(std::span<const std::uint8_t> script_bytes,
+                                                   std::string_view text_table);
 
   // ---- blocks ----
   /// The block stored under `label`; fails with "Invalid label!".

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <system_error>
 
 #include "script/Format.h"
 #include "script/Script.h"
 #include "script/Serialization.h"
 #include "script/TextManager.h"
+#include "script/Utils.h"
 
 namespace Vellum {
 
@@ -68,6 +70,33 @@ void Script::LoadStrings(const std::vector<std::string>& rows) {
 void Script::LoadStrings(std::span<const std::string_view> rows) {
   if (!_text_manager) _text_manager = std::make_shared<TextManager>();
   _text_manager->FromCSV(rows);
+}
+
+std::unique_ptr<Script> Script::FromCompiledFiles(std::span<const std::uint8_t> script_bytes,
+                                                  std::string_view text_table) {
+  const auto load_table = [text_table] {
+    auto table = std::make_shared<TextManager>();
+    table->FromCSV(Utils::SplitRowViews(text_table));
+    return table;
+  };
+  // Below this size a second thread costs more than it saves.
+  constexpr std::size_t kAsideFrom = std::size_t(256) << 10;
+  if (text_table.size() < kAsideFrom) {
+    std::unique_ptr<Script> script = FromBinary(script_bytes);
+    script->SetTextManager(load_table());
+    return script;
+  }
+  std::future<std::shared_ptr<TextManager>> table;
+  try {
+    table = std::async(std::launch::async, load_table);
+  } catch (const std::system_error&) {
+    // No thread to be had: one after the other, then.
+    table = std::async(std::launch::deferred, load_table);
+  }
+  // If the graph fails, leaving this scope waits for the table and drops it, error or not.
+  std::unique_ptr<Script> script = FromBinary(script_bytes);
+  script->SetTextManager(table.get());
+  return script;
 }
 
 }  // namespace Vellum

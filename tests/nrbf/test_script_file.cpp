@@ -343,4 +343,31 @@ TEST_F(ScriptFiles, StringsNeedATextTableToSaveAndLoadIntoANewOne) {
   EXPECT_EQ(std::string(saved.begin(), saved.end()), "$;hero;Mina\nstart;h1;Hi [hero]\n");
 }
 
+// Both compiled files at once, for a small text table (read in line) and a large one (read on a
+// second thread): the same script and texts, and the same first error when a file is damaged.
+TEST(ScriptFile, CompiledFilesLoadTogetherWithTheScriptErrorFirst) {
+  const std::vector<std::uint8_t> bytes = MakeStory()->ToBinary();
+  const std::string small = "$;hero;Mina\nstart;h1;Hi [hero]\nother;h5;Bye\n";
+  std::string large = small;
+  for (int i = 0; large.size() < (std::size_t(1) << 20); ++i) large += "filler;f" + std::to_string(i) + ";padding text\n";
+  std::vector<std::uint8_t> damaged = bytes;
+  damaged.resize(damaged.size() / 2);
+  const std::string malformed = "no separator here\n";
+
+  for (const std::string& table : {small, large}) {
+    SCOPED_TRACE(table.size());
+    const auto loaded = Script::FromCompiledFiles(bytes, table);
+    EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*RoundTrip(*MakeStory())).Text());
+    ASSERT_NE(loaded->GetTextManager(), nullptr);
+    EXPECT_EQ(loaded->GetTextManager()->GetText("start", "h1", true), "Hi Mina");
+    EXPECT_EQ(loaded->GetTextManager()->GetRawText("other", "h5"), "Bye");
+
+    const std::string bad_table = table + malformed;
+    const std::string table_error = ErrorOf([&] { Script::FromCompiledFiles(bytes, bad_table); });
+    EXPECT_NE(table_error.find("Malformed text table row"), std::string::npos) << table_error;
+    const std::string script_error = ErrorOf([&] { Script::FromBinary(damaged); });
+    EXPECT_EQ(ErrorOf([&] { Script::FromCompiledFiles(damaged, bad_table); }), script_error);
+  }
+}
+
 }  // namespace
