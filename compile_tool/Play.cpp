@@ -35,10 +35,9 @@ bool IsCompiledEdition(const Options& options) {
 
 std::unique_ptr<Script> LoadCompiled(const fs::path& folder) {
   const std::string bytes = ReadBytes(folder / "script.bytes");
-  std::unique_ptr<Script> script = Script::FromBinary(
-      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-  script->LoadStrings(Vellum::Utils::SplitRows(ReadBytes(folder / "string.bytes")));
-  return script;
+  const std::string table = ReadBytes(folder / "string.bytes");
+  return Script::FromCompiledFiles(
+      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), table);
 }
 
 // Plays one label the way the story driver does: each advance runs to the next dialogue line
