@@ -225,6 +225,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
   std::string transcoded;
   const std::string_view text = Decode(bytes, source, transcoded);
   const Logger& logger = GetLogger();
+  const SharedString shared_source(source);
   const std::size_t needed = out.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   std::string_view rest = text;
@@ -248,7 +249,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
       logger.Log(Format("Ignoring '{0}'", trimmed));
       continue;
     }
-    out.push_back(RawLine{source, std::string(line), position});
+    out.push_back(RawLine{shared_source, std::string(line), position});
   }
 }
 

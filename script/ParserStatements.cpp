@@ -263,6 +263,14 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   return output;
 }
 
+// The statement split into tokens, in one buffer that every statement reuses: the tokens are
+// read only until the statement's line object is made, before any child is converted.
+const Tokens& SplitStatement(std::string_view text) {
+  static thread_local Tokens tokens;
+  Parser::SplitInto(text, tokens);
+  return tokens;
+}
+
 void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Parser::Node& node) {
   using K = Script::LineKind;
   if (object.Kind() == K::Menu) {
@@ -294,10 +302,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
   if (node.IsEmpty()) {
     // Only choices with a body may stand in a menu; a caption would be an empty entry.
     if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
-    // The leaf path never recurses, so one token buffer serves every leaf.
-    static thread_local Tokens tokens;
-    SplitInto(text, tokens);
-    if (LinePtr leaf = tokens2Leaf(tokens)) return leaf;
+    if (LinePtr leaf = tokens2Leaf(SplitStatement(text))) return leaf;
     if (!block) throw ScriptError(Format("Label without body in {0}!", node.Line().ExceptionString()));
     return GetLineLeaf(text, block->Label, tm);
   }
@@ -312,14 +317,14 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 
   LinePtr object;
   if (!parent_type) {
-    const Tokens tokens = Split(header);
+    const Tokens& tokens = SplitStatement(header);
     if (tokens.size() != 2) throw ScriptError(Format("Invalid label in {0}!", node.Line().ExceptionString()));
     object = std::make_unique<VelBlock>(std::string(tokens[1]));
     block = static_cast<VelBlock*>(object.get());
   } else if (in_menu) {
     object = GetChoiceNode(header, block, tm);
   } else {
-    object = tokens2Node(Split(header), block);
+    object = tokens2Node(SplitStatement(header), block);
     if (!object) throw ScriptError(Format("Null node from {0}!", node.Line().ExceptionString()));
   }
   StoreContents(*object, ConvertChildren(node, object->Kind(), block, tm, ignore_unsupported_renpy), node);

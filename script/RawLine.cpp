@@ -52,7 +52,12 @@ std::string_view TrimEndWhitespace(std::string_view text) noexcept {
 
 std::string_view TrimWhitespace(std::string_view text) noexcept { return TrimEndWhitespace(TrimStartWhitespace(text)); }
 
-std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source, Index, Text); }
+const std::string& SharedString::Empty() noexcept {
+  static const std::string empty;
+  return empty;
+}
+
+std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Text); }
 
 RawLine RawLine::Trim() const { return RawLine{Source, std::string(TrimWhitespace(Text)), Index}; }
 

@@ -87,8 +87,6 @@ class TextManager {
   template <typename Row>
   void LoadRows(std::span<const Row> rows);
 
-  struct Digest;
-  std::unique_ptr<Digest> digest_;
   DialogueMap dialogue_strings_;
   Texts global_strings_;
 };
