@@ -87,6 +87,14 @@ bool SearchStatement(const Regex& re, std::string_view subject, Match& m, std::s
   }
 }
 
+// The first double quote, single quote or opening parenthesis of the tokens; 0 when none.
+char FirstQuoteOrParenthesis(const Tokens& tokens) {
+  for (std::string_view t : tokens)
+    for (char c : t)
+      if (c == '"' || c == '\'' || c == '(') return c;
+  return 0;
+}
+
 // ---- numbers ----
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -243,6 +251,13 @@ bool IsBranch(Script::LineKind kind) {
   return kind == K::If || kind == K::ElseIf || kind == K::Else || kind == K::Conditional;
 }
 
+// The kinds whose classes derive from IterableContainer.
+bool IsIterableContainer(Script::LineKind kind) {
+  using K = Script::LineKind;
+  return kind == K::Block || IsBranch(kind) || kind == K::While || kind == K::NamedChoice ||
+         kind == K::AnonymousChoice;
+}
+
 std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
                                      TextManager& tm, bool ignore_unsupported_renpy) {
   std::vector<LinePtr> output;
@@ -282,8 +297,8 @@ void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Pa
         throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
       menu.Contents->emplace_back(static_cast<Script::VelChoice*>(entry.release()));
     }
-  } else if (auto* container = dynamic_cast<Script::IterableContainer*>(&object)) {
-    container->Contents = std::move(contents);
+  } else if (IsIterableContainer(object.Kind())) {
+    static_cast<Script::IterableContainer&>(object).Contents = std::move(contents);
   }
 }
 
@@ -357,14 +372,13 @@ std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, 
 }
 
 LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
+  // Quotes may only stand inside the argument list: a quote before any opening parenthesis
+  // (every dialogue line) cannot match, so the tokens need not even be joined.
+  if (const char first = FirstQuoteOrParenthesis(tokens); first == '"' || first == '\'') return nullptr;
   static thread_local std::string joined;
   static thread_local Match m;
   joined.clear();
   for (std::string_view t : tokens) joined += t;
-  // Quotes may only stand inside the argument list: a quote before any opening parenthesis
-  // (every dialogue line) cannot match, so the pattern need not run.
-  const std::size_t quote = joined.find_first_of("\"'"), paren = joined.find('(');
-  if (quote != std::string::npos && (paren == std::string::npos || quote < paren)) return nullptr;
   if (!SearchStatement(GetPatterns().function_call_re, joined, m, joined)) return nullptr;
   std::string name(TrimWhitespace(m.Group(1)));
   const std::string_view arguments = TrimWhitespace(m.Group(2));

@@ -93,22 +93,24 @@ std::vector<std::int32_t> Script::Parser::Diff(std::span<const std::int32_t> x) 
 }
 
 std::int32_t Script::Parser::GetIndentSpan(std::span<const std::int32_t> depths, char indent) {
-  std::vector<std::int32_t> distinct(depths.begin(), depths.end());
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  if (distinct.size() < 2) throw ScriptError("No indentation!");
+  // Fewer than two distinct depths means no line is indented relative to another.
+  const bool varied = std::any_of(depths.begin(), depths.end(), [&](std::int32_t d) { return d != depths[0]; });
+  if (!varied) throw ScriptError("No indentation!");
   if (indent == kTab) return 1;
-  const std::int32_t span = *std::upper_bound(distinct.begin(), distinct.end(), 0);
-  for (std::int32_t d : distinct)
+  std::int32_t span = INT32_MAX;
+  for (std::int32_t d : depths)
+    if (d > 0 && d < span) span = d;
+  for (std::int32_t d : depths)
     if (d % span != 0) throw ScriptError("Irregular indentation!");
   return span;
 }
 
 void Script::Parser::CheckIndentSteps(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                       std::int32_t span) {
-  const std::vector<std::int32_t> steps = Diff(depths);
-  for (std::size_t i = 0; i < steps.size(); ++i)
-    if (steps[i] > span) throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
+  // The steps of Diff(depths), checked in place.
+  for (std::size_t i = 0; i + 1 < depths.size(); ++i)
+    if (depths[i + 1] - depths[i] > span)
+      throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
 }
 
 // ---- top-level pass ----
@@ -194,16 +196,15 @@ void CollectContents(std::span<const RawLine> lines, Script::Parser::Node& paren
                      std::vector<Script::Parser::Node>& pending) {
   const std::size_t first = pending.size();
   while (++i < lines.size()) {
-    // The level is read before a node is made, so lines of outer blocks are not copied.
-    const std::int32_t level = Script::Parser::Node::LevelOf(lines[i].Text, indent);
-    if (level <= parent.Level()) {
+    // A node only refers to its line, so making one for a line of an outer block costs little.
+    Script::Parser::Node node(lines[i], indent);
+    if (node.Level() <= parent.Level()) {
       --i;
       break;
     }
-    if (level > Script::Parser::MAX_NESTING_LEVEL)
+    if (node.Level() > Script::Parser::MAX_NESTING_LEVEL)
       throw ScriptError(Format("Nesting deeper than {0} levels in {1}!", Script::Parser::MAX_NESTING_LEVEL,
                                lines[i].ExceptionString()));
-    Script::Parser::Node node(lines[i], indent);
     CollectContents(lines, node, indent, i, pending);
     pending.push_back(std::move(node));
   }

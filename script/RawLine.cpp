@@ -28,10 +28,14 @@ std::size_t WhitespaceBefore(std::string_view s, std::size_t end) noexcept {
   return 0;
 }
 
+// Indentation is made of ASCII blanks: those are skipped before the general test.
+bool IsAsciiBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+
 }  // namespace
 
 std::string_view TrimStartWhitespace(std::string_view text) noexcept {
   std::size_t i = 0;
+  while (i < text.size() && IsAsciiBlank(text[i])) ++i;
   while (i < text.size()) {
     const std::size_t n = WhitespaceAt(text, i);
     if (n == 0) break;
@@ -42,6 +46,7 @@ std::string_view TrimStartWhitespace(std::string_view text) noexcept {
 
 std::string_view TrimEndWhitespace(std::string_view text) noexcept {
   std::size_t end = text.size();
+  while (end > 0 && IsAsciiBlank(text[end - 1])) --end;
   while (end > 0) {
     const std::size_t n = WhitespaceBefore(text, end);
     if (n == 0) break;
