@@ -2,6 +2,7 @@
 // everything else) and converting the block tree into the script's line objects. Texts go to
 // the text table under the label of their top-level block; line objects keep only the hash.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -251,6 +252,20 @@ bool IsBranch(Script::LineKind kind) {
   return kind == K::If || kind == K::ElseIf || kind == K::Else || kind == K::Conditional;
 }
 
+// True when neither a leaf rule nor a function call can take the line, so it need not be
+// split: its first word is no leaf keyword and a quote stands before any opening parenthesis,
+// as in every dialogue line.
+bool IsPlainDialogue(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find(' '));
+  for (const Parser::ParserRule& rule : Parser::LeafRules())
+    if (rule.Keyword == first) return false;
+  for (char c : text) {
+    if (c == '(') return false;
+    if (c == '"' || c == '\'') return true;
+  }
+  return false;
+}
+
 // The kinds whose classes derive from IterableContainer.
 bool IsIterableContainer(Script::LineKind kind) {
   using K = Script::LineKind;
@@ -317,7 +332,8 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
   if (node.IsEmpty()) {
     // Only choices with a body may stand in a menu; a caption would be an empty entry.
     if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
-    if (LinePtr leaf = tokens2Leaf(SplitStatement(text))) return leaf;
+    if (!IsPlainDialogue(text))
+      if (LinePtr leaf = tokens2Leaf(SplitStatement(text))) return leaf;
     if (!block) throw ScriptError(Format("Label without body in {0}!", node.Line().ExceptionString()));
     return GetLineLeaf(text, block->Label, tm);
   }
@@ -384,6 +400,7 @@ LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
   const std::string_view arguments = TrimWhitespace(m.Group(2));
   if (arguments.empty()) return std::make_unique<VelReference>(std::move(name));
   std::vector<Literal> argv;
+  argv.reserve(static_cast<std::size_t>(std::count(arguments.begin(), arguments.end(), COMMA_SPLIT)) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i <= arguments.size(); ++i) {
     if (i < arguments.size() && arguments[i] != COMMA_SPLIT) continue;

@@ -115,8 +115,20 @@ std::string TextManager::AddText(const std::string& label, const std::string& te
 std::string TextManager::AddText(const std::string& label, std::string&& text) {
   std::string hash = GetHash(text);
   // An equal text is stored again in its old place.
-  dialogue_strings_.GetOrAdd(label).Set(std::string_view(hash), std::move(text));
+  TextsOf(label).Set(std::string_view(hash), std::move(text));
   return hash;
+}
+
+TextManager::Texts& TextManager::TextsOf(const std::string& label) {
+  // The compiler adds the texts label by label: most texts go to the label made last.
+  if (last_label_ < dialogue_strings_.size()) {
+    auto& [key, texts] = *(dialogue_strings_.begin() + static_cast<std::ptrdiff_t>(last_label_));
+    if (key == label) return texts;
+  }
+  const std::size_t before = dialogue_strings_.size();
+  Texts& texts = dialogue_strings_.GetOrAdd(label);
+  last_label_ = dialogue_strings_.size() > before ? before : SIZE_MAX;
+  return texts;
 }
 
 bool TextManager::TryAddDefinition(const std::string& key, const std::string& value) {

@@ -3,6 +3,7 @@
 // and the MD5 hash of the text, plus the defined variables that texts refer to as [name].
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -86,9 +87,14 @@ class TextManager {
  private:
   template <typename Row>
   void LoadRows(std::span<const Row> rows);
+  /// The texts under `label`, made when new (what AddText files a text into).
+  Texts& TextsOf(const std::string& label);
 
   DialogueMap dialogue_strings_;
   Texts global_strings_;
+  /// Position in dialogue_strings_ of the label AddText last made; checked against the
+  /// label before use, so it is never trusted after the map changed otherwise.
+  std::size_t last_label_ = SIZE_MAX;
 };
 
 }  // namespace Vellum
