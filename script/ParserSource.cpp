@@ -150,6 +150,13 @@ std::string ReadFile(const std::string& path) {
   return bytes;
 }
 
+// The number of LF bytes; finding each with find (memchr) beats a loop over every byte.
+std::size_t CountLineFeeds(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) ++count;
+  return count;
+}
+
 // Position of the first CR or LF, or npos.
 std::size_t FindLineBreak(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i)
@@ -244,7 +251,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
   const std::string_view text = Decode(bytes, source, transcoded);
   const Logger& logger = GetLogger();
   const SharedString shared_source(source);
-  const std::size_t needed = out.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const std::size_t needed = out.size() + CountLineFeeds(text) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   // Most files have no CR at all; their lines are then found by LF alone.
   const bool has_cr = text.find('\r') != std::string_view::npos;

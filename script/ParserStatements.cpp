@@ -441,7 +441,7 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   for (std::size_t from = 0; from < text.size() && SearchStatement(re.string_interpolation_re, text, m, line, from);
        from = m.End()) {
     any = true;
-    if (!tm.Globals().Contains(std::string(m.Group())))
+    if (!tm.Globals().Contains(m.Group()))
       throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
   }
   return any;
