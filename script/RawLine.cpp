@@ -1,5 +1,7 @@
 #include "script/RawLine.h"
 
+#include <ostream>
+
 #include "script/Format.h"
 
 namespace Vellum {
@@ -61,6 +63,8 @@ const std::string& SharedString::Empty() noexcept {
   static const std::string empty;
   return empty;
 }
+
+std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
 
 std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Text); }
 

@@ -4,8 +4,8 @@
 // its ExceptionString.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
-#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -23,7 +23,7 @@ class SharedString {
   operator const std::string&() const noexcept { return str(); }
 
   friend bool operator==(const SharedString& a, std::string_view b) noexcept { return a.str() == b; }
-  friend std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
+  friend std::ostream& operator<<(std::ostream& out, const SharedString& s);
 
  private:
   static const std::string& Empty() noexcept;
