@@ -2,6 +2,7 @@
 // lines, stripping comments and dropping the lines no later stage looks at.
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -89,11 +90,21 @@ std::string FromUtf16(std::string_view bytes, bool big_endian, const std::string
   return out;
 }
 
+// Whether none of the eight bytes at `p` has its high bit set.
+bool IsAscii8(const char* p) {
+  std::uint64_t word = 0;
+  std::memcpy(&word, p, sizeof word);
+  return (word & 0x8080808080808080ULL) == 0;
+}
+
 // Offset of the first byte that does not belong to a well-formed UTF-8 sequence, or npos.
 std::size_t InvalidUtf8At(std::string_view s) {
   std::size_t i = 0;
   const auto cont = [&](std::size_t k) { return k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
   while (i < s.size()) {
+    // Stories are mostly ASCII: skip it eight bytes at a time.
+    while (i + 8 <= s.size() && IsAscii8(s.data() + i)) i += 8;
+    if (i == s.size()) break;
     const auto c = static_cast<unsigned char>(s[i]);
     if (c < 0x80) {
       ++i;
@@ -137,6 +148,20 @@ std::string ReadFile(const std::string& path) {
   in.seekg(0);
   if (!in.read(bytes.data(), size)) throw ScriptError(Format("Cannot read '{0}'!", path));
   return bytes;
+}
+
+// The number of LF bytes; finding each with find (memchr) beats a loop over every byte.
+std::size_t CountLineFeeds(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) ++count;
+  return count;
+}
+
+// Position of the first CR or LF, or npos.
+std::size_t FindLineBreak(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || text[i] == '\r') return i;
+  return std::string_view::npos;
 }
 
 // Whether a trimmed line is a Ren'Py statement the language does not support.
@@ -225,14 +250,15 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
   std::string transcoded;
   const std::string_view text = Decode(bytes, source, transcoded);
   const Logger& logger = GetLogger();
-  const std::size_t needed = out.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  const SharedString shared_source(source);
+  const std::size_t needed = out.size() + CountLineFeeds(text) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
+  // Most files have no CR at all; their lines are then found by LF alone.
+  const bool has_cr = text.find('\r') != std::string_view::npos;
   std::string_view rest = text;
   std::int32_t index = 0;
   while (!rest.empty()) {
-    std::size_t end = 0;
-    while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
-    if (end == rest.size()) end = std::string_view::npos;
+    const std::size_t end = has_cr ? FindLineBreak(rest) : rest.find('\n');
     std::string_view line = rest.substr(0, end);
     if (end == std::string_view::npos) rest = {};
     else rest.remove_prefix(end + (rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1));
@@ -248,7 +274,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
       logger.Log(Format("Ignoring '{0}'", trimmed));
       continue;
     }
-    out.push_back(RawLine{source, std::string(line), position});
+    out.push_back(RawLine{shared_source, std::string(line), position});
   }
 }
 

@@ -2,6 +2,7 @@
 // everything else) and converting the block tree into the script's line objects. Texts go to
 // the text table under the label of their top-level block; line objects keep only the hash.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -85,6 +86,14 @@ bool SearchStatement(const Regex& re, std::string_view subject, Match& m, std::s
   } catch (const RegexError&) {
     throw ScriptError(Format("Statement too complex to read '{0}'!", statement));
   }
+}
+
+// The first double quote, single quote or opening parenthesis of the tokens; 0 when none.
+char FirstQuoteOrParenthesis(const Tokens& tokens) {
+  for (std::string_view t : tokens)
+    for (char c : t)
+      if (c == '"' || c == '\'' || c == '(') return c;
+  return 0;
 }
 
 // ---- numbers ----
@@ -243,6 +252,27 @@ bool IsBranch(Script::LineKind kind) {
   return kind == K::If || kind == K::ElseIf || kind == K::Else || kind == K::Conditional;
 }
 
+// True when neither a leaf rule nor a function call can take the line, so it need not be
+// split: its first word is no leaf keyword and a quote stands before any opening parenthesis,
+// as in every dialogue line.
+bool IsPlainDialogue(std::string_view text) {
+  const std::string_view first = text.substr(0, text.find(' '));
+  for (const Parser::ParserRule& rule : Parser::LeafRules())
+    if (rule.Keyword == first) return false;
+  for (char c : text) {
+    if (c == '(') return false;
+    if (c == '"' || c == '\'') return true;
+  }
+  return false;
+}
+
+// The kinds whose classes derive from IterableContainer.
+bool IsIterableContainer(Script::LineKind kind) {
+  using K = Script::LineKind;
+  return kind == K::Block || IsBranch(kind) || kind == K::While || kind == K::NamedChoice ||
+         kind == K::AnonymousChoice;
+}
+
 std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
                                      TextManager& tm, bool ignore_unsupported_renpy) {
   std::vector<LinePtr> output;
@@ -263,6 +293,14 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   return output;
 }
 
+// The statement split into tokens, in one buffer that every statement reuses: the tokens are
+// read only until the statement's line object is made, before any child is converted.
+const Tokens& SplitStatement(std::string_view text) {
+  static thread_local Tokens tokens;
+  Parser::SplitInto(text, tokens);
+  return tokens;
+}
+
 void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Parser::Node& node) {
   using K = Script::LineKind;
   if (object.Kind() == K::Menu) {
@@ -274,8 +312,8 @@ void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Pa
         throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
       menu.Contents->emplace_back(static_cast<Script::VelChoice*>(entry.release()));
     }
-  } else if (auto* container = dynamic_cast<Script::IterableContainer*>(&object)) {
-    container->Contents = std::move(contents);
+  } else if (IsIterableContainer(object.Kind())) {
+    static_cast<Script::IterableContainer&>(object).Contents = std::move(contents);
   }
 }
 
@@ -294,10 +332,8 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
   if (node.IsEmpty()) {
     // Only choices with a body may stand in a menu; a caption would be an empty entry.
     if (in_menu) throw ScriptError(Format("Invalid menu entry in {0}!", node.Line().ExceptionString()));
-    // The leaf path never recurses, so one token buffer serves every leaf.
-    static thread_local Tokens tokens;
-    SplitInto(text, tokens);
-    if (LinePtr leaf = tokens2Leaf(tokens)) return leaf;
+    if (!IsPlainDialogue(text))
+      if (LinePtr leaf = tokens2Leaf(SplitStatement(text))) return leaf;
     if (!block) throw ScriptError(Format("Label without body in {0}!", node.Line().ExceptionString()));
     return GetLineLeaf(text, block->Label, tm);
   }
@@ -312,14 +348,14 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 
   LinePtr object;
   if (!parent_type) {
-    const Tokens tokens = Split(header);
+    const Tokens& tokens = SplitStatement(header);
     if (tokens.size() != 2) throw ScriptError(Format("Invalid label in {0}!", node.Line().ExceptionString()));
     object = std::make_unique<VelBlock>(std::string(tokens[1]));
     block = static_cast<VelBlock*>(object.get());
   } else if (in_menu) {
     object = GetChoiceNode(header, block, tm);
   } else {
-    object = tokens2Node(Split(header), block);
+    object = tokens2Node(SplitStatement(header), block);
     if (!object) throw ScriptError(Format("Null node from {0}!", node.Line().ExceptionString()));
   }
   StoreContents(*object, ConvertChildren(node, object->Kind(), block, tm, ignore_unsupported_renpy), node);
@@ -352,19 +388,19 @@ std::unique_ptr<Script::VelChoice> Parser::GetChoiceNode(std::string_view line, 
 }
 
 LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
+  // Quotes may only stand inside the argument list: a quote before any opening parenthesis
+  // (every dialogue line) cannot match, so the tokens need not even be joined.
+  if (const char first = FirstQuoteOrParenthesis(tokens); first == '"' || first == '\'') return nullptr;
   static thread_local std::string joined;
   static thread_local Match m;
   joined.clear();
   for (std::string_view t : tokens) joined += t;
-  // Quotes may only stand inside the argument list: a quote before any opening parenthesis
-  // (every dialogue line) cannot match, so the pattern need not run.
-  const std::size_t quote = joined.find_first_of("\"'"), paren = joined.find('(');
-  if (quote != std::string::npos && (paren == std::string::npos || quote < paren)) return nullptr;
   if (!SearchStatement(GetPatterns().function_call_re, joined, m, joined)) return nullptr;
   std::string name(TrimWhitespace(m.Group(1)));
   const std::string_view arguments = TrimWhitespace(m.Group(2));
   if (arguments.empty()) return std::make_unique<VelReference>(std::move(name));
   std::vector<Literal> argv;
+  argv.reserve(static_cast<std::size_t>(std::count(arguments.begin(), arguments.end(), COMMA_SPLIT)) + 1);
   std::size_t start = 0;
   for (std::size_t i = 0; i <= arguments.size(); ++i) {
     if (i < arguments.size() && arguments[i] != COMMA_SPLIT) continue;
@@ -405,7 +441,7 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   for (std::size_t from = 0; from < text.size() && SearchStatement(re.string_interpolation_re, text, m, line, from);
        from = m.End()) {
     any = true;
-    if (!tm.Globals().Contains(std::string(m.Group())))
+    if (!tm.Globals().Contains(m.Group()))
       throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
   }
   return any;

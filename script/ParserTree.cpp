@@ -93,22 +93,24 @@ std::vector<std::int32_t> Script::Parser::Diff(std::span<const std::int32_t> x) 
 }
 
 std::int32_t Script::Parser::GetIndentSpan(std::span<const std::int32_t> depths, char indent) {
-  std::vector<std::int32_t> distinct(depths.begin(), depths.end());
-  std::sort(distinct.begin(), distinct.end());
-  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
-  if (distinct.size() < 2) throw ScriptError("No indentation!");
+  // Fewer than two distinct depths means no line is indented relative to another.
+  const bool varied = std::any_of(depths.begin(), depths.end(), [&](std::int32_t d) { return d != depths[0]; });
+  if (!varied) throw ScriptError("No indentation!");
   if (indent == kTab) return 1;
-  const std::int32_t span = *std::upper_bound(distinct.begin(), distinct.end(), 0);
-  for (std::int32_t d : distinct)
+  std::int32_t span = INT32_MAX;
+  for (std::int32_t d : depths)
+    if (d > 0 && d < span) span = d;
+  for (std::int32_t d : depths)
     if (d % span != 0) throw ScriptError("Irregular indentation!");
   return span;
 }
 
 void Script::Parser::CheckIndentSteps(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                       std::int32_t span) {
-  const std::vector<std::int32_t> steps = Diff(depths);
-  for (std::size_t i = 0; i < steps.size(); ++i)
-    if (steps[i] > span) throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
+  // The steps of Diff(depths), checked in place.
+  for (std::size_t i = 0; i + 1 < depths.size(); ++i)
+    if (depths[i + 1] - depths[i] > span)
+      throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
 }
 
 // ---- top-level pass ----
@@ -118,6 +120,7 @@ namespace {
 struct TopLevel {
   std::vector<std::string> labels;
   std::vector<int> block_starts;
+  Script::Parser::Tokens tokens;  // reused by every label line
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -129,7 +132,8 @@ void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& t
 }
 
 void AddLabel(const RawLine& line, std::string_view trimmed, int position, TopLevel& top) {
-  auto result = Script::Parser::tokens2TopLevel(Script::Parser::Split(trimmed));
+  Script::Parser::SplitInto(trimmed, top.tokens);
+  auto result = Script::Parser::tokens2TopLevel(top.tokens);
   auto* block = dynamic_cast<Script::VelBlock*>(result.get());
   if (!block) throw ScriptError(Format("Invalid label in {0}!", line.ExceptionString()));
   top.labels.push_back(block->Label);
@@ -183,14 +187,43 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
 
 // ---- tree ----
 
+namespace {
+
+// Collects the body of `parent` from the lines after `i`. Children are gathered on `pending`,
+// a stack shared by the whole walk, and moved into their parent once its body is complete, so
+// each node's list of children is allocated once, at its final size.
+void CollectContents(std::span<const RawLine> lines, Script::Parser::Node& parent, char indent, std::size_t& i,
+                     std::vector<Script::Parser::Node>& pending) {
+  const std::size_t first = pending.size();
+  while (++i < lines.size()) {
+    // A node only refers to its line, so making one for a line of an outer block costs little.
+    Script::Parser::Node node(lines[i], indent);
+    if (node.Level() <= parent.Level()) {
+      --i;
+      break;
+    }
+    if (node.Level() > Script::Parser::MAX_NESTING_LEVEL)
+      throw ScriptError(Format("Nesting deeper than {0} levels in {1}!", Script::Parser::MAX_NESTING_LEVEL,
+                               lines[i].ExceptionString()));
+    CollectContents(lines, node, indent, i, pending);
+    pending.push_back(std::move(node));
+  }
+  parent.Reserve(pending.size() - first);
+  for (std::size_t k = first; k < pending.size(); ++k) parent.Add(std::move(pending[k]));
+  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+}
+
+}  // namespace
+
 Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
                                                 std::span<const int> label_lines_indices, char indent, bool print) {
   Node root = Node::Root();
   root.Reserve(label_lines_indices.size());
+  std::vector<Node> pending;  // shared by every label's walk
   for (int start : label_lines_indices) {
     Node node(lines[start], indent);
     std::size_t i = static_cast<std::size_t>(start);
-    ParseContents(lines, node, indent, i);
+    CollectContents(lines, node, indent, i, pending);
     root.Add(std::move(node));
   }
   const Logger& logger = GetLogger();
@@ -199,19 +232,8 @@ Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
 }
 
 void Script::Parser::ParseContents(std::span<const RawLine> lines, Node& parent, char indent, std::size_t& i) {
-  while (++i < lines.size()) {
-    // The level is read before a node is made, so lines of outer blocks are not copied.
-    const std::int32_t level = Node::LevelOf(lines[i].Text, indent);
-    if (level <= parent.Level()) {
-      --i;
-      return;
-    }
-    if (level > MAX_NESTING_LEVEL)
-      throw ScriptError(Format("Nesting deeper than {0} levels in {1}!", MAX_NESTING_LEVEL, lines[i].ExceptionString()));
-    Node node(lines[i], indent);
-    ParseContents(lines, node, indent, i);
-    parent.Add(std::move(node));
-  }
+  std::vector<Node> pending;
+  CollectContents(lines, parent, indent, i, pending);
 }
 
 std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,

@@ -1,5 +1,7 @@
 #include "script/RawLine.h"
 
+#include <ostream>
+
 #include "script/Format.h"
 
 namespace Vellum {
@@ -28,10 +30,14 @@ std::size_t WhitespaceBefore(std::string_view s, std::size_t end) noexcept {
   return 0;
 }
 
+// Indentation is made of ASCII blanks: those are skipped before the general test.
+bool IsAsciiBlank(char c) noexcept { return c == ' ' || c == '\t'; }
+
 }  // namespace
 
 std::string_view TrimStartWhitespace(std::string_view text) noexcept {
   std::size_t i = 0;
+  while (i < text.size() && IsAsciiBlank(text[i])) ++i;
   while (i < text.size()) {
     const std::size_t n = WhitespaceAt(text, i);
     if (n == 0) break;
@@ -42,6 +48,7 @@ std::string_view TrimStartWhitespace(std::string_view text) noexcept {
 
 std::string_view TrimEndWhitespace(std::string_view text) noexcept {
   std::size_t end = text.size();
+  while (end > 0 && IsAsciiBlank(text[end - 1])) --end;
   while (end > 0) {
     const std::size_t n = WhitespaceBefore(text, end);
     if (n == 0) break;
@@ -52,7 +59,14 @@ std::string_view TrimEndWhitespace(std::string_view text) noexcept {
 
 std::string_view TrimWhitespace(std::string_view text) noexcept { return TrimEndWhitespace(TrimStartWhitespace(text)); }
 
-std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source, Index, Text); }
+const std::string& SharedString::Empty() noexcept {
+  static const std::string empty;
+  return empty;
+}
+
+std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
+
+std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Text); }
 
 RawLine RawLine::Trim() const { return RawLine{Source, std::string(TrimWhitespace(Text)), Index}; }
 

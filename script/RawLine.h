@@ -4,14 +4,37 @@
 // its ExceptionString.
 
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Vellum {
 
+/// An immutable string whose copies share one buffer: every line of a file refers to the same
+/// path instead of carrying its own copy. Reads as a const std::string&.
+class SharedString {
+ public:
+  SharedString() = default;
+  SharedString(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  SharedString(const char* text) : SharedString(std::string(text)) {}
+
+  const std::string& str() const noexcept { return text_ ? *text_ : Empty(); }
+  operator const std::string&() const noexcept { return str(); }
+
+  friend bool operator==(const SharedString& a, std::string_view b) noexcept { return a.str() == b; }
+  friend std::ostream& operator<<(std::ostream& out, const SharedString& s);
+
+ private:
+  static const std::string& Empty() noexcept;
+  std::shared_ptr<const std::string> text_;
+};
+
 struct RawLine {
   /// The file's path: the directory joined with the file name, or the path exactly as given.
-  std::string Source;
+  /// The lines of one file share it.
+  SharedString Source;
   /// The text without comment and trailing whitespace; leading indentation kept.
   std::string Text;
   /// 0-based physical line number in the file, blank and comment lines counted.

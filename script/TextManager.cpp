@@ -1,6 +1,9 @@
 #include "script/TextManager.h"
 
-#include <openssl/evp.h>
+// The one-call MD5 is deprecated in favour of the EVP interface, but EVP allocates a context
+// state on every digest; for many short texts the direct call is markedly faster.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,40 +17,6 @@
 namespace Vellum {
 
 namespace fs = std::filesystem;
-
-// The MD5 digest: an owned EVP context, reset for every text.
-struct TextManager::Digest {
-  struct Free {
-    void operator()(EVP_MD_CTX* ctx) const noexcept { EVP_MD_CTX_free(ctx); }
-  };
-  std::unique_ptr<EVP_MD_CTX, Free> ctx{EVP_MD_CTX_new()};
-  // Fetched once: passing EVP_md5() to every init looks the algorithm up again each time.
-  struct FreeMd {
-    void operator()(EVP_MD* md) const noexcept { EVP_MD_free(md); }
-  };
-  std::unique_ptr<EVP_MD, FreeMd> md{EVP_MD_fetch(nullptr, "MD5", nullptr)};
-
-  Digest() {
-    if (!ctx) throw ScriptError("Could not create the MD5 digest!");
-  }
-
-  std::string Hex(std::string_view text) {
-    unsigned char bytes[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_DigestInit_ex(ctx.get(), md ? md.get() : EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), text.data(), text.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), bytes, &length) != 1) {
-      throw ScriptError("Computing the MD5 digest failed!");
-    }
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string hex(std::size_t(length) * 2, '0');
-    for (unsigned int i = 0; i < length; ++i) {
-      hex[2 * i] = digits[bytes[i] >> 4];
-      hex[2 * i + 1] = digits[bytes[i] & 0x0F];
-    }
-    return hex;
-  }
-};
 
 namespace {
 
@@ -115,25 +84,10 @@ bool SplitFields(std::string_view row, std::string_view (&fields)[3]) {
 
 }  // namespace
 
-TextManager::TextManager() : digest_(std::make_unique<Digest>()) {}
+TextManager::TextManager() = default;
 TextManager::~TextManager() = default;
-TextManager::TextManager(const TextManager& other)
-    : digest_(std::make_unique<Digest>()),
-      dialogue_strings_(other.dialogue_strings_),
-      pending_labels_(other.pending_labels_),
-      pending_count_(other.pending_count_),
-      pending_rows_(other.pending_rows_),
-      global_strings_(other.global_strings_) {}
-TextManager& TextManager::operator=(const TextManager& other) {
-  if (this != &other) {
-    dialogue_strings_ = other.dialogue_strings_;
-    pending_labels_ = other.pending_labels_;
-    pending_count_ = other.pending_count_;
-    pending_rows_ = other.pending_rows_;
-    global_strings_ = other.global_strings_;
-  }
-  return *this;
-}
+TextManager::TextManager(const TextManager& other) = default;
+TextManager& TextManager::operator=(const TextManager& other) = default;
 TextManager::TextManager(TextManager&& other) noexcept = default;
 TextManager& TextManager::operator=(TextManager&& other) noexcept = default;
 
@@ -179,9 +133,16 @@ const TextManager::DialogueMap& TextManager::DialogueStrings() const {
 }
 
 std::string TextManager::GetHash(std::string_view text) const {
-  // A moved-from manager has no digest; give it one rather than fail.
-  if (!digest_) const_cast<TextManager*>(this)->digest_ = std::make_unique<Digest>();
-  return digest_->Hex(text);
+  unsigned char bytes[MD5_DIGEST_LENGTH];
+  if (!MD5(reinterpret_cast<const unsigned char*>(text.data()), text.size(), bytes))
+    throw ScriptError("Computing the MD5 digest failed!");
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string hex(2 * MD5_DIGEST_LENGTH, '0');
+  for (std::size_t i = 0; i < MD5_DIGEST_LENGTH; ++i) {
+    hex[2 * i] = digits[bytes[i] >> 4];
+    hex[2 * i + 1] = digits[bytes[i] & 0x0F];
+  }
+  return hex;
 }
 
 std::string TextManager::AddText(const std::string& label, const std::string& text) {
@@ -190,15 +151,23 @@ std::string TextManager::AddText(const std::string& label, const std::string& te
 
 std::string TextManager::AddText(const std::string& label, std::string&& text) {
   std::string hash = GetHash(text);
-  const std::size_t position = dialogue_strings_.IndexOf(label);
-  Texts& texts = position == DialogueMap::npos ? dialogue_strings_.GetOrAdd(label) : BuiltTexts(position);
   // An equal text is stored again in its old place.
-  if (std::string* stored = texts.Find(hash)) {
-    *stored = std::move(text);
-  } else {
-    texts.TryAdd(std::string_view(hash), std::move(text));
-  }
+  TextsOf(label).Set(std::string_view(hash), std::move(text));
   return hash;
+}
+
+TextManager::Texts& TextManager::TextsOf(const std::string& label) {
+  // The compiler adds the texts label by label: most texts go to the label used last.
+  if (last_label_ < dialogue_strings_.size() && dialogue_strings_.EntryAt(last_label_).first == label) {
+    return BuiltTexts(last_label_);
+  }
+  std::size_t position = dialogue_strings_.IndexOf(label);
+  if (position == DialogueMap::npos) {
+    position = dialogue_strings_.size();
+    dialogue_strings_.GetOrAdd(label);
+  }
+  last_label_ = position;
+  return BuiltTexts(position);
 }
 
 bool TextManager::TryAddDefinition(const std::string& key, const std::string& value) {

@@ -3,6 +3,7 @@
 // and the MD5 hash of the text, plus the defined variables that texts refer to as [name].
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <span>
@@ -91,12 +92,12 @@ class TextManager {
  private:
   template <typename Row>
   void LoadRows(std::span<const Row> rows);
+  /// The texts under `label`, made when new (what AddText files a text into).
+  Texts& TextsOf(const std::string& label);
 
   // The texts of the label at `position` in dialogue_strings_, built from its rows if pending.
   Texts& BuiltTexts(std::size_t position) const;
 
-  struct Digest;
-  std::unique_ptr<Digest> digest_;
   // Labels whose rows are not yet built into their (then empty) Texts are marked in
   // pending_labels_ by position; their rows wait in pending_rows_, which copies share.
   struct PendingRows;
@@ -105,6 +106,9 @@ class TextManager {
   mutable std::size_t pending_count_ = 0;
   mutable std::shared_ptr<const PendingRows> pending_rows_;
   Texts global_strings_;
+  /// Position in dialogue_strings_ of the label AddText used last; checked against the
+  /// label before use, so it is never trusted after the map changed otherwise.
+  std::size_t last_label_ = SIZE_MAX;
 };
 
 }  // namespace Vellum

@@ -132,6 +132,8 @@ const AcceptedCase kAccepted[] = {
     {"return, jump and references", "label a:\n  return x\n  jump\n  jump a b\n  jump a\n  show bg room\n  f()\n",
      {"label a", "  reference returnx", "  reference jump", "  reference jumpab", "  jump a", "  reference showbgroom",
       "  reference f"}},
+    {"leaf keywords before a quote", "label a:\n  jump \"x\"\n  call 'y'\n  pass \"z\"\n",
+     {"label a", "  jump \"x\"", "  call 'y'", "  line pass \"z\""}},
     {"speakers and command words", "label a:\n  \"n\"\n  mina \"say \"it\" loud\"\n  voice \"v01\"\n",
      {"label a", "  line \"n\"", "  line mina \"say \"it\" loud\"", "  line voice \"v01\""}},
     {"quoted argument loses its space", "label a:\n  f(\"a b\", 'c')\n",

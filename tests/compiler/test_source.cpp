@@ -88,6 +88,7 @@ TEST(ReadLines, TextInvalidInItsEncodingFailsNamingTheLine) {
       {"ok\n\"\xC3\x28\"\n", "'f' at line 1: invalid UTF-8 text!"},
       {"a\nb\n\xED\xA0\x80", "'f' at line 2: invalid UTF-8 text!"},            // encoded surrogate
       {"\xC0\xAF", "'f' at line 0: invalid UTF-8 text!"},                       // overlong
+      {"label\na:\n  \"x\xE3\x81\"", "'f' at line 2: invalid UTF-8 text!"},  // cut short after ASCII
       {std::string("\xFF\xFE", 2) + "a", "'f' at line 0: invalid UTF-16 text!"},  // odd length
       {std::string("\xFF\xFE" "a\0\n\0\x00\xDC", 8), "'f' at line 1: invalid UTF-16 text!"},  // lone surrogate
   };
@@ -97,6 +98,18 @@ TEST(ReadLines, TextInvalidInItsEncodingFailsNamingTheLine) {
       ADD_FAILURE() << "accepted";
     } catch (const ScriptError& e) {
       EXPECT_EQ(e.what(), message);
+    }
+  }
+}
+
+TEST(ReadLines, AStrayByteIsFoundWhereverItStandsInARunOfAscii) {
+  for (std::size_t offset = 0; offset <= 17; ++offset) {
+    const std::string text = "x\n" + std::string(offset, 'a') + "\x80" + std::string(17 - offset, 'b') + "\n";
+    try {
+      Parser::ReadLinesFromBytes(text, "f", false);
+      ADD_FAILURE() << "accepted with the byte at " << offset;
+    } catch (const ScriptError& e) {
+      EXPECT_STREQ(e.what(), "'f' at line 1: invalid UTF-8 text!") << offset;
     }
   }
 }

@@ -230,6 +230,7 @@ TEST(TextManagerFile, LoadedLabelsBuiltOnUseMixWithLaterChangesAndCopies) {
   const std::string loaded = source.ToCSVText();
 
   TextManager tm;
+  tm.AddText("a", "replaced by the load");  // "a" is the label last added to before loading
   {
     std::string buffer = loaded;
     tm.FromCSV(Utils::SplitRowViews(buffer));
