@@ -150,20 +150,21 @@ class GraphReader {
   // ---- values ----
   std::span<const Value> Members(const Object& o) const { return doc_.Items(o); }
 
-  std::string Text(const Value& v, std::string_view member) {
+  /// The text of a string member, to be copied into the member it fills.
+  std::string_view Text(const Value& v, std::string_view member) {
     if (v.IsReference()) {
       const Object& o = doc_.Deref(v);
-      if (o.kind == ObjectKind::String) return Copy(doc_.Text(o), v.offset);
+      if (o.kind == ObjectKind::String) return Budget(doc_.Text(o), v.offset);
     }
     Fail(Format("Member '{0}' does not hold a string", member), v.offset);
   }
 
   // A string may be referred to any number of times, and each member gets its own copy: the
   // copies together may not outgrow a multiple of the file's size.
-  std::string Copy(std::string_view text, std::uint32_t offset) {
+  std::string_view Budget(std::string_view text, std::uint32_t offset) {
     if (text.size() > textBudget_) Fail("The strings of the script would take far more memory than the file's size", offset);
     textBudget_ -= text.size();
-    return std::string(text);
+    return text;
   }
 
   template <typename T>
@@ -254,7 +255,7 @@ class GraphReader {
     const auto b = doc_.Items(values);
     s.Blocks.reserve(keys.count);
     for (std::uint32_t i = 0; i < keys.count; ++i) {
-      std::string label = Text(k[i], "Keys");
+      const std::string_view label = Text(k[i], "Keys");
       if (s.Blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
       s.Blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), "Values"), 1));
     }
@@ -406,7 +407,7 @@ class GraphReader {
       } else if (v.IsPrimitive(PrimitiveType::Double)) {
         argv.emplace_back(v.Double());
       } else if (v.IsReference() && doc_.Deref(v).kind == ObjectKind::String) {
-        argv.emplace_back(Copy(doc_.Text(doc_.Deref(v)), v.offset));
+        argv.emplace_back(std::string(Budget(doc_.Text(doc_.Deref(v)), v.offset)));
       } else {
         Fail("An argument is not a Boolean, Int32, Single, Double or string", v.offset);
       }
