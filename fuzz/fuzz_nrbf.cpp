@@ -1,5 +1,5 @@
 // Arbitrary bytes as a compiled script file: first through the record reader (every value and
-// reference of the document visited), then through the script loader. Only the library's own
+// reference of the document visited), then through both script loaders, which must agree. Only the library's own
 // errors may come out. A script that loads must write again, and what it writes must load and
 // write the same bytes once more; priming and validating it must not touch freed memory.
 
@@ -12,6 +12,7 @@
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/nrbf/Reader.h"
+#include "script/nrbf/ScriptLayout.h"
 
 namespace {
 
@@ -37,12 +38,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Walk(Vellum::Nrbf::Read(bytes));
   } catch (const Vellum::ScriptError&) {
   }
+  // The one-pass loader may leave a stream to the general one, but what it accepts must be
+  // accepted by the general one too, as the same graph.
   std::unique_ptr<Vellum::Script> script;
   try {
-    script = Vellum::Script::FromBinary(bytes);
+    script = Vellum::Nrbf::ReadScriptAnyOrder(bytes);
   } catch (const Vellum::ScriptError&) {
-    return 0;
   }
+  const std::unique_ptr<Vellum::Script> inOrder = Vellum::Nrbf::ReadScriptInOrder(bytes);
+  if (inOrder && (!script || inOrder->ToBinary() != script->ToBinary())) std::abort();
+  if (!script) return 0;
   const std::vector<std::uint8_t> again = script->ToBinary();
   const std::vector<std::uint8_t> third = Vellum::Script::FromBinary(again)->ToBinary();
   if (again != third) std::abort();

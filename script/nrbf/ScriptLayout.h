@@ -69,8 +69,15 @@ std::vector<std::uint8_t> WriteLogger(const Logger& logger);
 
 /// The script a stream holds. A malformed stream, a class or member our graph does not have, or
 /// a member holding the wrong kind of value raise FormatError; a well-formed stream whose root is
-/// no script raises InvalidCastError.
+/// no script raises InvalidCastError. A stream laid out as WriteScript lays it out is read in one
+/// pass (ReadScriptInOrder); any other goes to ReadScriptAnyOrder, which also words the errors.
 std::unique_ptr<Script> ReadScript(std::span<const std::uint8_t> bytes);
+/// The general loader: the stream read into a document of records first, in any order the
+/// format allows, then the graph built from it.
+std::unique_ptr<Script> ReadScriptAnyOrder(std::span<const std::uint8_t> bytes);
+/// The one-pass loader: the same script as ReadScriptAnyOrder gives, or null when the stream is
+/// laid out otherwise or is not a valid script file at all (it raises nothing).
+std::unique_ptr<Script> ReadScriptInOrder(std::span<const std::uint8_t> bytes);
 std::unique_ptr<Logger> ReadLogger(std::span<const std::uint8_t> bytes);
 
 }  // namespace Nrbf

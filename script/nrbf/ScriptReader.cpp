@@ -12,6 +12,7 @@
 #include "script/Format.h"
 #include "script/Logger.h"
 #include "script/Script.h"
+#include "script/nrbf/GraphClasses.h"
 #include "script/nrbf/Reader.h"
 #include "script/nrbf/ScriptLayout.h"
 
@@ -19,38 +20,8 @@ namespace Vellum::Nrbf {
 
 namespace {
 
-using Mask = std::uint32_t;
-constexpr Mask Bit(ClassId c) { return Mask(1) << static_cast<unsigned>(c); }
-constexpr Mask kConditionals = Bit(ClassId::Conditional) | Bit(ClassId::If) | Bit(ClassId::ElseIf) | Bit(ClassId::Else);
-constexpr Mask kChoices = Bit(ClassId::VelNamedChoice) | Bit(ClassId::VelAnonymousChoice);
-constexpr Mask kIterables = Bit(ClassId::VelBlock) | kConditionals | Bit(ClassId::VelWhile) | kChoices;
-constexpr Mask kLines = kIterables | Bit(ClassId::VelIfElse) | Bit(ClassId::VelMenu) | Bit(ClassId::VelDialogueLine) |
-                        Bit(ClassId::VelGoTo) | Bit(ClassId::VelReference) | Bit(ClassId::VelFunction) |
-                        Bit(ClassId::VelPass) | Bit(ClassId::VelReturn);
+using Mask = ClassMask;
 constexpr std::uint8_t kUnknown = 0xFF;
-
-std::unique_ptr<Script::Line> MakeLine(ClassId c) {
-  switch (c) {
-    case ClassId::VelBlock: return std::make_unique<Script::VelBlock>();
-    case ClassId::Conditional: return std::make_unique<Script::Conditional>();
-    case ClassId::If: return std::make_unique<Script::Conditional::If>();
-    case ClassId::ElseIf: return std::make_unique<Script::Conditional::ElseIf>();
-    case ClassId::Else: return std::make_unique<Script::Conditional::Else>();
-    case ClassId::VelIfElse: return std::make_unique<Script::VelIfElse>();
-    case ClassId::VelWhile: return std::make_unique<Script::VelWhile>();
-    case ClassId::VelNamedChoice: return std::make_unique<Script::VelChoice::VelNamedChoice>();
-    case ClassId::VelAnonymousChoice: return std::make_unique<Script::VelChoice::VelAnonymousChoice>();
-    case ClassId::VelMenu: return std::make_unique<Script::VelMenu>();
-    case ClassId::VelDialogueLine: return std::make_unique<Script::VelDialogueLine>();
-    case ClassId::VelGoTo: return std::make_unique<Script::VelGoTo>();
-    case ClassId::VelReference: return std::make_unique<Script::VelReference>();
-    case ClassId::VelFunction: return std::make_unique<Script::VelFunction>();
-    case ClassId::VelPass: return std::make_unique<Script::VelPass>();
-    case ClassId::VelReturn: return std::make_unique<Script::VelReturn>();
-    default: return nullptr;
-  }
-}
-
 
 class GraphReader {
  public:
@@ -182,12 +153,18 @@ class GraphReader {
   /// owner yet. Null gives no index.
   std::uint32_t Claim(const Value& v, Mask allowed, std::string_view member) {
     if (v.IsNull()) return IdIndex::kNone;
+    RequireReference(v, member);
     const std::uint32_t t = v.Target();
     const ClassId c = ClassOfObject(doc_.objects[t]);
     if (static_cast<std::uint8_t>(c) == kUnknown || !(allowed & Bit(c)))
       Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.objects[t])), v.offset);
     ClaimIndex(t, v.offset);
     return t;
+  }
+
+  // A member that holds graph objects may still be given a boxed number by the stream.
+  void RequireReference(const Value& v, std::string_view member) const {
+    if (!v.IsReference()) Fail(Format("Member '{0}' does not hold an object", member), v.offset);
   }
 
   void ClaimIndex(std::uint32_t t, std::uint32_t offset) {
@@ -270,6 +247,7 @@ class GraphReader {
 
   void Defer(Link link, void* slot, const Value& v, Mask allowed, std::string_view member) {
     if (v.IsNull()) return;
+    RequireReference(v, member);
     const ClassId c = ClassOfObject(doc_.Deref(v));
     if (static_cast<std::uint8_t>(c) == kUnknown || !(allowed & Bit(c)))
       Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.Deref(v))), v.offset);
@@ -449,7 +427,12 @@ class GraphReader {
 
 }  // namespace
 
-std::unique_ptr<Script> ReadScript(std::span<const std::uint8_t> bytes) { return GraphReader(bytes).ReadScript(); }
+std::unique_ptr<Script> ReadScript(std::span<const std::uint8_t> bytes) {
+  if (std::unique_ptr<Script> script = ReadScriptInOrder(bytes)) return script;
+  return ReadScriptAnyOrder(bytes);
+}
+
+std::unique_ptr<Script> ReadScriptAnyOrder(std::span<const std::uint8_t> bytes) { return GraphReader(bytes).ReadScript(); }
 
 std::unique_ptr<Logger> ReadLogger(std::span<const std::uint8_t> bytes) { return GraphReader(bytes).ReadLogger(); }
 

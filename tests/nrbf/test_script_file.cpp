@@ -17,6 +17,7 @@
 #include "script/TextManager.h"
 #include "script/Utils.h"
 #include "script/nrbf/Reader.h"
+#include "script/nrbf/ScriptLayout.h"
 
 using Vellum::Script;
 using NrbfTest::ErrorOf;
@@ -79,6 +80,16 @@ std::vector<Script::VelGoTo*> GoTos(Script::IterableContainer& c) {
 void ResolveTargets(Script& s) {
   for (auto& [label, block] : s.Blocks)
     for (Script::VelGoTo* g : GoTos(*block)) g->SetTarget(s);
+}
+
+// The story as a run leaves it: targets resolved, a container entered, a choice made, a logger.
+std::unique_ptr<Script> MakeRunningStory() {
+  auto running = MakeStory();
+  ResolveTargets(*running);
+  running->CurrentIterable = &running->GetLabel("other");
+  running->CurrentChoiceIndex = 0;
+  running->_logger = std::make_unique<Vellum::Logger>("Story", nullptr, true);
+  return running;
 }
 
 std::unique_ptr<Script> RoundTrip(const Script& s) {
@@ -192,22 +203,40 @@ TEST(ScriptFile, RootOfAnotherClassFails) {
             "The root object is a 'Vellum.Script', not a 'Vellum.Logger'!");
 }
 
-TEST(ScriptFile, EveryTruncationAndEveryByteChangeFailsCleanlyOrLoads) {
-  auto s = MakeStory();
-  ResolveTargets(*s);
-  const auto bytes = s->ToBinary();
-  for (std::size_t n = 0; n < bytes.size(); ++n) {
-    const std::span<const std::uint8_t> part(bytes.data(), n);
-    EXPECT_THROW(Script::FromBinary(part), Vellum::ScriptError) << "prefix of " << n << " bytes";
+// What a loader gives for a stream: the script, or null when it refuses it with the library's
+// error.
+template <typename Load>
+std::unique_ptr<Script> LoadedOrNull(Load load, std::span<const std::uint8_t> bytes) {
+  try {
+    return load(bytes);
+  } catch (const Vellum::ScriptError&) {
+    return nullptr;
   }
-  // A changed byte must never crash or raise anything but the library's error.
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    for (std::uint8_t x : {0x01, 0x80, 0xFF}) {
-      auto changed = bytes;
-      changed[i] ^= x;
-      try {
-        Script::FromBinary(changed);
-      } catch (const Vellum::ScriptError&) {
+}
+
+// Every prefix fails. A changed byte must never crash or raise anything but the library's
+// error; and the one-pass loader must agree with the general one: it may leave a stream to it,
+// but what it accepts the general one accepts too, as the same graph.
+TEST(ScriptFile, EveryTruncationAndEveryByteChangeFailsCleanlyOrLoads) {
+  auto fresh = MakeStory();
+  ResolveTargets(*fresh);
+  const auto running = MakeRunningStory();
+  for (const Script* s : {fresh.get(), running.get()}) {
+    const auto bytes = s->ToBinary();
+    ASSERT_NE(Vellum::Nrbf::ReadScriptInOrder(bytes), nullptr);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+      const std::span<const std::uint8_t> part(bytes.data(), n);
+      EXPECT_THROW(Script::FromBinary(part), Vellum::ScriptError) << "prefix of " << n << " bytes";
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      for (std::uint8_t x : {0x01, 0x80, 0xFF}) {
+        auto changed = bytes;
+        changed[i] ^= x;
+        auto general = LoadedOrNull(Vellum::Nrbf::ReadScriptAnyOrder, changed);
+        auto inOrder = Vellum::Nrbf::ReadScriptInOrder(changed);
+        if (!inOrder) continue;
+        ASSERT_NE(general, nullptr) << "byte " << i << " ^ " << int(x) << ": accepted by the one-pass loader only";
+        EXPECT_EQ(inOrder->ToBinary(), general->ToBinary()) << "byte " << i << " ^ " << int(x);
       }
     }
   }
@@ -218,11 +247,7 @@ TEST(ScriptFile, EveryTruncationAndEveryByteChangeFailsCleanlyOrLoads) {
 // NRBF_WRITE_DATA=1 rewrites them after an intended change of the layout.
 TEST(ScriptFile, WritesTheCommittedFilesByteForByte) {
   auto fresh = MakeStory();
-  auto running = MakeStory();
-  ResolveTargets(*running);
-  running->CurrentIterable = &running->GetLabel("other");
-  running->CurrentChoiceIndex = 0;
-  running->_logger = std::make_unique<Vellum::Logger>("Story", nullptr, true);
+  auto running = MakeRunningStory();
   Script tiny;
   auto& start = tiny.AddBlock(std::make_unique<Block>("start"));
   Put(start, std::make_unique<Script::VelDialogueLine>("start", "9dd4e461268c8034f5c8564e155c67a6", "e", false));

@@ -130,6 +130,7 @@ TEST(ScriptMalformedControl, TheCraftedBaseGraphLoads) {
   c.Dialogue(12);
   c.GoTo(13, 10);
   const auto bytes = c.End();
+  ASSERT_NE(ReadScriptInOrder(bytes), nullptr) << "laid out as the writer lays it out";
   auto s = Script::FromBinary(bytes);
   Script::VelBlock& a = s->GetLabel("a");
   EXPECT_EQ(s->CurrentIterable, static_cast<Script::IterableContainer*>((*a.Contents)[0].get()));
@@ -138,9 +139,31 @@ TEST(ScriptMalformedControl, TheCraftedBaseGraphLoads) {
   EXPECT_EQ(static_cast<Script::VelGoTo&>(*(*loop.Contents)[0]).Target, &a);
 }
 
+// A child written before its owner, or a string referred to before it is written, is valid
+// MS-NRBF that our writer does not produce: the one-pass loader leaves it to the general one.
+TEST(ScriptMalformedControl, RecordsInAnotherOrderLoadTheGeneralWay) {
+  Craft c;
+  c.Root({{"a", 10}});
+  c.Dialogue(11);
+  c.Block(10, "a", {11, 12});
+  c.Begin(ClassId::VelReference, 12);
+  c.w.MemberReference(800);
+  c.Begin(ClassId::VelPass, 13);  // owned by nothing: read, then dropped
+  c.w.ObjectString(800, "wave");
+  const auto bytes = c.End();
+  EXPECT_EQ(ReadScriptInOrder(bytes), nullptr);
+  auto s = Script::FromBinary(bytes);
+  const auto& lines = *s->GetLabel("a").Contents;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(static_cast<Script::VelDialogueLine&>(*lines[0]).TextHash, "h");
+  EXPECT_EQ(static_cast<Script::VelReference&>(*lines[1]).Tag, "wave");
+}
+
 TEST_P(ScriptMalformed, FailsWithItsMessage) {
   const BadGraph& g = GetParam();
   const auto bytes = g.make();
+  // The one-pass loader must not accept what the general one refuses.
+  EXPECT_EQ(ReadScriptInOrder(bytes), nullptr);
   std::string message = ErrorOf([&] { Script::FromBinary(bytes); });
   const std::size_t at = message.find(" at byte offset ");
   ASSERT_NE(at, std::string::npos) << message;
@@ -441,6 +464,36 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                  },
                  "The strings of the script would take far more memory than the file's size", 0x09},
+        BadGraph{"ChildIsABoxedNumber",
+                 [] {
+                   return Simple([](Craft& c) {
+                     c.Root({{"a", 10}});
+                     c.Begin(ClassId::VelBlock, 10);
+                     c.Str("a");
+                     c.w.ArraySinglePrimitive(600, PrimitiveType::Int32, 0);
+                     c.w.Int32(-1);
+                     c.Ref(kRootId);
+                     c.Ref(0);
+                     c.w.ArraySingleObject(601, 1);
+                     c.w.Boxed(-1.5e300);
+                   });
+                 },
+                 "Member 'Contents' does not hold an object", 0x08},
+        BadGraph{"ParentIsABoxedNumber",
+                 [] {
+                   return Simple([](Craft& c) {
+                     c.Root({{"a", 10}});
+                     c.Block(10, "a", {11});
+                     c.Begin(ClassId::VelWhile, 11);
+                     c.Str("busy");
+                     c.w.UInt32(0);
+                     c.w.Int32(-1);
+                     c.w.ObjectNull();
+                     c.w.Boxed(-1.5e300);
+                     c.Items({});
+                   });
+                 },
+                 "Member '_parent' does not hold an object", 0x08},
         BadGraph{"NestedTooDeeply",
                  [] {
                    return Simple([](Craft& c) {

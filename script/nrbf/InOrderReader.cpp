@@ -1,0 +1,622 @@
+// The one-pass loader of script files laid out the way our writer lays them out (see
+// docs/script-file-layout.md): the header and the one library, the root with its block map in
+// place, then every graph object as a top-level record after the record that owns it. Each line
+// object is made as its record is read, straight into the list slot its owner left for it, and
+// its members are read into it; no intermediate document is built.
+//
+// It accepts only what the general reader (ScriptReader.cpp) accepts and builds the same graph.
+// On anything else, malformed or merely laid out otherwise (another header, records in another
+// order, objects written in place or before their owner, a class record in a non-canonical
+// form), it gives up and returns null, and the general reader then decides and words the error.
+// Every check of the general reader has its counterpart here, or a stricter one.
+
+#include <bit>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "script/Logger.h"
+#include "script/Script.h"
+#include "script/nrbf/GraphClasses.h"
+#include "script/nrbf/Reader.h"
+#include "script/nrbf/ScriptLayout.h"
+
+namespace Vellum::Nrbf {
+
+namespace {
+
+// Thrown to hand the stream to the general reader.
+struct NotInOrder {};
+
+[[noreturn]] void GiveUp() { throw NotInOrder{}; }
+
+using Mask = ClassMask;
+
+// What an object id stands for so far.
+enum class State : std::uint8_t {
+  Free,     // not met yet
+  String,   // a string record: offset and length
+  Inline,   // an array or map written in place (owned where it stands)
+  Root,     // the script
+  Pending,  // referred to by its owner, record not read yet: the owner's slot
+  Made,     // a line or the logger, made and owned
+};
+
+// Which kind of slot a pending object goes into.
+enum class SlotKind : std::uint8_t { Line, Block, Conditional, Choice, Logger };
+
+constexpr std::uint8_t kCarriesMeta = 0x80;  // the record carried the class's metadata
+constexpr std::uint8_t kHasParent = 0x40;    // its `_parent` member is not null
+constexpr std::uint8_t kLowBits = 0x1F;      // ClassId (Made, Inline, Root) or SlotKind (Pending)
+
+struct Entry {
+  // String: offset (low half) and length (high half); Pending: the slot; Made: the line.
+  std::uint64_t word = 0;
+  // Pending: the classes the slot may hold.
+  Mask allowed = 0;
+  // Pending and Made: nesting depth of the container (blocks of the map are at depth 1).
+  std::uint16_t depth = 0;
+  State state = State::Free;
+  std::uint8_t info = 0;
+};
+static_assert(sizeof(Entry) == 16);
+
+enum class Link : std::uint8_t { Parent, Target, CurrentIterable };
+struct BackReference {
+  Link link;
+  void* slot;
+  std::int32_t id;
+};
+
+// The canonical stream prefix: header (root 1, version 1.0) and the library.
+std::vector<std::uint8_t> Prefix() {
+  Writer w;
+  w.Header(kRootId);
+  w.Library(kLibraryId, kLibraryName);
+  return w.Take();
+}
+
+// Each class record as our writer writes it, from the class name on (after type and id).
+struct Canonical {
+  std::vector<std::uint8_t> prefix = Prefix();
+  std::vector<std::uint8_t> classes[kClassCount];
+  Canonical() {
+    for (std::size_t c = 0; c < kClassCount; ++c) {
+      Writer w;
+      w.ClassWithMembersAndTypes(0, Schema(static_cast<ClassId>(c)), kLibraryId);
+      std::vector<std::uint8_t> bytes = w.Take();
+      classes[c].assign(bytes.begin() + 5, bytes.end());
+    }
+  }
+};
+
+const Canonical& Forms() {
+  static const Canonical forms;
+  return forms;
+}
+
+// Fills a slot that its owner's record left null. The new pointer is constructed over the null
+// one rather than assigned, which would first read the slot back: by the time a record comes,
+// its owner's list is long out of the cache.
+template <typename T>
+void Put(void* slot, Script::Line* line) {
+  ::new (slot) std::unique_ptr<T>(static_cast<T*>(line));
+}
+
+class InOrderReader {
+ public:
+  explicit InOrderReader(std::span<const std::uint8_t> bytes)
+      : p_(bytes.data()),
+        size_(bytes.size()),
+        // The same allowances as the general reader's.
+        textBudget_(bytes.size() * 16 + (std::size_t(16) << 20)),
+        nullBudget_(bytes.size()),
+        // Ids index a table that grows as far as the ids met need: a writer numbering its
+        // objects in order needs a fifth of the stream's size. Larger ids are left to the
+        // general reader.
+        idLimit_(bytes.size() + 65536) {}
+
+  std::unique_ptr<Script> Read() {
+    const Canonical& forms = Forms();
+    if (size_ > kMaxStreamSize || size_ < forms.prefix.size() ||
+        std::memcmp(p_, forms.prefix.data(), forms.prefix.size()) != 0)
+      return nullptr;
+    pos_ = forms.prefix.size();
+    entries_.resize(std::min<std::size_t>(idLimit_, size_ / 16 + 64));
+    auto script = std::make_unique<Script>();
+    script->SetTextManager(nullptr);
+    root_ = script.get();
+
+    if (U8() != 0x05 || I32() != kRootId) return nullptr;
+    ClassRecord(ClassId::Script);
+    Entry& root = Define(kRootId, State::Root);
+    root.info = static_cast<std::uint8_t>(ClassId::Script) | kCarriesMeta;
+    FillScript(*script);
+
+    for (;;) {
+      const std::uint8_t r = U8();
+      if (r == 0x0B) break;
+      if (r != 0x05 && r != 0x01) GiveUp();
+      ObjectRecord(r);
+    }
+    if (pos_ != size_ || pending_ != 0) GiveUp();
+    Resolve();
+    return script;
+  }
+
+ private:
+  // ---- bytes ----
+  void Need(std::size_t n) const {
+    if (size_ - pos_ < n) GiveUp();
+  }
+  std::size_t Left() const noexcept { return size_ - pos_; }
+  std::uint8_t U8() {
+    Need(1);
+    return p_[pos_++];
+  }
+  std::uint32_t U32() {
+    Need(4);
+    std::uint32_t v = static_cast<std::uint32_t>(p_[pos_]) | static_cast<std::uint32_t>(p_[pos_ + 1]) << 8 |
+                      static_cast<std::uint32_t>(p_[pos_ + 2]) << 16 | static_cast<std::uint32_t>(p_[pos_ + 3]) << 24;
+    pos_ += 4;
+    return v;
+  }
+  std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+  bool Boolean() {
+    const std::uint8_t b = U8();
+    if (b > 1) GiveUp();
+    return b != 0;
+  }
+  // A count that is not negative and whose items, each `itemBytes` long at least, fit.
+  std::uint32_t Count(std::size_t itemBytes) {
+    const std::int32_t n = I32();
+    if (n < 0 || static_cast<std::uint64_t>(n) * itemBytes > Left()) GiveUp();
+    return static_cast<std::uint32_t>(n);
+  }
+  void Expect(std::uint8_t record) {
+    if (U8() != record) GiveUp();
+  }
+
+  // ---- ids ----
+  Entry& At(std::int32_t id) {
+    if (id <= 0 || static_cast<std::size_t>(id) >= idLimit_) GiveUp();
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= entries_.size()) entries_.resize(std::min(idLimit_, std::max(i + 1, entries_.size() * 2)));
+    return entries_[i];
+  }
+  Entry& Define(std::int32_t id, State state) {
+    Entry& e = At(id);
+    if (e.state != State::Free) GiveUp();
+    e.state = state;
+    return e;
+  }
+  // An array or map written in place.
+  void InlineObject() { Define(I32(), State::Inline); }
+
+  // ---- strings ----
+  std::string_view View(const Entry& e) const {
+    return {reinterpret_cast<const char*>(p_) + static_cast<std::uint32_t>(e.word), static_cast<std::size_t>(e.word >> 32)};
+  }
+  std::string_view NewString() {
+    const std::int32_t id = I32();
+    std::uint32_t n = 0;
+    for (int i = 0;; ++i) {
+      const std::uint8_t b = U8();
+      if (i == 4 && b > 0x07) GiveUp();
+      n |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if (!(b & 0x80)) break;
+    }
+    if (n > Left()) GiveUp();
+    const std::string_view text(reinterpret_cast<const char*>(p_) + pos_, n);
+    if (!IsValidUtf8(text)) GiveUp();
+    Entry& e = Define(id, State::String);
+    e.word = static_cast<std::uint64_t>(pos_) | static_cast<std::uint64_t>(n) << 32;
+    pos_ += n;
+    return text;
+  }
+  // A string member or item: a new string record, or a reference to one read before. Each
+  // copy counts against the same allowance as in the general reader.
+  std::string_view Text() {
+    const std::uint8_t r = U8();
+    std::string_view text;
+    if (r == 0x06) {
+      text = NewString();
+    } else if (r == 0x09) {
+      const Entry& e = At(I32());
+      if (e.state != State::String) GiveUp();
+      text = View(e);
+    } else {
+      GiveUp();
+    }
+    if (text.size() > textBudget_) GiveUp();
+    textBudget_ -= text.size();
+    return text;
+  }
+  static void Assign(std::string& field, std::string_view text) { field.assign(text.data(), text.size()); }
+
+  // ---- classes ----
+  // The rest of a class record: it must be the canonical record of `want`.
+  void ClassRecord(ClassId want) {
+    const std::vector<std::uint8_t>& form = Forms().classes[static_cast<std::size_t>(want)];
+    Need(form.size());
+    if (std::memcmp(p_ + pos_, form.data(), form.size()) != 0) GiveUp();
+    pos_ += form.size();
+  }
+  // The class a class record names, matched against the canonical records by name.
+  ClassId AnyClassRecord() {
+    const Canonical& forms = Forms();
+    for (std::size_t c = 0; c < kClassCount; ++c) {
+      const std::vector<std::uint8_t>& form = forms.classes[c];
+      if (Left() >= form.size() && std::memcmp(p_ + pos_, form.data(), form.size()) == 0) {
+        pos_ += form.size();
+        return static_cast<ClassId>(c);
+      }
+    }
+    GiveUp();
+  }
+
+  // ---- owned objects ----
+  // A reference to an object the current one owns: the slot waits for the object's record.
+  void Owned(std::int32_t id, void* slot, SlotKind kind, Mask allowed, int depth) {
+    Entry& e = At(id);
+    if (e.state != State::Free) GiveUp();
+    e.state = State::Pending;
+    e.word = reinterpret_cast<std::uintptr_t>(slot);
+    e.info = static_cast<std::uint8_t>(kind);
+    e.allowed = allowed;
+    e.depth = static_cast<std::uint16_t>(depth);
+    ++pending_;
+  }
+
+  // The items of an ObjectArray of owned objects: references, nulls and runs of nulls.
+  template <typename T>
+  void OwnedItems(std::vector<std::unique_ptr<T>>& list, SlotKind kind, Mask allowed, int depth) {
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    list.resize(n);
+    for (std::uint32_t i = 0; i < n;) {
+      const std::uint8_t r = U8();
+      if (r == 0x09) {
+        Owned(I32(), &list[i], kind, allowed, depth);
+        ++i;
+      } else if (r == 0x0A) {
+        ++i;
+      } else if (r == 0x0D || r == 0x0E) {
+        const std::uint32_t run = r == 0x0D ? U8() : U32();
+        if (run == 0 || run > 0x7FFFFFFFu || run > n - i || run > nullBudget_) GiveUp();
+        nullBudget_ -= run;
+        i += run;
+      } else {
+        GiveUp();
+      }
+    }
+  }
+
+  template <typename T>
+  void Contents(std::optional<std::vector<std::unique_ptr<T>>>& contents, SlotKind kind, Mask allowed, int depth) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) {
+      contents.reset();
+      return;
+    }
+    if (r != 0x10) GiveUp();
+    contents.emplace();
+    OwnedItems(*contents, kind, allowed, depth + 1);
+  }
+
+  // A link member: null, or a reference bound now when its target was read before, else at
+  // the end.
+  void Defer(Link link, void* slot) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) return;
+    if (r != 0x09) GiveUp();
+    LinkTo(link, slot, I32());
+  }
+  void LinkTo(Link link, void* slot, std::int32_t id) {
+    const Entry& e = At(id);
+    if (e.state == State::Made) {
+      Bind(link, slot, e);
+    } else {
+      backReferences_.push_back({link, slot, id});
+    }
+  }
+
+  // ---- the root ----
+  void FillScript(Script& s) {
+    // Blocks: the map in place, its keys and values arrays in place.
+    Expect(0x05);
+    const std::int32_t mapId = I32();
+    ClassRecord(ClassId::BlockMap);
+    Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
+    Expect(0x11);
+    InlineObject();
+    // Each key is a string record or a reference: five bytes at least.
+    const std::uint32_t n = Count(5);
+    s.Blocks.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      const std::string_view label = Text();
+      if (!s.Blocks.TryAdd(label, nullptr)) GiveUp();
+    }
+    Expect(0x10);
+    InlineObject();
+    if (Count(1) != n) GiveUp();
+    for (std::uint32_t i = 0; i < n;) {
+      const std::uint8_t r = U8();
+      if (r == 0x09) {
+        Owned(I32(), &s.Blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+        ++i;
+      } else if (r == 0x0A) {
+        ++i;
+      } else if (r == 0x0D || r == 0x0E) {
+        const std::uint32_t run = r == 0x0D ? U8() : U32();
+        if (run == 0 || run > 0x7FFFFFFFu || run > n - i || run > nullBudget_) GiveUp();
+        nullBudget_ -= run;
+        i += run;
+      } else {
+        GiveUp();
+      }
+    }
+    Assign(s.StartingLabel, Text());
+    const std::uint8_t choice = U8();
+    if (choice == 0x08) {
+      if (U8() != static_cast<std::uint8_t>(PrimitiveType::UInt32)) GiveUp();
+      s.CurrentChoiceIndex = U32();
+    } else if (choice != 0x0A) {
+      GiveUp();
+    }
+    s.RepeatLastLineOnRecover = Boolean();
+    Defer(Link::CurrentIterable, &s.CurrentIterable);
+    s.CurrentIterableLine = I32();
+    s.NumberOfMenus = I32();
+    s.CurrentBlockID = I32();
+    s.HasReturned = Boolean();
+    const std::uint8_t logger = U8();
+    if (logger == 0x09) {
+      Owned(I32(), &s._logger, SlotKind::Logger, Bit(ClassId::Logger), 1);
+    } else if (logger != 0x0A) {
+      GiveUp();
+    }
+  }
+
+  // ---- graph objects ----
+  void ObjectRecord(std::uint8_t r) {
+    const std::int32_t id = I32();
+    ClassId c;
+    std::uint8_t meta = 0;
+    if (r == 0x05) {
+      c = AnyClassRecord();
+      meta = kCarriesMeta;
+    } else {
+      const Entry& source = At(I32());
+      if (!(source.info & kCarriesMeta) || source.state == State::Free || source.state == State::Pending) GiveUp();
+      c = static_cast<ClassId>(source.info & kLowBits);
+    }
+    Entry& e = At(id);
+    if (e.state != State::Pending || !(e.allowed & Bit(c))) GiveUp();
+    const int depth = e.depth;
+    void* slot = reinterpret_cast<void*>(static_cast<std::uintptr_t>(e.word));
+    // The slot is written once the line is allocated; fetch it meanwhile.
+    __builtin_prefetch(slot, 1);
+    const auto kind = static_cast<SlotKind>(e.info);
+    e.state = State::Made;
+    e.info = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c) | meta);
+    --pending_;
+    if (kind == SlotKind::Logger) {
+      auto* logger = new Logger(true);
+      static_cast<std::unique_ptr<Logger>*>(slot)->reset(logger);
+      logger->Enabled = Boolean();
+      Assign(logger->Name, Text());
+      Expect(0x0A);
+      return;
+    }
+    if (depth > kMaxNesting) GiveUp();
+    Script::Line* line = MakeLine(c).release();
+    if (!line) GiveUp();
+    switch (kind) {
+      case SlotKind::Line: Put<Script::Line>(slot, line); break;
+      case SlotKind::Block: Put<Script::VelBlock>(slot, line); break;
+      case SlotKind::Conditional: Put<Script::Conditional>(slot, line); break;
+      case SlotKind::Choice: Put<Script::VelChoice>(slot, line); break;
+      case SlotKind::Logger: break;
+    }
+    // The entry may move while the line's members are read (the table grows).
+    entries_[static_cast<std::size_t>(id)].word = reinterpret_cast<std::uintptr_t>(line);
+    FillLine(*line, c, id, depth);
+  }
+
+  template <typename C>
+  void Links(C& c, std::int32_t id, SlotKind kind, Mask children, int depth) {
+    const std::uint8_t script = U8();
+    if (script == 0x09) {
+      if (I32() != kRootId) GiveUp();
+      c._script = root_;
+    } else if (script != 0x0A) {
+      GiveUp();
+    }
+    // Marked before it is bound, so that a block naming itself as its parent is refused.
+    const std::uint8_t parent = U8();
+    if (parent == 0x09) {
+      const std::int32_t target = I32();
+      At(id).info |= kHasParent;
+      LinkTo(Link::Parent, &c._parent, target);
+    } else if (parent != 0x0A) {
+      GiveUp();
+    }
+    Contents(c.Contents, kind, children, depth);
+  }
+
+  template <typename C>
+  void Iterable(C& c, std::int32_t id, int depth) {
+    c._current_index = I32();
+    Links(c, id, SlotKind::Line, kLines, depth);
+  }
+
+  void FillChoice(Script::VelChoice& c, std::int32_t id, int depth) {
+    Assign(c.Tag, Text());
+    Assign(c.TextHash, Text());
+    c.ToInterpolate = Boolean();
+    Iterable(c, id, depth);
+  }
+
+  void FillLine(Script::Line& line, ClassId c, std::int32_t id, int depth) {
+    switch (c) {
+      case ClassId::VelBlock: {
+        auto& b = static_cast<Script::VelBlock&>(line);
+        Assign(b.Label, Text());
+        Expect(0x0F);
+        InlineObject();
+        const std::int32_t n = I32();
+        if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
+        if (n < 0 || static_cast<std::uint64_t>(n) * 4 > Left()) GiveUp();
+        b.FromInstanceIDs.resize(static_cast<std::size_t>(n));
+        for (std::int32_t& v : b.FromInstanceIDs) v = I32();
+        Iterable(b, id, depth);
+        break;
+      }
+      case ClassId::Conditional:
+      case ClassId::If:
+      case ClassId::ElseIf:
+      case ClassId::Else: {
+        auto& k = static_cast<Script::Conditional&>(line);
+        Assign(k.Tag, Text());
+        Iterable(k, id, depth);
+        break;
+      }
+      case ClassId::VelIfElse:
+        Links(static_cast<Script::VelIfElse&>(line), id, SlotKind::Conditional, kConditionals, depth);
+        break;
+      case ClassId::VelWhile: {
+        auto& w = static_cast<Script::VelWhile&>(line);
+        Assign(w.Tag, Text());
+        w.Iterations = U32();
+        Iterable(w, id, depth);
+        break;
+      }
+      case ClassId::VelNamedChoice:
+        Assign(static_cast<Script::VelChoice::VelNamedChoice&>(line).Label, Text());
+        FillChoice(static_cast<Script::VelChoice&>(line), id, depth);
+        break;
+      case ClassId::VelAnonymousChoice:
+        FillChoice(static_cast<Script::VelChoice&>(line), id, depth);
+        break;
+      case ClassId::VelMenu: {
+        auto& m = static_cast<Script::VelMenu&>(line);
+        const std::uint8_t r = U8();
+        if (r == 0x08) {
+          if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
+          m.Duration = I32();
+        } else if (r != 0x0A) {
+          GiveUp();
+        }
+        Links(m, id, SlotKind::Choice, kChoices, depth);
+        break;
+      }
+      case ClassId::VelDialogueLine: {
+        auto& d = static_cast<Script::VelDialogueLine&>(line);
+        d.ToInterpolate = Boolean();
+        Assign(d.Tag, Text());
+        Assign(d.ParentLabel, Text());
+        Assign(d.TextHash, Text());
+        break;
+      }
+      case ClassId::VelGoTo: {
+        auto& g = static_cast<Script::VelGoTo&>(line);
+        Assign(g._target, Text());
+        g.IsCall = Boolean();
+        Defer(Link::Target, &g.Target);
+        break;
+      }
+      case ClassId::VelReference:
+        Assign(static_cast<Script::VelReference&>(line).Tag, Text());
+        break;
+      case ClassId::VelFunction: {
+        auto& f = static_cast<Script::VelFunction&>(line);
+        Arguments(f._argv);
+        Assign(f.Tag, Text());
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void Arguments(std::vector<Literal>& argv) {
+    Expect(0x10);
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    argv.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      Need(1);
+      const std::uint8_t r = p_[pos_];
+      if (r == 0x06 || r == 0x09) {
+        argv.emplace_back(std::string(Text()));
+        continue;
+      }
+      Expect(0x08);
+      switch (static_cast<PrimitiveType>(U8())) {
+        case PrimitiveType::Boolean: argv.emplace_back(Boolean()); break;
+        case PrimitiveType::Int32: argv.emplace_back(I32()); break;
+        case PrimitiveType::Single: argv.emplace_back(std::bit_cast<float>(U32())); break;
+        case PrimitiveType::Double: {
+          const std::uint64_t low = U32();
+          argv.emplace_back(std::bit_cast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
+          break;
+        }
+        default: GiveUp();
+      }
+    }
+  }
+
+  // ---- links ----
+  void Resolve() {
+    for (const BackReference& r : backReferences_) {
+      const Entry& e = At(r.id);
+      if (e.state != State::Made) GiveUp();
+      Bind(r.link, r.slot, e);
+    }
+  }
+
+  // Checks a link's target, a line made and owned, and stores it.
+  static void Bind(Link link, void* slot, const Entry& e) {
+    const auto c = static_cast<ClassId>(e.info & kLowBits);
+    auto* target = reinterpret_cast<Script::Line*>(static_cast<std::uintptr_t>(e.word));
+    switch (link) {
+      case Link::Parent:
+        // A parent is a top-level block: one whose own `_parent` is null.
+        if (c != ClassId::VelBlock || (e.info & kHasParent)) GiveUp();
+        *static_cast<Script::VelBlock**>(slot) = static_cast<Script::VelBlock*>(target);
+        break;
+      case Link::Target:
+        if (c != ClassId::VelBlock) GiveUp();
+        *static_cast<Script::VelBlock**>(slot) = static_cast<Script::VelBlock*>(target);
+        break;
+      case Link::CurrentIterable:
+        if (!(kIterables & Bit(c))) GiveUp();
+        *static_cast<Script::IterableContainer**>(slot) = static_cast<Script::IterableContainer*>(target);
+        break;
+    }
+  }
+
+  const std::uint8_t* p_;
+  std::size_t size_;
+  std::size_t pos_ = 0;
+  std::size_t textBudget_;
+  std::size_t nullBudget_;
+  std::size_t idLimit_;
+  std::size_t pending_ = 0;
+  std::vector<Entry> entries_;
+  std::vector<BackReference> backReferences_;
+  Script* root_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Script> ReadScriptInOrder(std::span<const std::uint8_t> bytes) {
+  try {
+    return InOrderReader(bytes).Read();
+  } catch (const NotInOrder&) {
+    return nullptr;
+  }
+}
+
+}  // namespace Vellum::Nrbf
