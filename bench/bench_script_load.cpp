@@ -23,6 +23,7 @@
 #include "script/TextManager.h"
 #include "script/Utils.h"
 #include "script/nrbf/Reader.h"
+#include "script/nrbf/ScriptLayout.h"
 
 namespace {
 
@@ -111,6 +112,15 @@ void BM_FromBinary(benchmark::State& state) {
   Sizes(state, e);
 }
 
+// The general loader, which a stream laid out otherwise than our writer lays it out goes to:
+// the document of records first, then the graph.
+void BM_FromBinaryAnyOrder(benchmark::State& state) {
+  const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
+  const std::vector<std::uint8_t> bytes = ReadBytes(e.script);
+  Timed(state, [&] { return Vellum::Nrbf::ReadScriptAnyOrder(bytes); });
+  Sizes(state, e);
+}
+
 // The record level alone: the stream read into records and values, references resolved.
 void BM_ReadRecords(benchmark::State& state) {
   const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
@@ -181,6 +191,7 @@ constexpr std::int64_t kLarge = 100000;
 
 VELLUM_LOAD_BENCH(BM_LoadScript);
 VELLUM_LOAD_BENCH(BM_FromBinary);
+VELLUM_LOAD_BENCH(BM_FromBinaryAnyOrder);
 VELLUM_LOAD_BENCH(BM_ReadRecords);
 VELLUM_LOAD_BENCH(BM_LoadStrings);
 VELLUM_LOAD_BENCH(BM_LoadStringsOwnedRows);

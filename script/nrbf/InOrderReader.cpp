@@ -54,7 +54,7 @@ struct Entry {
   std::uint64_t word = 0;
   // Pending: the classes the slot may hold.
   Mask allowed = 0;
-  // Pending and Made: nesting depth of the container (blocks of the map are at depth 1).
+  // Pending: nesting depth of the line to come (blocks of the map are at depth 1).
   std::uint16_t depth = 0;
   State state = State::Free;
   std::uint8_t info = 0;
@@ -122,7 +122,8 @@ class InOrderReader {
         std::memcmp(p_, forms.prefix.data(), forms.prefix.size()) != 0)
       return nullptr;
     pos_ = forms.prefix.size();
-    entries_.resize(std::min<std::size_t>(idLimit_, size_ / 16 + 64));
+    // Our writer's files hold about one id per 25 bytes; the table grows if a file holds more.
+    entries_.resize(std::min<std::size_t>(idLimit_, size_ / 24 + 64));
     auto script = std::make_unique<Script>();
     script->SetTextManager(nullptr);
     root_ = script.get();
@@ -268,16 +269,14 @@ class InOrderReader {
     ++pending_;
   }
 
-  // The items of an ObjectArray of owned objects: references, nulls and runs of nulls.
-  template <typename T>
-  void OwnedItems(std::vector<std::unique_ptr<T>>& list, SlotKind kind, Mask allowed, int depth) {
-    InlineObject();
-    const std::uint32_t n = Count(1);
-    list.resize(n);
+  // The `n` items of an ObjectArray of owned objects: references, each handed to `own` with
+  // its position, nulls and runs of nulls.
+  template <typename Own>
+  void OwnedItems(std::uint32_t n, Own own) {
     for (std::uint32_t i = 0; i < n;) {
       const std::uint8_t r = U8();
       if (r == 0x09) {
-        Owned(I32(), &list[i], kind, allowed, depth);
+        own(i, I32());
         ++i;
       } else if (r == 0x0A) {
         ++i;
@@ -300,8 +299,10 @@ class InOrderReader {
       return;
     }
     if (r != 0x10) GiveUp();
-    contents.emplace();
-    OwnedItems(*contents, kind, allowed, depth + 1);
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    auto& list = contents.emplace(n);
+    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) { Owned(id, &list[i], kind, allowed, depth + 1); });
   }
 
   // A link member: null, or a reference bound now when its target was read before, else at
@@ -340,22 +341,9 @@ class InOrderReader {
     Expect(0x10);
     InlineObject();
     if (Count(1) != n) GiveUp();
-    for (std::uint32_t i = 0; i < n;) {
-      const std::uint8_t r = U8();
-      if (r == 0x09) {
-        Owned(I32(), &s.Blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
-        ++i;
-      } else if (r == 0x0A) {
-        ++i;
-      } else if (r == 0x0D || r == 0x0E) {
-        const std::uint32_t run = r == 0x0D ? U8() : U32();
-        if (run == 0 || run > 0x7FFFFFFFu || run > n - i || run > nullBudget_) GiveUp();
-        nullBudget_ -= run;
-        i += run;
-      } else {
-        GiveUp();
-      }
-    }
+    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
+      Owned(id, &s.Blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+    });
     Assign(s.StartingLabel, Text());
     const std::uint8_t choice = U8();
     if (choice == 0x08) {
@@ -419,8 +407,9 @@ class InOrderReader {
       case SlotKind::Choice: Put<Script::VelChoice>(slot, line); break;
       case SlotKind::Logger: break;
     }
-    // The entry may move while the line's members are read (the table grows).
-    entries_[static_cast<std::size_t>(id)].word = reinterpret_cast<std::uintptr_t>(line);
+    // Set before the members are read: they may link back to the line itself. (They may also
+    // grow the table, so `e` is not used after this.)
+    e.word = reinterpret_cast<std::uintptr_t>(line);
     FillLine(*line, c, id, depth);
   }
 
