@@ -85,7 +85,8 @@ void Sizes(benchmark::State& state, const Edition& e) {
   state.counters["string_bytes"] = static_cast<double>(std::filesystem::file_size(e.strings));
 }
 
-// Releasing the graph is not part of loading it (the host drops the old script at its leisure).
+// Releasing the graph is not part of loading it; BM_DropScript times it on its own (the edition
+// loader drops the previous script once the next one is in place, in the same call).
 template <typename F>
 void Timed(benchmark::State& state, F&& load) {
   for (auto _ : state) {
@@ -177,6 +178,17 @@ void BM_PrimeAndValidate(benchmark::State& state) {
   }
 }
 
+void BM_DropScript(benchmark::State& state) {
+  const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
+  const std::vector<std::uint8_t> bytes = ReadBytes(e.script);
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto script = Vellum::Script::FromBinary(bytes);
+    state.ResumeTiming();
+    script.reset();
+  }
+}
+
 void BM_ToBinary(benchmark::State& state) {
   const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
   auto script = Vellum::Script::FromBinary(ReadBytes(e.script));
@@ -196,6 +208,7 @@ VELLUM_LOAD_BENCH(BM_ReadRecords);
 VELLUM_LOAD_BENCH(BM_LoadStrings);
 VELLUM_LOAD_BENCH(BM_LoadStringsOwnedRows);
 VELLUM_LOAD_BENCH(BM_PrimeAndValidate);
+VELLUM_LOAD_BENCH(BM_DropScript);
 VELLUM_LOAD_BENCH(BM_ToBinary);
 
 }  // namespace
