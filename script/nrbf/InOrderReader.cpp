@@ -243,7 +243,7 @@ class InOrderReader {
     if (std::memcmp(p_ + pos_, form.data(), form.size()) != 0) GiveUp();
     pos_ += form.size();
   }
-  // The class a class record names, matched against the canonical records by name.
+  // The class of a class record: the canonical record it equals byte for byte.
   ClassId AnyClassRecord() {
     const Canonical& forms = Forms();
     for (std::size_t c = 0; c < kClassCount; ++c) {
@@ -307,7 +307,7 @@ class InOrderReader {
 
   // A link member: null, or a reference bound now when its target was read before, else at
   // the end.
-  void Defer(Link link, void* slot) {
+  void LinkMember(Link link, void* slot) {
     const std::uint8_t r = U8();
     if (r == 0x0A) return;
     if (r != 0x09) GiveUp();
@@ -353,7 +353,7 @@ class InOrderReader {
       GiveUp();
     }
     s.RepeatLastLineOnRecover = Boolean();
-    Defer(Link::CurrentIterable, &s.CurrentIterable);
+    LinkMember(Link::CurrentIterable, &s.CurrentIterable);
     s.CurrentIterableLine = I32();
     s.NumberOfMenus = I32();
     s.CurrentBlockID = I32();
@@ -512,7 +512,7 @@ class InOrderReader {
         auto& g = static_cast<Script::VelGoTo&>(line);
         Assign(g._target, Text());
         g.IsCall = Boolean();
-        Defer(Link::Target, &g.Target);
+        LinkMember(Link::Target, &g.Target);
         break;
       }
       case ClassId::VelReference:
