@@ -233,6 +233,13 @@ class InOrderReader {
     textBudget_ -= text.size();
     return text;
   }
+  // An optional number member: null, or boxed with exactly this four-byte type (its bits).
+  std::optional<std::uint32_t> OptionalNumber(PrimitiveType type) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) return std::nullopt;
+    if (r != 0x08 || U8() != static_cast<std::uint8_t>(type)) GiveUp();
+    return U32();
+  }
   static void Assign(std::string& field, std::string_view text) { field.assign(text.data(), text.size()); }
 
   // ---- classes ----
@@ -345,13 +352,7 @@ class InOrderReader {
       Owned(id, &s.Blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
     });
     Assign(s.StartingLabel, Text());
-    const std::uint8_t choice = U8();
-    if (choice == 0x08) {
-      if (U8() != static_cast<std::uint8_t>(PrimitiveType::UInt32)) GiveUp();
-      s.CurrentChoiceIndex = U32();
-    } else if (choice != 0x0A) {
-      GiveUp();
-    }
+    if (const auto choice = OptionalNumber(PrimitiveType::UInt32)) s.CurrentChoiceIndex = *choice;
     s.RepeatLastLineOnRecover = Boolean();
     LinkMember(Link::CurrentIterable, &s.CurrentIterable);
     s.CurrentIterableLine = I32();
@@ -490,13 +491,7 @@ class InOrderReader {
         break;
       case ClassId::VelMenu: {
         auto& m = static_cast<Script::VelMenu&>(line);
-        const std::uint8_t r = U8();
-        if (r == 0x08) {
-          if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
-          m.Duration = I32();
-        } else if (r != 0x0A) {
-          GiveUp();
-        }
+        if (const auto duration = OptionalNumber(PrimitiveType::Int32)) m.Duration = static_cast<std::int32_t>(*duration);
         Links(m, id, SlotKind::Choice, kChoices, depth);
         break;
       }
