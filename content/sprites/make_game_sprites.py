@@ -12,7 +12,11 @@ definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy).
 
 import math
 import os
+import sys
 
+import draw_endings
+import draw_heroine
+import draw_places
 from make_sprites import HERE, LINE, el, linear, outlined, path, radial, stroke, svg
 
 # Shared interface palette (the dialogue panel and choice button of the demo use it too).
@@ -527,15 +531,82 @@ SPRITES = {
 }
 
 
+def prop_potion(kind):
+    """The potion as a small prop to stand on a table: the flask alone."""
+    out = el("ellipse", cx=90, cy=232, rx=60, ry=8, fill=PLUM, opacity="0.15")
+    return svg((0, 0, 180, 240), out + potion_bottle(90, 230, 0.8, kind))
+
+
+for _kind in POTION:
+    SPRITES[f"prop_potion_{_kind}"] = lambda k=_kind: prop_potion(k)
+SPRITES.update(draw_places.SPRITES)
+SPRITES.update(draw_endings.SPRITES)
+SPRITES.update(draw_heroine.sprites())
+
+
 def write(name, text):
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 
-def main():
+ROOMS = ["BG_Corridor", "BG_Playroom", "BG_Bed", "BG_DiningRoom", "BG_Stair",
+         "BG_Beach", "BG_Garden", "BG_Street", "BG_Night"]
+ENDINGS = [f"CG_Ending_{n}" for n in range(1, 10)]
+PROPS = ["prop_teacup", "prop_potion_pink", "prop_potion_yellow", "prop_potion_trans", "prop_letter", "prop_cake"]
+
+ART_HEADER = """# The game's pictures as displayables, by sprite name: the rooms (tag bg), the ending
+# pictures (tag cg), the props (tag prop) and Ellin (tag ellin) in two poses with eight
+# expressions, each also in her seven costumes. Written by content/sprites/make_game_sprites.py:
+# change the drawings or this list there, not here. Layer positions: content/sprites/README.md.
+
+label init_art:
+"""
+
+
+def art_script():
+    """The label that defines every picture of the game; the story's init calls it."""
+    lines = [ART_HEADER]
+    for names, tag in ((ROOMS, "bg"), (ENDINGS, "cg"), (PROPS, "prop")):
+        for name in names:
+            lines.append(f'    defineDisplayable("{name}", "{name}", "{tag}")\n')
+    for pose in draw_heroine.POSES:
+        for costume in [""] + draw_heroine.COSTUMES:
+            for e in draw_heroine.EXPRESSIONS:
+                parts = draw_heroine.layers(pose, e, costume)
+                name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                args = ", ".join(f'"{sprite}", {x}, {y}' for sprite, x, y in parts)
+                lines.append(f'    composite{len(parts)}(800, 1400, {args}, "{name}", "ellin")\n')
+    return "".join(lines)
+
+
+def composite_preview(layer_list, width=800, height=1400):
+    """One SVG that stacks the given layers the way a composite displayable does (for looking only)."""
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">\n']
+    for name, x, y in layer_list:
+        with open(os.path.join(HERE, name + ".svg"), encoding="utf-8") as f:
+            text = f.read()
+        out.append(text.replace("<svg ", f'<svg x="{x}" y="{y}" ', 1))
+    out.append("</svg>\n")
+    return "".join(out)
+
+
+def main(argv):
     for name, draw in SPRITES.items():
         write(name, draw())
+    script = art_script()
+    for edition in ("RPY", "RPY_JPN"):
+        with open(os.path.join(HERE, "..", edition, "art.rpy"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(script)
+    if len(argv) > 2 and argv[1] == "--preview":
+        target = argv[2]
+        os.makedirs(target, exist_ok=True)
+        for pose in draw_heroine.POSES:
+            for costume in [""] + draw_heroine.COSTUMES:
+                for e in draw_heroine.EXPRESSIONS:
+                    name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                    with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
+                        f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)
