@@ -1,34 +1,29 @@
 """The nine ending pictures (1080 x 1920), each a warm scene with Ellin.
 
-Ellin is drawn from her own layers (draw_heroine), placed and scaled as one
-nested picture, so she looks the same in the endings as in the story.
+Ellin is drawn by the same code as her layers (draw_heroine), as one scaled
+group, so she looks the same in the endings as in the story.
 Foreground pieces (a hill, a blanket, a counter, the audience) are drawn
 over her where a scene shows her from the waist up.
 """
 
 import math
-import re
 
 import draw_heroine as ellin
 from draw_places import (GOLD, H, LINE, ROSE, ROSE_DARK, W, cloud, el, heart_path, linear, outlined, path, poly,
-                         radial, rect, screen, star_path, stroke)
+                         radial, rect, star_path, stroke)
+from draw_places import screen as places_screen
 
 
 def figure(pose, expression, costume, x, y, scale, over=""):
     """Ellin's 800 x 1400 figure with its top-left corner at (x, y), scaled; `over` is drawn
-    in her figure space on top of her (an apron, something held in her hands)."""
-    def nested(text, box):
-        bx, by, bw, bh = box
-        text = re.sub(r'width="[\d.]+" height="[\d.]+"', f'width="{bw}" height="{bh}"', text, count=1)
-        return text.replace("<svg ", f'<svg x="{bx}" y="{by}" ', 1)
-
-    draw = {"body": lambda: ellin.body_layer(pose, costume), "head": lambda: ellin.head_layer(pose),
-            "face": lambda: ellin.expression_layer(pose, expression)}
-    parts = nested(draw["body"](), ellin.FIGURE) + nested(draw["head"](), ellin.HEAD_BOX[pose])
-    parts += nested(draw["face"](), ellin.FACE_BOX[pose])
-    if costume:
-        parts += nested(ellin.top_layer(pose, costume), ellin.TOP_BOX[pose])
+    in her figure space on top of her (an apron, something held in her hands). Her eyes'
+    gradient is among the defs that screen() below adds."""
+    parts = ellin.figure_parts(pose, expression, costume)
     return f'  <g transform="translate({x} {y}) scale({scale})">\n{parts}{over}  </g>\n'
+
+
+def screen(body, defs=""):
+    return places_screen(body, defs + ellin.FACE_DEFS)
 
 
 def sparkles(points, color="#fff6c8"):

@@ -187,24 +187,29 @@ SIDE_LOCK = ("M 298,320 C 284,400 292,470 280,560 C 276,600 284,620 290,634 "
              "C 300,610 316,590 318,540 C 322,470 318,400 318,330 Z")
 
 
-def head_layer(pose):
+def head_parts(pose):
     out = ""
     for cx in (322, 478):
         out += el("ellipse", cx=cx, cy=346, rx=12, ry=20, fill=SKIN, stroke=LINE, stroke_width=4)
     out += outlined(FACE, SKIN)
     out += stroke("M 399,366 L 402,374", SKIN_SHADE, 4)
-    out += outlined(FRONT_HAIR, HAIR, 4, HAIR_LINE)
-    out += path("M 330,196 C 372,172 430,172 470,194 C 464,206 458,208 450,204 "
-                "C 418,190 382,190 350,204 C 342,208 336,206 330,196 Z", HAIR_SHINE, opacity="0.8")
-    out += stroke("M 352,232 C 372,210 410,200 444,212", HAIR_SHADE, 4)
+    # The side locks fall in front of her shoulders; their tops tuck under the front hair.
     for d in (SIDE_LOCK, mirror_x(SIDE_LOCK)):
         out += outlined(d, HAIR, 4, HAIR_LINE)
     out += stroke("M 302,400 C 300,460 298,520 290,600", HAIR_SHADE, 3)
     out += stroke(mirror_x("M 302,400 C 300,460 298,520 290,600"), HAIR_SHADE, 3)
+    out += outlined(FRONT_HAIR, HAIR, 4, HAIR_LINE)
+    out += path("M 330,196 C 372,172 430,172 470,194 C 464,206 458,208 450,204 "
+                "C 418,190 382,190 350,204 C 342,208 336,206 330,196 Z", HAIR_SHINE, opacity="0.8")
+    out += stroke("M 352,232 C 372,210 410,200 444,212", HAIR_SHADE, 4)
     # A slim gold hairpin above her left temple, as she always wears it.
     out += stroke("M 454,250 L 492,236", GOLD_DARK, 7)
     out += stroke("M 454,250 L 492,236", GOLD, 4)
-    return svg(HEAD_BOX[pose], tilted(out, pose))
+    return tilted(out, pose)
+
+
+def head_layer(pose):
+    return svg(HEAD_BOX[pose], head_parts(pose))
 
 
 # ---------------------------------------------------------- expressions
@@ -286,7 +291,6 @@ def expression_parts(name):
         out = stroke("M 336,298 Q 358,300 378,308", HAIR_SHADE, 5) + stroke("M 464,298 Q 442,300 422,308", HAIR_SHADE, 5)
         out += eye(l, lid=5) + eye(r, lid=5) + cheeks(True)
         out += mouth_fill("M 392,404 Q 400,396 408,404 Q 400,410 392,404 Z")
-        out += stroke("M 468,384 Q 476,392 470,400", LINE, 3, opacity="0.6")
         return out
     if name == "sleepy":
         out = brows(302, 302, bend=3)
@@ -581,13 +585,17 @@ OUTFITS = {
 }
 
 
-def body_layer(pose, costume=""):
+def body_parts(pose, costume=""):
     draw, long_hair = OUTFITS[costume]
     out = veil_back(pose) if costume == "sister" else back_hair(pose, long_hair)
     out += neck()
     out += draw(pose)
     out += hands(pose)
-    return svg(FIGURE, out)
+    return out
+
+
+def body_layer(pose, costume=""):
+    return svg(FIGURE, body_parts(pose, costume))
 
 
 # --------------------------------------------------------------- tops
@@ -679,8 +687,20 @@ TOPS = {"doggy": top_doggy, "bikini": top_bikini, "dress": top_dress, "witch": t
         "sister": top_sister, "hanbok": top_hanbok, "kimono": top_kimono}
 
 
+def top_parts(pose, costume):
+    return tilted(TOPS[costume](), pose)
+
+
 def top_layer(pose, costume):
-    return svg(TOP_BOX[pose], tilted(TOPS[costume](), pose))
+    return svg(TOP_BOX[pose], top_parts(pose, costume))
+
+
+def figure_parts(pose, expression, costume=""):
+    """The whole picture drawn in figure space, without cut-outs (for scenes that show her)."""
+    out = body_parts(pose, costume) + head_parts(pose) + tilted(expression_parts(expression), pose)
+    if costume:
+        out += top_parts(pose, costume)
+    return out
 
 
 # ----------------------------------------------------------- sprites
