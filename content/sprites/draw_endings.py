@@ -7,10 +7,11 @@ over her where a scene shows her from the waist up.
 """
 
 import math
+import random
 
 import draw_heroine as ellin
 from draw_places import (GOLD, H, LINE, ROSE, ROSE_DARK, W, cloud, el, heart_path, linear, outlined, path, poly,
-                         radial, rect, star_path, stroke)
+                         plant, radial, rect, star_path, stroke)
 from draw_places import screen as places_screen
 
 
@@ -24,6 +25,32 @@ def figure(pose, expression, costume, x, y, scale, over=""):
 
 def screen(body, defs=""):
     return places_screen(body, defs + ellin.FACE_DEFS)
+
+
+def blossom(cx, cy, r):
+    out = ""
+    for k in range(5):
+        a = math.radians(-90 + k * 72)
+        out += el("circle", cx=f"{cx + r * 0.8 * math.cos(a):.1f}", cy=f"{cy + r * 0.8 * math.sin(a):.1f}",
+                  r=f"{r * 0.55:.1f}", fill="#ffffff", opacity="0.9")
+    return out + el("circle", cx=f"{cx:.1f}", cy=f"{cy:.1f}", r=f"{r * 0.3:.1f}", fill="#f08aa6")
+
+
+def desk(top, wood, edge):
+    """A table top across the front of the scene, seen from just above."""
+    out = rect(-20, top, W + 40, 60, wood, stroke=LINE, stroke_width=5)
+    out += rect(-20, top + 60, W + 40, H - top, edge, stroke=LINE, stroke_width=5)
+    out += rect(-20, top + 8, W + 40, 10, "#ffffff", opacity="0.25")
+    return out
+
+
+def gift(cx, cy):
+    out = outlined(f"M {cx - 60},{cy - 50} L {cx + 60},{cy - 50} L {cx + 60},{cy + 40} L {cx - 60},{cy + 40} Z",
+                   "#f6b7c6", 4)
+    out += rect(cx - 10, cy - 50, 20, 90, GOLD)
+    out += outlined(f"M {cx},{cy - 50} C {cx - 40},{cy - 90} {cx - 50},{cy - 40} {cx},{cy - 50} "
+                    f"C {cx + 50},{cy - 40} {cx + 40},{cy - 90} {cx},{cy - 50} Z", GOLD, 3)
+    return out + hands_over(cx, cy + 10)
 
 
 def sparkles(points, color="#fff6c8"):
@@ -98,7 +125,7 @@ def ending_stars():
     out += path("M 0,1450 C 300,1360 760,1380 1080,1470 L 1080,1920 L 0,1920 Z", "#2f4a5e")
     out += path("M 0,1560 C 360,1500 760,1520 1080,1600 L 1080,1920 L 0,1920 Z", "#3d5e6e")
     # The telescope on its tripod at the right.
-    out += stroke("M 860,1500 L 800,1700 M 860,1500 L 920,1700 M 860,1500 L 860,1710", "#c9c0b8", 8)
+    out += stroke("M 870,1390 L 800,1640 M 870,1390 L 940,1640 M 870,1390 L 872,1660", "#c9c0b8", 8)
     out += poly([(760, 1380), (980, 1300), (996, 1344), (776, 1424)], "#7fb3d5", LINE, 5)
     out += rect(830, 1370, 60, 40, "#f2c66d", stroke=LINE, stroke_width=4, rx=6)
     for x, y in ((120, 1700), (300, 1800), (980, 1820)):
@@ -117,6 +144,10 @@ def ending_picnic():
                 stroke=LINE, stroke_width=5)
     for cx, cy, r in ((820, 660, 170), (980, 620, 160), (900, 500, 150), (1060, 760, 130), (740, 780, 120)):
         out += el("circle", cx=cx, cy=cy, r=r, fill="#f9c9d6", stroke="#e8a0b4", stroke_width=5)
+    rng = random.Random(5)
+    for _ in range(40):
+        x, y = rng.uniform(640, 1080), rng.uniform(380, 880)
+        out += blossom(x, y, rng.uniform(9, 14))
     out += figure("B", "laugh", "", 120, 560, 0.95)
     # The checked blanket in front of her, a basket and sandwiches on it.
     out += poly([(-40, 1500), (1120, 1440), (1120, 1920), (-40, 1920)], "#ef8a86", ROSE_DARK, 5)
@@ -180,8 +211,11 @@ def ending_letter():
     out += rect(534, 230, 12, 940, "#fff0e6") + rect(170, 690, 740, 12, "#fff0e6")
     out += el("circle", cx=540, cy=900, r=520, fill="url(#glow)", opacity="0.6")
     out += figure("A", "shy", "", 140, 500, 1.0, over=held_letter(400, 868))
-    out += rect(0, 1600, W, 320, "#b9865f")
-    out += rect(0, 1590, W, 20, "#9a6a49")
+    out += desk(1560, "#c48b5f", "#a87148")
+    out += plant(900, 1560, 0.8)
+    for k in range(3):
+        out += poly([(150 + k * 8, 1540 - k * 14), (330 + k * 8, 1530 - k * 14), (336 + k * 8, 1556 - k * 14),
+                     (156 + k * 8, 1566 - k * 14)], ("#fffaf0", "#fde2e8", "#e3f2dc")[k], LINE, 3)
     for x, y in ((200, 1500), (880, 1420), (760, 1700)):
         out += path(heart_path(x, y, 22), "#ffb3b3", opacity="0.85")
     return screen(out, defs)
@@ -198,11 +232,10 @@ def ending_cooking():
         out += rect(x, 160, 240, 300, "#f7e1c4", stroke="#c99a5e", stroke_width=5, rx=8)
         out += stroke(f"M {x + 120},160 L {x + 120},460", "#c99a5e", 4)
         out += el("circle", cx=x + 104, cy=320, r=8, fill=GOLD) + el("circle", cx=x + 136, cy=320, r=8, fill=GOLD)
-    for i, x in enumerate(range(100, 1000, 110)):
-        if 340 < x < 740:
-            out += stroke(f"M {x},520 L {x},560", "#9a8c84", 3)
-            out += outlined(f"M {x - 20},560 L {x + 20},560 L {x + 14},620 L {x - 14},620 Z",
-                            ("#ef8a86", "#7fb3d5", "#f2c66d")[i % 3], 3)
+    for i, x in enumerate((120, 200, 880, 960)):
+        out += stroke(f"M {x},520 L {x},560", "#9a8c84", 3)
+        out += outlined(f"M {x - 20},560 L {x + 20},560 L {x + 14},620 L {x - 14},620 Z",
+                        ("#ef8a86", "#7fb3d5", "#f2c66d")[i % 3], 3)
     out += el("circle", cx=540, cy=700, r=420, fill="url(#glow)", opacity="0.6")
     out += figure("A", "laugh", "", 140, 380, 1.0, over=apron() + hands_over(400, 880))
     # The counter across the front with the finished cake and mixing bowl.
@@ -282,8 +315,9 @@ def ending_snow():
     out += rect(120, 160, 840, 1000, "#fffaf3", rx=20, stroke="#c48b5f", stroke_width=8)
     out += rect(150, 190, 780, 940, "url(#sky)")
     out += path("M 150,980 C 360,920 700,960 930,900 L 930,1130 L 150,1130 Z", "#f4f6ff")
+    rng = random.Random(8)
     for i in range(50):
-        x, y = 160 + (i * 151) % 760, 200 + (i * 89) % 900
+        x, y = rng.uniform(160, 920), rng.uniform(200, 1120)
         out += el("circle", cx=x, cy=y, r=4 + i % 4, fill="#ffffff", opacity="0.85")
     for x in (260, 800):
         out += poly([(x - 50, 980), (x, 860), (x + 50, 980)], "#5f9a7c")
@@ -291,8 +325,11 @@ def ending_snow():
     out += rect(534, 190, 12, 940, "#fffaf3") + rect(150, 650, 780, 12, "#fffaf3")
     out += el("circle", cx=980, cy=1500, r=420, fill="url(#glow)", opacity="0.7")
     out += figure("A", "smile", "doggy", 140, 460, 1.0, over=mug(400, 860))
-    out += rect(0, 1620, W, 300, "#a87148")
-    out += rect(0, 1610, W, 20, "#8c5a45")
+    out += desk(1600, "#b98064", "#8c5a45")
+    out += el("ellipse", cx=760, cy=1590, rx=110, ry=22, fill="#ffffff", stroke=LINE, stroke_width=4)
+    for x in (710, 760, 810):
+        out += el("circle", cx=x, cy=1578, r=20, fill="#e0a060", stroke=LINE, stroke_width=3)
+        out += el("circle", cx=x - 5, cy=1574, r=4, fill="#6d4234")
     # A knitted blanket draped over the sofa arm at the left, fairy lights at the top.
     out += outlined("M -20,1380 C 120,1360 220,1400 260,1480 L 260,1700 L -20,1700 Z", "#e8607a", 5)
     for y in range(1420, 1700, 40):
@@ -317,7 +354,7 @@ def ending_party():
             y = y0 + 140 * (1 - ((x - 540) / 540) ** 2)
             out += el("circle", cx=x, cy=y + 10, r=26, fill="url(#glow)")
             out += el("circle", cx=x, cy=y + 10, r=8, fill=("#ffe08a", "#ffb3a7", "#bfe6ff", "#d8f5b0")[(i + row) % 4])
-    out += figure("B", "shy", "dress", 140, 520, 1.0)
+    out += figure("A", "smile", "dress", 140, 520, 1.0, over=gift(400, 850))
     # A table with the party cake at the right, balloons at the left.
     out += rect(760, 1500, 340, 420, "#fffaf3", stroke=LINE, stroke_width=5)
     out += outlined("M 780,1380 L 1020,1380 L 1020,1500 L 780,1500 Z", "#fff3e2", 4)

@@ -276,8 +276,8 @@ def expression_parts(name):
                 + mouth_fill("M 380,392 Q 400,432 420,392 Q 400,398 380,392 Z")
                 + el("ellipse", cx=400, cy=414, rx=9, ry=5, fill="#f29aa0"))
     if name == "shy":
-        return (brows(296, 304, bend=2) + eye(l, look=7, lid=6) + eye(r, look=7, lid=6) + cheeks(True)
-                + stroke("M 386,402 Q 392,398 398,402 Q 404,406 410,402 Q 414,400 416,402", LINE, 3.5))
+        return (brows(298, 302, bend=4) + eye(l, look=7, lid=6) + eye(r, look=7, lid=6) + cheeks(True)
+                + stroke("M 390,401 Q 400,408 410,401", LINE, 3.5))
     if name == "surprised":
         return (brows(286, 290, bend=8) + eye(l, ry=24, pupil=7) + eye(r, ry=24, pupil=7)
                 + el("ellipse", cx=400, cy=406, rx=8, ry=10, fill=MOUTH, stroke=LINE, stroke_width=3))
