@@ -18,6 +18,7 @@ import draw_endings
 import draw_heroine
 import draw_places
 from make_sprites import HERE, LINE, el, linear, outlined, path, radial, stroke, svg
+from shapes import flower, heart_path, star_path
 
 # Shared interface palette (the dialogue panel and choice button of the demo use it too).
 ROSE, ROSE_DARK, ROSE_LIGHT = "#ef8a86", "#d56f6b", "#f6cfc8"
@@ -25,30 +26,11 @@ CREAM, CREAM_SHADE, PLUM = "#fffaf3", "#f3e6da", "#7a4a5a"
 GOLD, GOLD_DARK, MINT, SKY, LILAC = "#f2c66d", "#c9923f", "#9ccf9a", "#7fb3d5", "#b79ad6"
 
 
-def heart_path(cx, cy, s):
-    """A heart centred on (cx, cy), about 2 * s wide."""
-    def p(x, y):
-        return f"{cx + x * s:g},{cy + y * s:g}"
-    return (f"M {p(0, -0.45)} C {p(-0.25, -1.05)} {p(-1.05, -0.85)} {p(-0.95, -0.15)} "
-            f"C {p(-0.85, 0.35)} {p(-0.3, 0.7)} {p(0, 1.0)} "
-            f"C {p(0.3, 0.7)} {p(0.85, 0.35)} {p(0.95, -0.15)} "
-            f"C {p(1.05, -0.85)} {p(0.25, -1.05)} {p(0, -0.45)} Z")
-
-
 def heart(cx, cy, s, fill=ROSE, line=ROSE_DARK, width=3):
     out = outlined(heart_path(cx, cy, s), fill, width, line)
     out += el("ellipse", cx=f"{cx - 0.45 * s:g}", cy=f"{cy - 0.35 * s:g}", rx=f"{0.2 * s:g}",
               ry=f"{0.12 * s:g}", fill="#ffffff", opacity="0.7")
     return out
-
-
-def star_path(cx, cy, r_out, r_in, points=5, turn=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts) + " Z"
 
 
 def group(body, transform):
@@ -435,16 +417,6 @@ def card_kimono():
     p += outlined("M 96,200 L 200,200 L 200,236 L 96,236 Z", "#e8607a", 4)
     p += outlined("M 132,196 L 164,196 L 170,240 L 126,240 Z", "#f2c66d", 3)
     return card("#e8f2ff", "#a9c9ef", p)
-
-
-def flower(cx, cy, r, petal, heart_color):
-    out = ""
-    for i in range(5):
-        a = math.radians(-90 + i * 72)
-        out += el("circle", cx=f"{cx + r * 0.9 * math.cos(a):.1f}", cy=f"{cy + r * 0.9 * math.sin(a):.1f}",
-                  r=f"{r * 0.62:.1f}", fill=petal, stroke=heart_color, stroke_width=2)
-    out += el("circle", cx=cx, cy=cy, r=f"{r * 0.38:.1f}", fill=GOLD)
-    return out
 
 
 # ------------------------------------------------------------------ potions
