@@ -10,7 +10,8 @@ space by its viewBox (so a composite places a layer at the corner of its box):
   ellin_<P>_top_<costume>     what a costume wears over the head (hood, hats,
                               veil, hair ornaments)
 
-<P> is the pose, A (hands folded in front) or B (head tilted, waving). Heads
+<P> is the pose, A (hands folded in front) or B (head tilted, a hand on her
+chest). Heads
 and expressions are shared by every costume of a pose.
 """
 
@@ -81,7 +82,7 @@ def end_direction(points):
 # Shoulder, elbow, wrist of each arm; left and right as the viewer sees them.
 ARMS = {
     "A": [[(294, 550), (262, 742), (362, 866)], [(506, 550), (538, 742), (438, 866)]],
-    "B": [[(294, 550), (270, 748), (298, 902)], [(506, 550), (606, 690), (638, 566)]],
+    "B": [[(294, 550), (270, 748), (298, 902)], [(506, 550), (552, 746), (466, 676)]],
 }
 ARM_WIDTH = 44
 
@@ -111,15 +112,16 @@ def hands(pose):
         for x in (394, 405):
             out += stroke(f"M {x},868 C {x + 6},874 {x + 6},888 {x + 2},896", SKIN_SHADE, 3)
         return out
-    # A hand resting at her side, and an open hand waving beside her shoulder.
+    # A hand resting at her side, and the other laid on her chest.
     out = outlined("M 284,900 C 280,930 288,952 304,952 C 318,952 322,932 316,900 Z", SKIN)
     out += stroke("M 296,930 L 298,946", SKIN_SHADE, 3)
-    palm = "M 618,566 C 614,540 622,514 644,512 C 666,512 672,540 664,568 Z"
-    fingers = ""
-    for x0, y0, x1, y1 in ((624, 522, 616, 484), (638, 516, 636, 474), (652, 516, 658, 478), (664, 528, 676, 498)):
-        fingers += limb([(x0, y0), (x1, y1)], SKIN, 11)
-    thumb = limb([(622, 548), (600, 528)], SKIN, 12)
-    return fingers + thumb + outlined(palm, SKIN) + stroke("M 630,548 C 640,556 652,556 660,548", SKIN_SHADE, 3)
+    palm = ("M 494,690 C 480,706 446,708 424,694 C 406,682 402,658 414,646 "
+            "C 426,634 458,638 478,652 C 490,662 500,678 494,690 Z")
+    out += limb([(474, 654), (456, 630)], SKIN, 13)
+    out += outlined(palm, SKIN)
+    for d in ("M 424,652 C 416,664 416,678 426,688", "M 438,648 C 430,662 430,680 440,694"):
+        out += stroke(d, SKIN_SHADE, 3)
+    return out
 
 
 def bare_arms(pose):
