@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneData.h"
@@ -18,17 +19,6 @@ void MarkPendingTree(SceneObject& o, std::vector<SceneObject*>& out) {
 // Game time is a sum of frame deltas; a wait that is due up to this much later still counts.
 constexpr double kTimeSlack = 1e-7;
 }  // namespace
-
-struct Engine::SequenceEntry {
-  uint64_t id = 0;
-  Component* owner = nullptr;
-  std::vector<Vellum::StepSequence> stack;  // outermost first; the last one is running
-  bool waitTime = false;
-  uint64_t resumeFrame = 0;
-  double resumeTime = 0;
-  bool running = false;
-  bool stopped = false;
-};
 
 /// Marks code that runs hooks or sequences: destroy requests made meanwhile wait for its end
 /// (outside a frame) so that nothing is deleted under a running hook.
@@ -72,7 +62,7 @@ Engine::~Engine() {
       c->engine_ = nullptr;
     }
   updateList_.clear();
-  sequences_.clear();
+  sequences_.Clear();
   scheduled_.clear();
   if (g_current == this) g_current = previous_;
 }
@@ -98,6 +88,10 @@ Rect Engine::CanvasRect() const {
 void Engine::RunFrame(double delta) {
   if (inFrame_) throw std::logic_error("RunFrame called from inside a frame");
   inFrame_ = true;
+  struct FrameScope {
+    bool& inFrame;
+    ~FrameScope() { inFrame = false; }
+  } frameScope{inFrame_};
   if (frame_ > 0) time_ += delta_;
   delta_ = delta;
   ++frame_;
@@ -116,19 +110,19 @@ void Engine::RunFrame(double delta) {
   for (Component* c : startScratch_) {
     if (c->started_ || !c->IsActiveAndEnabled()) continue;
     c->started_ = true;
-    c->OnStart();
+    CallHook(*c, &Component::OnStart, "OnStart");
   }
   for (size_t i = 0; i < count; ++i) {
     Component* c = updateList_[i];
     if (c && c->started_ && c->IsActiveAndEnabled() && !c->Owner().IsPendingDestroy())
-      c->OnUpdate();
+      CallHook(*c, &Component::OnUpdate, "OnUpdate");
   }
 
   for (auto it = frameCallbacks_.begin(); it != frameCallbacks_.end(); ++it)
-    if (it->first != 0) it->second();
+    if (it->first != 0) CallGuarded(it->second, [] { return std::string("A frame callback"); });
   frameCallbacks_.remove_if([](const auto& entry) { return entry.first == 0; });
   RunScheduled();
-  AdvanceSequences();
+  sequences_.Advance(frame_, time_);
   tweens_.Advance(time_);
 
   FlushDestroyed();
@@ -137,7 +131,14 @@ void Engine::RunFrame(double delta) {
     FlushDestroyed();
   }
   CompactUpdates();
-  inFrame_ = false;
+}
+
+void Engine::CallHook(Component& c, void (Component::*hook)(), const char* name) {
+  CallGuarded([&] { (c.*hook)(); },
+              [&] {
+                return std::string(name) + " of " + c.ClassName() + " on " +
+                       (c.owner_ ? c.owner_->Path() : std::string("a detached component"));
+              });
 }
 
 void Engine::CompactUpdates() {
@@ -177,7 +178,7 @@ void Engine::RunScheduled() {
     if (!scheduled_[i].call || scheduled_[i].due > time_ + kTimeSlack) continue;
     std::function<void()> call = std::move(scheduled_[i].call);
     scheduled_[i].call = nullptr;
-    call();
+    CallGuarded(call, [] { return std::string("A scheduled call"); });
   }
   std::erase_if(scheduled_, [](const Scheduled& s) { return !s.call; });
 }
@@ -238,11 +239,11 @@ void Engine::ActivateComponent(Component& c) {
   RegisterComponent(c);
   if (!c.created_) {
     c.created_ = true;
-    c.OnCreate();
+    CallHook(c, &Component::OnCreate, "OnCreate");
   }
   if (c.enabled_ && !c.enabledHookRan_ && c.owner_->ActiveInHierarchy() && !c.IsPendingDestroy()) {
     c.enabledHookRan_ = true;
-    c.OnEnable();
+    CallHook(c, &Component::OnEnable, "OnEnable");
   }
 }
 
@@ -250,7 +251,7 @@ void Engine::DeactivateComponent(Component& c) {
   BusyScope busy(*this);
   if (c.enabledHookRan_) {
     c.enabledHookRan_ = false;
-    c.OnDisable();
+    CallHook(c, &Component::OnDisable, "OnDisable");
   }
 }
 
@@ -416,7 +417,7 @@ void Engine::DestroyComponentNow(Component* c) {
   DeactivateComponent(*c);
   if (c->created_) {
     c->created_ = false;
-    c->OnDestroy();
+    CallHook(*c, &Component::OnDestroy, "OnDestroy");
   }
   StopAllSequences(*c);
   CancelScheduled(c);
@@ -454,7 +455,7 @@ void Engine::DestroyNow(SceneObject* object) {
       Component& c = *o->components_[i];
       if (c.created_) {
         c.created_ = false;
-        c.OnDestroy();
+        CallHook(c, &Component::OnDestroy, "OnDestroy");
       }
       StopAllSequences(c);
       CancelScheduled(&c);
@@ -504,6 +505,8 @@ void Engine::KeepAcrossScenes(SceneObject* object) {
 }
 
 void Engine::VisitActive(const std::function<bool(SceneObject&)>& visit) const {
+  // Objects the visitor destroys go once the walk is over.
+  BusyScope busy(const_cast<Engine&>(*this));
   std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
     if (!o.ActiveInHierarchy() || o.IsPendingDestroy()) return true;
     if (!visit(o)) return false;
@@ -581,111 +584,22 @@ bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
 
 // ---------------------------------------------------------------------------- step sequences
 
-SequenceHandle Engine::StartSequence(Component& owner, Vellum::StepSequence sequence) {
+SequenceHandle Engine::StartSequence(Component& owner, Vellum::StepSequence sequence,
+                                     SequenceRunner::FailureHandler onFailure) {
   if (!owner.owner_ || !owner.owner_->ActiveInHierarchy() || owner.IsPendingDestroy()) {
     Log::Error("A step sequence cannot start on " +
                (owner.owner_ ? owner.owner_->Path() : std::string("a detached component")) +
                ": the object is inactive");
     return {};
   }
-  std::unique_ptr<SequenceEntry> e;
-  if (!freeSequences_.empty()) {
-    e = std::move(freeSequences_.back());
-    freeSequences_.pop_back();
-  } else {
-    e = std::make_unique<SequenceEntry>();
-  }
-  *e = SequenceEntry{};
-  e->id = nextSequenceId_++;
-  e->owner = &owner;
-  e->stack.push_back(std::move(sequence));
-  SequenceEntry& entry = *e;
-  sequences_.push_back(std::move(e));
-  AdvanceEntry(entry);
-  return {entry.id};
-}
-
-void Engine::StopSequence(SequenceHandle handle) {
-  for (auto& e : sequences_) {
-    if (e->id != handle.id || e->stopped) continue;
-    e->stopped = true;
-    if (!e->running) e->stack.clear();
-  }
-}
-
-void Engine::StopAllSequences(const Component& owner) {
-  for (auto& e : sequences_) {
-    if (e->owner != &owner || e->stopped) continue;
-    e->stopped = true;
-    if (!e->running) e->stack.clear();
-  }
-}
-
-size_t Engine::RunningSequenceCount() const {
-  return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(),
-                                           [](const auto& e) { return !e->stopped; }));
-}
-
-void Engine::AdvanceEntry(SequenceEntry& e) {
   BusyScope busy(*this);
-  e.running = true;
-  while (!e.stopped && !e.stack.empty()) {
-    bool produced = false;
-    try {
-      produced = e.stack.back().MoveNext();
-    } catch (const std::exception& ex) {
-      Log::Error("Step sequence on " + e.owner->Owner().Path() + " failed: " + ex.what());
-      e.stopped = true;
-      break;
-    } catch (...) {
-      Log::Error("Step sequence on " + e.owner->Owner().Path() + " failed");
-      e.stopped = true;
-      break;
-    }
-    if (e.stopped) break;
-    if (!produced) {
-      e.stack.pop_back();  // a nested sequence ended: its runner resumes in this frame
-      continue;
-    }
-    Vellum::Step& step = e.stack.back().Current();
-    if (step.kind == Vellum::Step::Kind::Nested) {
-      Vellum::StepSequence nested = std::move(step.nested);
-      e.stack.push_back(std::move(nested));
-      continue;
-    }
-    e.waitTime = step.kind == Vellum::Step::Kind::Seconds;
-    e.resumeFrame = frame_ + 1;
-    e.resumeTime = time_ + step.seconds;
-    break;
-  }
-  e.running = false;
-  if (e.stopped || e.stack.empty()) {
-    e.stopped = true;
-    e.stack.clear();
-  }
+  return sequences_.Start(owner, std::move(sequence), frame_, time_, std::move(onFailure));
 }
 
-void Engine::AdvanceSequences() {
-  advancingSequences_ = true;
-  const size_t count = sequences_.size();  // those started meanwhile have run their first part
-  for (size_t i = 0; i < count; ++i) {
-    SequenceEntry& e = *sequences_[i];
-    if (e.stopped || frame_ < e.resumeFrame) continue;
-    if (e.waitTime && time_ + kTimeSlack < e.resumeTime) continue;
-    AdvanceEntry(e);
-  }
-  advancingSequences_ = false;
-  // Finished entries go back to the free list; the order of the others is kept.
-  size_t kept = 0;
-  for (size_t i = 0; i < sequences_.size(); ++i) {
-    if (sequences_[i]->stopped && !sequences_[i]->running) {
-      sequences_[i]->stack.clear();
-      freeSequences_.push_back(std::move(sequences_[i]));
-    } else {
-      sequences_[kept++] = std::move(sequences_[i]);
-    }
-  }
-  sequences_.resize(kept);
-}
+void Engine::StopSequence(SequenceHandle handle) { sequences_.Stop(handle); }
+
+void Engine::StopAllSequences(const Component& owner) { sequences_.StopAll(owner); }
+
+size_t Engine::RunningSequenceCount() const { return sequences_.RunningCount(); }
 
 }  // namespace Mirel

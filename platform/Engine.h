@@ -16,6 +16,11 @@
 //  6. tweens report;
 //  7. destroyed objects and components go (OnDisable, OnDestroy); a requested scene change
 //     happens: the old scene's objects go and the new scene's objects are made.
+//
+// Hooks, pointer handlers, frame callbacks, scheduled calls, tween callbacks and step
+// sequences run guarded: one that throws is logged (a hook with its component's class and
+// object) and the frame carries on with the next. A hook that throws every time is logged
+// every time it runs, which for OnUpdate is once a frame.
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +36,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/SequenceRunner.h"
 #include "platform/Tween.h"
 #include "script/StepSequence.h"
 
@@ -126,8 +132,8 @@ class Engine {
     });
     return found;
   }
-  /// Visits active objects depth first in draw order while `visit` returns true. The visitor
-  /// must not change the tree.
+  /// Visits active objects depth first in draw order while `visit` returns true. Objects the
+  /// visitor destroys go once the walk is over; it must not otherwise change the tree.
   void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
 
   Scene& CurrentScene() { return *scene_; }
@@ -156,7 +162,9 @@ class Engine {
   bool LoadSceneNow(const std::string& name);
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
-  SequenceHandle StartSequence(Component& owner, Vellum::StepSequence sequence);
+  /// Starts a sequence of `owner` (see SequenceRunner::Start); its first part runs now.
+  SequenceHandle StartSequence(Component& owner, Vellum::StepSequence sequence,
+                               SequenceRunner::FailureHandler onFailure = {});
   void StopSequence(SequenceHandle handle);
   void StopAllSequences(const Component& owner);
   size_t RunningSequenceCount() const;
@@ -165,7 +173,6 @@ class Engine {
   friend class Component;
   friend class SceneObject;
   friend struct SceneDataBuilder;
-  struct SequenceEntry;
   class BusyScope;
   struct Scheduled {
     double due;
@@ -174,13 +181,13 @@ class Engine {
     const Component* owner;
   };
 
+  /// Runs one life-cycle hook of `c`; an exception is logged with the class and object.
+  void CallHook(Component& c, void (Component::*hook)(), const char* name);
   void RegisterComponent(Component& c);
   void CompactUpdates();
   void RunHooksForActivation(const std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
-  void AdvanceSequences();
-  void AdvanceEntry(SequenceEntry& e);
   void RunScheduled();
   void FlushDestroyed();
   void DestroyNow(SceneObject* object);
@@ -214,9 +221,7 @@ class Engine {
   std::vector<ObjectRef<Component>> pendingComponents_;
   bool compactUpdates_ = false;
 
-  std::vector<std::unique_ptr<SequenceEntry>> sequences_, freeSequences_;
-  uint64_t nextSequenceId_ = 1;
-  bool advancingSequences_ = false;
+  SequenceRunner sequences_;
 
   std::vector<Scheduled> scheduled_;
   uint64_t scheduleOrder_ = 0;
