@@ -17,6 +17,10 @@
 //  7. destroyed objects and components go (OnDisable, OnDestroy); a requested scene change
 //     happens: the old scene's objects go and the new scene's objects are made.
 //
+// The machinery lives in files of its own: Engine.cpp (frame loop, scene loading),
+// SceneTree.cpp (objects and their life cycle), SequenceRunner (step sequences) and
+// ScheduledCalls (frame callbacks and scheduled calls).
+//
 // Hooks, pointer handlers, frame callbacks, scheduled calls, tween callbacks and step
 // sequences run guarded: one that throws is logged (a hook with its component's class and
 // object) and the frame carries on with the next. A hook that throws every time is logged
@@ -24,7 +28,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +39,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ScheduledCalls.h"
 #include "platform/SequenceRunner.h"
 #include "platform/Tween.h"
 #include "script/StepSequence.h"
@@ -174,21 +178,18 @@ class Engine {
   friend class SceneObject;
   friend struct SceneDataBuilder;
   class BusyScope;
-  struct Scheduled {
-    double due;
-    uint64_t order;
-    std::function<void()> call;
-    const Component* owner;
-  };
 
   /// Runs one life-cycle hook of `c`; an exception is logged with the class and object.
   void CallHook(Component& c, void (Component::*hook)(), const char* name);
+  // Phases of a frame besides the parts that have their own runners.
+  void BeginFrame(double delta);
+  void StartAndUpdateComponents();
+  void EndFrame();
   void RegisterComponent(Component& c);
   void CompactUpdates();
   void RunHooksForActivation(const std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
-  void RunScheduled();
   void FlushDestroyed();
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* c);
@@ -201,6 +202,8 @@ class Engine {
   void PerformSceneChange();
   bool BuildScene(const SceneEntry& entry, int buildIndex);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
+  /// Places a new object as the last child of `parent` (or a root of the current scene).
+  SceneObject* Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
   void CopyTree(const SceneObject& from, SceneObject& to, std::map<const Object*, Object*>& map);
 
@@ -223,10 +226,8 @@ class Engine {
 
   SequenceRunner sequences_;
 
-  std::vector<Scheduled> scheduled_;
-  uint64_t scheduleOrder_ = 0;
-  std::list<std::pair<int, std::function<void()>>> frameCallbacks_;  // stable while calling
-  int nextCallbackId_ = 1;
+  ScheduledCalls scheduled_;
+  FrameCallbacks frameCallbacks_;
 
   std::vector<SceneEntry> sceneList_;
   int pendingScene_ = -1;
