@@ -49,7 +49,7 @@ class Tool : public ::testing::Test {
 
   ToolRun Exec(const std::vector<std::string>& args) {
     std::string command = Quote(VELLUM_COMPILE_TOOL);
-    for (const std::string& a : args) command += " " + Quote(a);
+    for (const std::string& a : args) command.append(" ").append(Quote(a));
     command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string());
     const int status = std::system(command.c_str());
     ToolRun run;
