@@ -38,6 +38,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args);
 /// One line naming the command's forms.
 extern const char* const kUsage;
 /// The full explanation printed by --help.
-extern const char* const kHelp;
+std::string HelpText();
 
 }  // namespace VellumCompile

@@ -110,12 +110,16 @@ std::size_t InvalidUtf8At(std::string_view s) {
       ++i;
       continue;
     }
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-    else return i;
+    std::size_t n = 0;  // continuation bytes
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 3;
+    else
+      return i;
+    char32_t cp = c & (0x3Fu >> n);  // the lead byte's payload: 5, 4 or 3 bits
     for (std::size_t k = 1; k <= n; ++k) {
       if (!cont(i + k)) return i;
       cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);

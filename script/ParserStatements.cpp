@@ -154,17 +154,26 @@ bool NormalizeNumber(std::string_view s, std::string& out, bool& special_nan, in
   if (negative) out += '-';
   std::size_t i = 0, digits = 0;
   for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits > 0)); ++i)
-    if (s[i] != ',') out += s[i], ++digits;
+    if (s[i] != ',') {
+      out += s[i];
+      ++digits;
+    }
   if (i < s.size() && s[i] == '.') {
     out += s[i++];
-    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      out += s[i];
+      ++digits;
+    }
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     out += s[i++];
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
     std::size_t exponent_digits = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++exponent_digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      out += s[i];
+      ++exponent_digits;
+    }
     if (exponent_digits == 0) return false;
   }
   return i == s.size();
