@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
+#include "script/Format.h"
 
 namespace Mirel {
 
@@ -138,7 +139,7 @@ void RequireObject(const json& j, SceneReadContext& ctx, std::initializer_list<c
     for (const char* a : allowed) known = known || key == a;
     if (!known) {
       PathScope scope(ctx, key);
-      ctx.Fail("unknown key '" + key + "'");
+      ctx.Fail("unknown key '" + Vellum::Excerpt(key) + "'");
     }
   }
 }
@@ -242,22 +243,22 @@ struct SceneDataBuilder : SceneReadContext {
   [[noreturn]] void Fail(const std::string& message) override {
     throw SceneDataError(file + ": " + Where() + ": " + message);
   }
-  void Push(const std::string& segment) override { segments.push_back(segment); }
+  void Push(const std::string& segment) override { segments.push_back(Vellum::Excerpt(segment)); }
   void Pop() override { segments.pop_back(); }
 
   const struct Sprite* Sprite(const std::string& name) override {
     const struct Sprite* s = assets ? assets->GetSprite(name) : nullptr;
-    if (!s) Fail("no sprite named '" + name + "'");
+    if (!s) Fail("no sprite named '" + Vellum::Excerpt(name) + "'");
     return s;
   }
   const AudioClip* Clip(const std::string& name) override {
     const AudioClip* c = assets ? assets->GetAudioClip(name) : nullptr;
-    if (!c) Fail("no audio clip named '" + name + "'");
+    if (!c) Fail("no audio clip named '" + Vellum::Excerpt(name) + "'");
     return c;
   }
   const TextAsset* Text(const std::string& name) override {
     const TextAsset* t = assets ? assets->GetTextAsset(name) : nullptr;
-    if (!t) Fail("no text asset named '" + name + "'");
+    if (!t) Fail("no text asset named '" + Vellum::Excerpt(name) + "'");
     return t;
   }
   void Defer(const std::string& path, std::function<bool(SceneObject&)> assign) override {
@@ -294,7 +295,7 @@ struct SceneDataBuilder : SceneReadContext {
     const ComponentRegistry::ClassEntry* entry = registry.Find(type);
     if (!entry || !entry->factory) {
       PathScope scope(*this, "type");
-      Fail("unknown component class '" + type + "'");
+      Fail("unknown component class '" + Vellum::Excerpt(type) + "'");
     }
     std::unique_ptr<Component> c = entry->factory();
     for (const auto& [key, value] : j.items()) {
@@ -307,7 +308,7 @@ struct SceneDataBuilder : SceneReadContext {
         continue;
       }
       auto field = entry->fields.find(key);
-      if (field == entry->fields.end()) Fail("unknown field '" + key + "' of " + type);
+      if (field == entry->fields.end()) Fail("unknown field '" + Vellum::Excerpt(key) + "' of " + Vellum::Excerpt(type));
       field->second(*c, value, *this);
     }
     o.AddComponent(std::move(c));
@@ -391,9 +392,9 @@ struct SceneDataBuilder : SceneReadContext {
   void Resolve(Scene& scene) {
     for (Deferred& d : deferred) {
       SceneObject* target = scene.Find(d.path);
-      if (!target) throw SceneDataError(file + ": " + d.where + ": no object at path '" + d.path + "'");
+      if (!target) throw SceneDataError(file + ": " + d.where + ": no object at path '" + Vellum::Excerpt(d.path) + "'");
       if (!d.assign(*target))
-        throw SceneDataError(file + ": " + d.where + ": the object at '" + d.path +
+        throw SceneDataError(file + ": " + d.where + ": the object at '" + Vellum::Excerpt(d.path) +
                              "' has no component that fits this field");
     }
   }

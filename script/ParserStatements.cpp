@@ -41,7 +41,7 @@ LinePtr MakeMenu(const Tokens& t, Script::VelBlock* parent) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(t[1].data(), t[1].data() + t[1].size(), value);
     if (ec != std::errc() || end != t[1].data() + t[1].size())
-      throw ScriptError(Format("Invalid menu duration '{0}'!", t[1]));
+      throw ScriptError(Format("Invalid menu duration '{0}'!", Excerpt(t[1])));
     duration = value;
   }
   return std::make_unique<Script::VelMenu>(parent, duration);
@@ -351,14 +351,14 @@ void Parser::CheckNames(const Line& line, const Node& node) {
     const auto& go = static_cast<const VelGoTo&>(line);
     if (!checks.labels->contains(go._target))
       throw ScriptError(Format(go.IsCall ? "Call of a missing label '{0}' in {1}!" : "Jump to a missing label '{0}' in {1}!",
-                               go._target, node.Line().ExceptionString()));
+                               Excerpt(go._target), node.Line().ExceptionString()));
     return;
   }
   if (!checks.host_names) return;
   const HostNames& host = *checks.host_names;
   const auto require = [&](const std::set<std::string, std::less<>>& known, const char* kind, const std::string& name) {
     if (!name.empty() && !known.contains(name))
-      throw ScriptError(Format("Unknown {0} '{1}' in {2}!", kind, name, node.Line().ExceptionString()));
+      throw ScriptError(Format("Unknown {0} '{1}' in {2}!", kind, Excerpt(name), node.Line().ExceptionString()));
   };
   switch (line.Kind()) {
     case K::Reference: require(host.actions, "action", static_cast<const VelReference&>(line).Tag); break;
@@ -423,7 +423,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view line, const std::string& label,
                                                              TextManager& tm) {
   static thread_local Match m;  // reused: the compiler runs one compilation at a time
-  if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", line));
+  if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", Excerpt(line)));
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
   std::string hash = tm.AddText(label, std::move(text));
@@ -465,7 +465,7 @@ LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
     if (!value)
       throw ScriptError(Format("Unsupported type for argument '{0}'! Only boolean, string, integer, float and double "
                                "literals are allowed.",
-                               argument));
+                               Excerpt(argument)));
     argv.push_back(std::move(*value));
     start = i + 1;
   }
@@ -491,21 +491,21 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   const Patterns& re = GetPatterns();
   static thread_local Match m;
   if (SearchStatement(re.nested_interpolation_re, text, m, line))
-    throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
+    throw ScriptError(Format("Nested interpolation in line '{0}'!", Excerpt(line)));
   bool any = false;
   // A reference is a non-empty run of word characters, so each search starts past the last.
   for (std::size_t from = 0; from < text.size() && SearchStatement(re.string_interpolation_re, text, m, line, from);
        from = m.End()) {
     any = true;
     if (!tm.Globals().Contains(m.Group()))
-      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
+      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", Excerpt(m.Group()), Excerpt(line)));
   }
   return any;
 }
 
 std::unique_ptr<Script::VelDefine> Parser::GetDefinition(std::string_view line, const TextManager& tm) {
   static thread_local Match m;
-  if (!SearchStatement(GetPatterns().define_re, line, m, line)) throw ScriptError(Format("Invalid definition '{0}'!", line));
+  if (!SearchStatement(GetPatterns().define_re, line, m, line)) throw ScriptError(Format("Invalid definition '{0}'!", Excerpt(line)));
   std::string value = m.IsSet(2) ? UnescapeTextString(m.Group(2)) : std::string(m.Group(3));
   const bool to_interpolate = IsToInterpolate(value, line, tm);
   return std::make_unique<VelDefine>(std::string(m.Group(1)), std::move(value), to_interpolate);

@@ -82,6 +82,21 @@ TEST(Located, WithoutTheChecksTheLibraryCompilesWhatItAlwaysDid) {
   EXPECT_EQ(testing::CompileError("label a:\n    jump nowhere\n    setScal(\"x\", 1)\n"), "compiled");
 }
 
+// A message quotes at most 200 bytes of a hostile line, whatever its length.
+TEST(Located, MessagesQuoteAShortPieceOfAHugeLine) {
+  const std::string huge(1 << 20, 'x');
+  for (const std::string& source : {"label a:\n    " + huge + "(\n", "label a:\n    \"[" + huge + "]\"\n"}) {
+    try {
+      Compile(source);
+      ADD_FAILURE() << "compiled";
+    } catch (const SourceError& e) {
+      const std::string message = e.what();
+      EXPECT_LT(message.size(), 700u);
+      EXPECT_NE(message.find(std::string(200, 'x') + "..."), std::string::npos) << message.substr(0, 300);
+    }
+  }
+}
+
 TEST(HostNamesFile, RoundTripsAndNamesABadLine) {
   EXPECT_EQ(HostNames::Parse(Vocabulary().ToText(), "again").ToText(), Vocabulary().ToText());
   try {
