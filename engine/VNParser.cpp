@@ -14,6 +14,7 @@
 #include "engine/Vocabulary.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 
 namespace TesselEngine {
@@ -74,25 +75,43 @@ void VNParser::OnCreate() {
 
 // The compiled files are read once and kept; a file rewritten since (an authoring compile)
 // is read again. A file that went away keeps serving the bytes read before.
-void VNParser::KeepInMemory(const BinaryAsset& current) {
+void VNParser::KeepInMemory(const BinaryAsset& script, const BinaryAsset& strings) {
   EditionLoader& l = editionLoader;
+  BinaryAsset* pair[2] = {nullptr, nullptr};
   for (BinaryAsset* asset : {&l.binaryScriptKOR, &l.binaryStringsKOR, &l.binaryScriptJPN, &l.binaryStringsJPN,
                              &l.binaryScriptKOR_IOS, &l.binaryStringsKOR_IOS}) {
-    if (asset != &current || asset->path.empty()) continue;
+    if (asset == &script) pair[0] = asset;
+    if (asset == &strings) pair[1] = asset;
+  }
+  // When one file of the pair was rewritten both are read again, so the two in memory always
+  // come from one compile (even where the file system's times are too coarse to tell both).
+  std::filesystem::file_time_type written[2];
+  bool stale = false;
+  for (int k = 0; k < 2; ++k) {
+    BinaryAsset* asset = pair[k];
+    if (!asset || asset->path.empty()) continue;
     std::error_code error;
-    const auto written = std::filesystem::last_write_time(asset->path, error);
-    auto& cached = fileTimes_[asset];
-    if (asset->data && (error || cached == written)) return;
+    written[k] = std::filesystem::last_write_time(asset->path, error);
+    if (!asset->data || (!error && fileTimes_[asset] != written[k])) stale = true;
+  }
+  if (!stale) return;
+  for (int k = 0; k < 2; ++k) {
+    BinaryAsset* asset = pair[k];
+    if (!asset || asset->path.empty()) continue;
     asset->data.reset();
     asset->data = asset->Bytes();
-    cached = written;
+    fileTimes_[asset] = written[k];
   }
 }
 
 void VNParser::LoadScript() {
   editionLoader.scriptTraces = Mirel::Log::GetLevel() == Mirel::LogLevel::Info;
-  KeepInMemory(editionLoader.binaryScript());
-  KeepInMemory(editionLoader.binaryStrings());
+  {
+    // Both files of one compile: an authoring compile replacing the pair waits for this read.
+    Vellum::CompiledPairLock pair(editionLoader.binaryScript().path.string(),
+                                  editionLoader.binaryStrings().path.string(), Vellum::CompiledPairLock::Mode::Read);
+    KeepInMemory(editionLoader.binaryScript(), editionLoader.binaryStrings());
+  }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
 }
@@ -118,12 +137,39 @@ void VNParser::Play(const std::string& labelName) {
   lineValidateIterator = {};
   runScript_ = script_;
   currentLabel_ = labelName;
+  awaitingChoice_ = false;
   if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
-  MoveNext();
+  // The new run's first advance happens now, also when Play is called from inside an advance
+  // (an onReturn handler); a move-on the replaced run still had pending is dropped with it.
+  const bool outerAdvancing = std::exchange(advancing_, false);
+  AdvanceLoop();
+  advancing_ = outerAdvancing;
+  advanceAgain_ = false;
 }
 
 void VNParser::MoveNext() {
   if (lineValidateIterator.IsRunning()) return;  // an advance is under way: this call is inside it
+  if (awaitingChoice_) return;                   // the menu's choice moves the story on
+  if (advancing_) {
+    advanceAgain_ = true;  // the running loop goes on once the current line has started
+    return;
+  }
+  AdvanceLoop();
+}
+
+void VNParser::AdvanceLoop() {
+  struct Advancing {
+    bool& flag;
+    ~Advancing() { flag = false; }
+  } advancing{advancing_};
+  advancing_ = true;
+  do {
+    advanceAgain_ = false;
+    AdvanceOnce();
+  } while (advanceAgain_ && !awaitingChoice_);
+}
+
+void VNParser::AdvanceOnce() {
   std::shared_ptr<Vellum::Script> keepAlive = runScript_;
   const std::string label = currentLabel_;
   try {
@@ -147,7 +193,9 @@ StepSequence KeepingScript(StepSequence sequence, std::shared_ptr<Vellum::Script
 }  // namespace
 
 void VNParser::StartRunSequence(StepSequence sequence) {
-  StartSequence(KeepingScript(std::move(sequence), runScript_));
+  StartSequence(KeepingScript(std::move(sequence), runScript_), [label = currentLabel_](const std::string& message) {
+    Mirel::Log::Error("Error while playing " + label + ": " + message);
+  });
 }
 
 // The command words of a dialogue line's tag; any other tag is a speaker name.
@@ -169,6 +217,7 @@ StepSequence VNParser::OnLine(Vellum::DialogueLine line) {
 Vellum::Enumerator<std::optional<std::int32_t>> VNParser::SelectChoice(Vellum::Menu menu) {
   MenuDisplayer* menuDisplayer = VNController::menuDisplayer();
   if (!menuDisplayer) throw Vellum::ScriptError("There is no MenuDisplayer to show the menu");
+  awaitingChoice_ = true;
   for (const Vellum::Choice& choice : menu.TrueChoices()) menuDisplayer->AddNewSelection(choice.Text, choice.Index);
   for (;;) {
     menuDisplayer = VNController::menuDisplayer();
@@ -188,6 +237,7 @@ Vellum::Enumerator<std::optional<std::int32_t>> VNParser::SelectChoice(Vellum::M
 StepSequence VNParser::OnChoiceSelected(Vellum::Menu menu, Vellum::Choice choice) {
   (void)menu;
   (void)choice;
+  awaitingChoice_ = false;
   MoveNext();
   co_yield Step::NextFrame();
 }
