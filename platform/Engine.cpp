@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -686,6 +687,25 @@ void Engine::AdvanceSequences() {
     }
   }
   sequences_.resize(kept);
+}
+
+// ---------------------------------------------------------------------------- waiting
+
+double Engine::NextDueTime() const {
+  const bool frameCallbacks = std::any_of(frameCallbacks_.begin(), frameCallbacks_.end(),
+                                          [](const auto& entry) { return entry.first != 0; });
+  if (tweens_.RunningCount() > 0 || frameCallbacks || pendingScene_ >= 0 || !pendingObjects_.empty() ||
+      !pendingComponents_.empty())
+    return time_;
+  double due = std::numeric_limits<double>::infinity();
+  for (const Scheduled& s : scheduled_)
+    if (s.call) due = std::min(due, s.due);
+  for (const auto& e : sequences_) {
+    if (e->stopped) continue;
+    if (!e->waitTime) return time_;
+    due = std::min(due, e->resumeTime);
+  }
+  return due;
 }
 
 }  // namespace Mirel
