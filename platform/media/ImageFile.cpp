@@ -80,10 +80,17 @@ std::optional<double> PixelLength(std::string_view text) {
 }
 
 bool ParseSvg(const std::string& bytes, PictureHeader& header, std::string& error) {
+  // The first element named svg, past the prolog and comments.
   size_t at = 0;
-  while ((at = bytes.find("<svg", at)) != std::string::npos) {
-    if (at + 4 < bytes.size() && (IsSpace(bytes[at + 4]) || bytes[at + 4] == '>')) break;
-    at += 4;
+  while ((at = bytes.find('<', at)) != std::string::npos) {
+    if (bytes.compare(at, 4, "<!--") == 0) {
+      at = bytes.find("-->", at + 4);
+      if (at == std::string::npos) break;
+      continue;
+    }
+    if (bytes.compare(at, 4, "<svg") == 0 && at + 4 < bytes.size() && (IsSpace(bytes[at + 4]) || bytes[at + 4] == '>'))
+      break;
+    ++at;
   }
   const size_t close = at == std::string::npos ? at : bytes.find('>', at);
   if (close == std::string::npos) {
