@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/LocalizationManager.h"
+#include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
 #include "script/Logger.h"
@@ -70,8 +71,14 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   // Both assets are chosen once, so one load never mixes two editions.
   const BinaryAsset& scriptAsset = binaryScript();
   const BinaryAsset& stringsAsset = binaryStrings();
-  const auto scriptBytes = scriptAsset.Bytes();
-  const auto stringBytes = stringsAsset.Bytes();
+  std::shared_ptr<const std::vector<std::uint8_t>> scriptBytes, stringBytes;
+  {
+    // Both files of one compile: an authoring compile replacing the pair waits for this read.
+    Vellum::CompiledPairLock pair(scriptAsset.path.string(), stringsAsset.path.string(),
+                                  Vellum::CompiledPairLock::Mode::Read);
+    scriptBytes = scriptAsset.Bytes();
+    stringBytes = stringsAsset.Bytes();
+  }
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   std::unique_ptr<Vellum::Script> script =
       Vellum::Script::FromCompiledFiles(std::span<const std::uint8_t>(*scriptBytes), text);
