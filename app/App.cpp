@@ -133,8 +133,8 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
   CanvasDrawer drawer(backend.GetPainter());
   int failedShots = 0;
   bool drawnYet = false;
-  double slowestUpdate = 0;
-  long slowestFrame = 0;
+  double slowestUpdate = 0, slowestDraw = 0;
+  long slowestFrame = 0, slowestDrawnFrame = 0;
   QuitRoutine::Reset();
   long frame = 1;
   for (; lastFrame == 0 || frame <= lastFrame; ++frame) {
@@ -154,6 +154,7 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
     int w = 0, h = 0;
     backend.OutputSize(w, h);
     bool drawn = false;
+    const auto drawStart = Clock::now();
     if (headless) {
       if (photographed) {
         drawer.Draw(engine, w, h);
@@ -165,6 +166,10 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
         drawer.Paint();
         drawn = true;
       }
+    }
+    if (const double drawMs = MillisecondsSince(drawStart); drawn && drawMs > slowestDraw) {
+      slowestDraw = drawMs;
+      slowestDrawnFrame = frame;
     }
     if (drawn && !drawnYet) {
       drawnYet = true;
@@ -187,7 +192,9 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
     }
   }
   Log::Info("Frames: " + std::to_string(frame - 1) + " run; the slowest update took " +
-            std::to_string(slowestUpdate) + " ms (frame " + std::to_string(slowestFrame) + ")");
+            std::to_string(slowestUpdate) + " ms (frame " + std::to_string(slowestFrame) +
+            "), the slowest drawing " + std::to_string(slowestDraw) + " ms (frame " +
+            std::to_string(slowestDrawnFrame) + ")");
   return failedShots > 0 ? Fatal(std::to_string(failedShots) + " screenshot(s) could not be written") : 0;
 }
 

@@ -3,9 +3,11 @@
 //    that its first frame is drawn (frame 1 is photographed, so it is drawn); the figure the
 //    game logs itself (from main to that frame) is the counter in_process_ms;
 //  - PeakMemoryPlaying: the peak resident memory (getrusage of the child) of playing the scene
-//    to its end headless, with the demo's scripted taps and a screenshot every 30 frames so
-//    that every picture shown along the way is drawn; the slowest frame update of the run,
-//    as the game logs it, is the counter worst_update_ms.
+//    headless in one edition, the sample story to its end with the demo's scripted taps, the
+//    game for 3,600 frames with its simulated player (--autoplay), and a screenshot every 30
+//    frames so that the pictures shown along the way are drawn. The slowest frame update of
+//    the run and its slowest drawing (pictures decoded on the way included), as the game logs
+//    them, are the counters worst_update_ms and worst_draw_ms.
 // Scenes: the engine scene with its sample story ("intro"), and the game scene when the
 // content has one (content/scenes/game.json).
 #include <benchmark/benchmark.h>
@@ -94,9 +96,11 @@ double NumberAfter(const std::string& log, const std::string& marker) {
   return at == std::string::npos ? -1 : std::atof(log.c_str() + at + marker.size());
 }
 
-std::vector<std::string> SceneArgs(const std::string& scene) {
-  if (scene == "engine") return {"--scene", "engine", "--play", "intro", "--edition", "KOR"};
-  return {"--scene", scene};
+// The engine scene plays its sample story from "intro"; the game scene starts its own.
+std::vector<std::string> SceneArgs(const std::string& scene, const std::string& edition) {
+  std::vector<std::string> args{"--scene", scene, "--edition", edition};
+  if (scene == "engine") args.insert(args.end(), {"--play", "intro"});
+  return args;
 }
 
 fs::path TempDir(const std::string& name) {
@@ -111,7 +115,7 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state, std::string scene) {
   double inProcess = 0;
   for (auto _ : state) {
     fs::remove_all(dir / "data");
-    std::vector<std::string> args = SceneArgs(scene);
+    std::vector<std::string> args = SceneArgs(scene, "KOR");
     for (std::string a : {"--headless", "--frames", "1", "--log-level", "info", "--data-dir"}) args.push_back(a);
     args.push_back((dir / "data").string());
     args.push_back("--screenshot");
@@ -131,13 +135,13 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state, std::string scene) {
 void BM_PeakMemoryPlaying(benchmark::State& state, std::string scene, std::string edition, long frames) {
   const fs::path dir = TempDir("memory");
   long peakKb = 0;
-  double worst = 0;
+  double worst = 0, worstDraw = 0;
   for (auto _ : state) {
     fs::remove_all(dir / "data");
-    std::vector<std::string> args = SceneArgs(scene);
-    if (scene != "engine") args.insert(args.end(), {"--edition", edition});
-    for (std::string a : {"--headless", "--log-level", "info", "--input", MIREL_DEMO_TAPS, "--data-dir"})
-      args.push_back(a);
+    std::vector<std::string> args = SceneArgs(scene, edition);
+    if (scene == "engine") args.insert(args.end(), {"--input", MIREL_DEMO_TAPS});
+    else args.insert(args.end(), {"--autoplay", "--seed", "1"});  // the game's simulated player
+    for (std::string a : {"--headless", "--log-level", "info", "--data-dir"}) args.push_back(a);
     args.push_back((dir / "data").string());
     args.push_back("--frames");
     args.push_back(std::to_string(frames));
@@ -154,9 +158,11 @@ void BM_PeakMemoryPlaying(benchmark::State& state, std::string scene, std::strin
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     peakKb = std::max(peakKb, run.peakKb);
     worst = std::max(worst, NumberAfter(run.log, "the slowest update took "));
+    worstDraw = std::max(worstDraw, NumberAfter(run.log, "the slowest drawing "));
   }
   state.counters["peak_rss_mb"] = double(peakKb) / 1024.0;
   state.counters["worst_update_ms"] = worst;
+  state.counters["worst_draw_ms"] = worstDraw;
   fs::remove_all(dir);
 }
 

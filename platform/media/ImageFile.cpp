@@ -152,13 +152,19 @@ bool ReadPictureHeader(const std::string& path, PictureHeader& header, std::stri
     return false;
   }
   std::ifstream file(path, std::ios::binary);
-  std::string bytes(kHeaderBytes, '\0');
+  // A PNG's header is in its first 24 bytes; only an SVG needs more.
+  std::string bytes(24, '\0');
   file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<size_t>(file.gcount()));
+  if (file && bytes.compare(0, 4, "\x89PNG") != 0) {
+    bytes.resize(kHeaderBytes);
+    file.read(bytes.data() + 24, static_cast<std::streamsize>(kHeaderBytes - 24));
+    bytes.resize(24 + static_cast<size_t>(file.gcount()));
+  }
   if (file.bad()) {
     error = "it cannot be read";
     return false;
   }
-  bytes.resize(static_cast<size_t>(file.gcount()));
   return ParsePictureHeader(bytes, header, error);
 }
 
