@@ -116,6 +116,22 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The slowest frame update and the slowest drawing of a run, and their frames.
+struct SlowestFrames {
+  struct Slowest {
+    double ms = 0;
+    long frame = 0;
+    void Note(double taken, long at) {
+      if (taken > ms) {
+        ms = taken;
+        frame = at;
+      }
+    }
+    std::string Text() const { return std::to_string(ms) + " ms (frame " + std::to_string(frame) + ")"; }
+  };
+  Slowest update, draw;
+};
+
 // The frame loop: input, one engine frame, drawing, screenshots, presenting; until the frame
 // limit, the window closing or the quit routine. Returns the exit status.
 //
@@ -133,8 +149,7 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
   CanvasDrawer drawer(backend.GetPainter());
   int failedShots = 0;
   bool drawnYet = false;
-  double slowestUpdate = 0, slowestDraw = 0;
-  long slowestFrame = 0, slowestDrawnFrame = 0;
+  SlowestFrames slowest;
   QuitRoutine::Reset();
   long frame = 1;
   for (; lastFrame == 0 || frame <= lastFrame; ++frame) {
@@ -143,11 +158,7 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
     backend.UpdateScreen(engine);
     const auto updateStart = Clock::now();
     engine.RunFrame(backend.NextDelta(engine));
-    const double updateMs = MillisecondsSince(updateStart);
-    if (updateMs > slowestUpdate) {
-      slowestUpdate = updateMs;
-      slowestFrame = frame;
-    }
+    slowest.update.Note(MillisecondsSince(updateStart), frame);
     if (frame == 1) Log::Info("Start-up: first frame run after " + std::to_string(int(MillisecondsSince(started))) + " ms");
     const bool photographed = std::any_of(options.screenshots.begin(), options.screenshots.end(),
                                           [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
@@ -167,10 +178,7 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
         drawn = true;
       }
     }
-    if (const double drawMs = MillisecondsSince(drawStart); drawn && drawMs > slowestDraw) {
-      slowestDraw = drawMs;
-      slowestDrawnFrame = frame;
-    }
+    if (drawn) slowest.draw.Note(MillisecondsSince(drawStart), frame);
     if (drawn && !drawnYet) {
       drawnYet = true;
       Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started))) + " ms");
@@ -191,10 +199,8 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
       if (due > nextFrameTime) backend.Rest(std::min(due - nextFrameTime, kLongestRest));
     }
   }
-  Log::Info("Frames: " + std::to_string(frame - 1) + " run; the slowest update took " +
-            std::to_string(slowestUpdate) + " ms (frame " + std::to_string(slowestFrame) +
-            "), the slowest drawing " + std::to_string(slowestDraw) + " ms (frame " +
-            std::to_string(slowestDrawnFrame) + ")");
+  Log::Info("Frames: " + std::to_string(frame - 1) + " run; the slowest update took " + slowest.update.Text() +
+            ", the slowest drawing " + slowest.draw.Text());
   return failedShots > 0 ? Fatal(std::to_string(failedShots) + " screenshot(s) could not be written") : 0;
 }
 
