@@ -118,9 +118,11 @@ void CanvasDrawer::Paint() {
       painter_.DrawImage(nullptr, item.rect, item.colour);
     }
   }
+  // A picture left out while it decoded is drawn on the next frame, changed or not.
+  const bool complete = pictures.Skipped() == 0;
   painter_.EndFrame();
   painted_ = collected_;
-  everPainted_ = true;
+  everPainted_ = complete;
 }
 
 void CanvasDrawer::CollectWarm(const SceneObject& object) {

@@ -29,7 +29,8 @@ class CanvasDrawer {
   /// Draws one frame on an output of the given size (Collect, then Paint).
   void Draw(Engine& engine, int outputWidth, int outputHeight);
   /// Gathers what the engine's canvas shows on an output of the given size; true when that
-  /// differs from what was painted last (or nothing was painted yet).
+  /// differs from what was painted last (or nothing was painted yet, or the last painting left
+  /// out a picture that was still decoding).
   bool Collect(Engine& engine, int outputWidth, int outputHeight);
   /// Paints what Collect gathered last.
   void Paint();

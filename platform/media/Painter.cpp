@@ -68,7 +68,7 @@ void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
 
 void Painter::DrawPicture(SpriteImage& picture, const Rect& p, const RefRect& rect, Rgba colour) {
   if (ToSdlColor(colour).a == 0 || rect.w <= 0 || rect.h <= 0) return;
-  const PictureTextures::Drawable drawable = pictures_.Get(picture);
+  const PictureTextures::Drawable drawable = pictures_.Get(picture, colour.a);
   if (!drawable.texture) return;
   const float s = drawable.scale;
   const SDL_Rect source{static_cast<int>(std::lround(p.x * s)),

@@ -41,7 +41,7 @@ class Painter {
                  const SDL_Rect* source = nullptr, bool opaque = false);
   /// The part `pixelRect` (in the picture's own pixels, origin at its bottom-left) of a
   /// picture, at the density of this output, as DrawImage draws it. A picture that cannot be
-  /// read draws nothing.
+  /// read draws nothing, nor one left out of the frame while it decodes (PictureTextures).
   void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour);
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
                 Rgba colour);

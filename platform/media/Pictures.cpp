@@ -1,6 +1,7 @@
 #include "platform/media/Pictures.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -170,6 +171,10 @@ bool SpriteImage::IsWarming(double density) const {
   return pending_.valid() && pendingDensity_ == Choose(density).density;
 }
 
+bool SpriteImage::IsWarmed(double density) const {
+  return IsWarming(density) && pending_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 DecodedPicture SpriteImage::Take(double density) {
   const Choice choice = Choose(density);
   if (!choice.file) {
@@ -182,7 +187,7 @@ DecodedPicture SpriteImage::Take(double density) {
   return Decode(*choice.file, choice.width, choice.height, choice.density);
 }
 
-PictureTextures::Drawable PictureTextures::Get(SpriteImage& image) {
+PictureTextures::Drawable PictureTextures::Get(SpriteImage& image, float alpha) {
   auto found = entries_.find(image.Id());
   const double density = image.Choose(density_).density;
   if (found != entries_.end() && found->second.density == density) {
@@ -190,6 +195,10 @@ PictureTextures::Drawable PictureTextures::Get(SpriteImage& image) {
     return {found->second.texture.get(), found->second.scale, found->second.opaque};
   }
   if (image.failed) return {};
+  if (!waitForDecoding_ && alpha < kPatientAlpha && image.IsWarming(density_) && !image.IsWarmed(density_)) {
+    ++skipped_;
+    return {};
+  }
   DecodedPicture decoded = image.Take(density_);
   if (!decoded.surface) {
     image.failed = true;
@@ -244,6 +253,7 @@ void PictureTextures::EndFrame() {
     entries_.erase(oldest);
   }
   ++frame_;
+  skipped_ = 0;
 }
 
 size_t PictureTextures::BytesHeld() const {

@@ -9,7 +9,9 @@
 // density suits the output (0.5x, 1x or 2x, from the output's pixels per reference pixel). The
 // decoded pixels are freed as soon as the texture is made. Textures of pictures that were not
 // drawn in the last frame are kept up to a memory budget (kDefaultBudget, 24 MiB): beyond it the
-// ones drawn longest ago are released, and decoded again when they come back.
+// ones drawn longest ago are released, and decoded again when they come back. A window does not
+// wait for a picture still decoding while it is drawn faint (fading in): it leaves it out of
+// that frame and draws it once it is ready, so a dissolve never stalls a frame.
 
 #include <cstddef>
 #include <cstdint>
@@ -72,6 +74,8 @@ class SpriteImage {
   DecodedPicture Take(double density);
   /// A decoding for `density` was started and not yet taken.
   bool IsWarming(double density) const;
+  /// ... and it has finished: taking it will not wait.
+  bool IsWarmed(double density) const;
 
   /// Set once a file of the picture could not be read: it is drawn no more (logged once).
   bool failed = false;
@@ -115,8 +119,16 @@ class PictureTextures {
     bool opaque = false;
   };
   /// The texture to draw `image` with in this frame, made now if needed (waiting for its
-  /// decoding); counts the picture as on screen in this frame.
-  Drawable Get(SpriteImage& image);
+  /// decoding); counts the picture as on screen in this frame. Drawn at an `alpha` below
+  /// kPatientAlpha without waiting for decodings, a picture still decoding gives no texture and
+  /// is counted in Skipped().
+  Drawable Get(SpriteImage& image, float alpha = 1);
+  /// Whether Get waits for a decoding under way whatever the alpha (headless: every frame
+  /// drawn is photographed, so nothing may be left out) or not (a window).
+  void SetWaitForDecoding(bool wait) { waitForDecoding_ = wait; }
+  static constexpr float kPatientAlpha = 0.5f;
+  /// Pictures left out of the current frame because they were still decoding.
+  int Skipped() const { return skipped_; }
   /// Starts decoding `image` on a worker thread when it has no texture at the current density.
   void Warm(SpriteImage& image);
   /// Ends a frame: textures not drawn in it are released, drawn longest ago first, until they
@@ -146,6 +158,8 @@ class PictureTextures {
   double density_ = 1;
   size_t budget_ = kDefaultBudget;
   uint64_t frame_ = 1;
+  bool waitForDecoding_ = true;
+  int skipped_ = 0;
 };
 
 }  // namespace Mirel

@@ -45,6 +45,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
               (backend->vsync_ ? " with vsync" : ", frame-rate limit"));
   }
   backend->painter_ = std::make_unique<Painter>(backend->renderer_.get(), FindFont(config.fontFamily));
+  backend->painter_->Pictures().SetWaitForDecoding(false);  // no frame of a dissolve stalls
   backend->mixer_ = MixerOutput::Open();
   backend->lastFrame_ = SDL_GetPerformanceCounter();
   return backend;

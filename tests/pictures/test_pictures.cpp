@@ -217,6 +217,23 @@ TEST_F(PictureFiles, AWarmedPictureDecodesOnAWorkerAndIsSharedByItsUsers) {
   EXPECT_FALSE(image.IsWarming(1));
 }
 
+TEST_F(PictureFiles, AWindowLeavesOutAFaintPictureStillDecodingAndDrawsItOnceReady) {
+  WritePng("large.png", 2048, 2048);  // long enough to decode that it is still under way below
+  WritePng("small.png", 8, 8);
+  FileAssetSource assets(root.string());
+  SpriteImage& large = ImageOf(assets, "large");
+  Textures().SetWaitForDecoding(false);
+  Textures().Warm(large);
+  EXPECT_EQ(Textures().Get(large, 0.1f).texture, nullptr);
+  EXPECT_EQ(Textures().Skipped(), 1);
+  WaitForPictureDecoding();
+  EXPECT_NE(Textures().Get(large, 0.1f).texture, nullptr);  // ready now
+  // Opaque enough to be seen, or not warmed at all: decoded at once.
+  EXPECT_NE(Textures().Get(ImageOf(assets, "small"), 0.1f).texture, nullptr);
+  Textures().EndFrame();
+  EXPECT_EQ(Textures().Skipped(), 0);
+}
+
 TEST_F(PictureFiles, TexturesOffScreenAreReleasedOldestFirstBeyondTheBudget) {
   for (const char* name : {"a", "b", "c", "d"}) WritePng(std::string(name) + ".png", 16, 16);
   FileAssetSource assets(root.string());
@@ -312,6 +329,29 @@ TEST_F(ChangedFrames, OnlyFramesThatShowSomethingNewCountAsChanged) {
   engine.StepFrame();
   EXPECT_TRUE(drawer->Collect(engine, width, height));
   EXPECT_TRUE(Changed());
+}
+
+TEST_F(ChangedFrames, AFrameThatLeftOutADecodingPictureIsPaintedAgain) {
+  const fs::path root = fs::temp_directory_path() / ("mirel_changed_" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 2048, 2048, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(s.get(), nullptr, 0xFF00FF00);
+  ASSERT_EQ(IMG_SavePNG(s.get(), (root / "fading.png").c_str()), 0);
+  {
+    FileAssetSource assets(root.string());
+    SceneObject* picture = engine.CreateObject("Fading");
+    picture->AddComponent<RectTransform>()->layout.sizeDelta = {300, 300};
+    auto* image = picture->AddComponent<Image>();
+    image->sprite = assets.GetSprite("fading");
+    image->color = Color{1, 1, 1, 0.2f};
+    backend->GetPainter().Pictures().SetWaitForDecoding(false);
+    EXPECT_TRUE(Changed());  // painted without the picture, which is decoding
+    WaitForPictureDecoding();
+    EXPECT_TRUE(Changed()) << "the picture left out must be painted once ready";
+    EXPECT_FALSE(Changed());
+    engine.Destroy(picture);
+  }
+  fs::remove_all(root);
 }
 
 // ---------------------------------------------------------------- the build's bitmaps
