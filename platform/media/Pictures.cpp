@@ -8,7 +8,7 @@
 #include <functional>
 #include <mutex>
 #include <thread>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Log.h"
 
@@ -16,14 +16,14 @@ namespace Mirel {
 
 namespace {
 
-// Images by id, for SpriteImage::Of and for the caches to drop textures of images that went.
-// Touched on the thread that loads and draws pictures only.
-std::unordered_map<const void*, uint64_t>& LiveImages() {
-  static std::unordered_map<const void*, uint64_t> images;
+// The images that exist, by address (for SpriteImage::Of) and by id (for the caches to drop
+// the textures of images that went). Touched on the thread that loads and draws pictures only.
+std::unordered_set<const void*>& LiveImages() {
+  static std::unordered_set<const void*> images;
   return images;
 }
-std::unordered_map<uint64_t, const void*>& LiveIds() {
-  static std::unordered_map<uint64_t, const void*> ids;
+std::unordered_set<uint64_t>& LiveIds() {
+  static std::unordered_set<uint64_t> ids;
   return ids;
 }
 uint64_t g_nextId = 1;
@@ -115,8 +115,8 @@ SpriteImage::SpriteImage(std::string name, std::vector<PictureFile> files, int w
     : name_(std::move(name)), files_(std::move(files)), width_(width), height_(height), id_(g_nextId++) {
   std::sort(files_.begin(), files_.end(),
             [](const PictureFile& a, const PictureFile& b) { return a.density < b.density; });
-  LiveImages()[this] = id_;
-  LiveIds()[id_] = this;
+  LiveImages().insert(this);
+  LiveIds().insert(id_);
 }
 
 SpriteImage::~SpriteImage() {
