@@ -181,7 +181,8 @@ int RunFrames(Engine& engine, Backend& backend, const Options& options,
     if (drawn) slowest.draw.Note(MillisecondsSince(drawStart), frame);
     if (drawn && !drawnYet) {
       drawnYet = true;
-      Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started))) + " ms");
+      Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started))) + " ms (frame " +
+                std::to_string(frame) + ")");
     }
     for (const auto& shot : options.screenshots) {
       if (shot.frame == frame && !backend.Screenshot(shot.path)) ++failedShots;
