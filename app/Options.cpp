@@ -91,6 +91,13 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");
          o.edition = v;
        }},
+      {"--write-vocabulary", "FILE",
+       "write the conditions, actions and functions the scene's story driver binds to FILE and quit "
+       "(for vellum-compile --vocabulary)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--write-vocabulary: expected a file name");
+         o.vocabularyFile = v;
+       }},
   };
   return table;
 }

@@ -1,6 +1,8 @@
 #include "compile_tool/Options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string_view>
 
 namespace VellumCompile {
@@ -9,7 +11,10 @@ const char* const kUsage =
     "usage: vellum-compile [options] SOURCE [--out DIR] | --check SOURCE | --play LABEL [--set NAME=true|false ...] "
     "[--choose I,J,...] [--trace-unbound] SOURCE";
 
-const char* const kHelp =
+namespace {
+
+// The forms of the command, above the option list in --help.
+const char* const kForms =
     "vellum-compile: compiles story sources (.rpy) into script.bytes and string.bytes, checks them, or plays a label.\n"
     "\n"
     "  vellum-compile [options] SOURCE [--out DIR]\n"
@@ -25,25 +30,12 @@ const char* const kHelp =
     "      file, which is then played from those two files. A run that has not ended after 10000 lines and\n"
     "      menus stops with an error.\n"
     "\n"
-    "Options:\n"
-    "  --recursive                 also read the .rpy files of subfolders (default: only SOURCE's own)\n"
-    "  --indent auto|space|tab     indentation character (default auto: the first indented line decides)\n"
-    "  --ignore-unsupported-renpy  drop unsupported Ren'Py statements and blocks instead of failing on them\n"
-    "  --verbose                   show the compiler's diagnostic log on standard error\n"
-    "  --out DIR                   where the two compiled files go (write mode only)\n"
-    "  --check                     compile only; write nothing\n"
-    "  --play LABEL                play one label\n"
-    "  --set NAME=true|false       bind the condition NAME to a fixed answer (repeatable; True and False are\n"
-    "                              always bound)\n"
-    "  --choose I,J,...            the choices to pick, by choice index, one per menu in order; when the\n"
-    "                              list runs out the first offered choice is picked\n"
-    "  --trace-unbound             bind every other action, condition and function the script names to a\n"
-    "                              tracer that prints \"> name(args)\" (conditions answer False)\n"
-    "  --help                      show this text\n"
-    "\n"
-    "Exit status: 0 success, 1 compile or run-time error, 2 usage error.\n";
+    "Options:\n";
+const char* const kExitStatus =
+    "\nEvery jump and call must land on a label of the story. Each compile error is printed as\n"
+    "FILE:LINE: MESSAGE (FILE: MESSAGE when no one line is to blame).\n"
+    "\nExit status: 0 success, 1 compile or run-time error, 2 usage error.\n";
 
-namespace {
 
 bool ParseIndent(std::string_view value, Vellum::IndentChar& indent) {
   if (value == "auto") indent = Vellum::IndentChar::Auto;
@@ -76,6 +68,88 @@ bool ParseChoices(std::string_view value, std::vector<int>& choices) {
   return true;
 }
 
+// What the options say before they are checked against each other.
+struct Parsed {
+  Options options;
+  bool check = false, play = false, help = false;
+};
+
+struct OptionEntry {
+  const char* name;
+  const char* argument;  // nullptr: a flag without a value
+  const char* help;      // lines after the first are indented under the first
+  // Applies the option (with its value); returns the error, or empty when the value is usable.
+  std::function<std::string(Parsed&, const std::string&)> apply;
+};
+
+std::string Flag(bool& flag) {
+  flag = true;
+  return {};
+}
+
+// One entry per option, in the order --help lists them.
+const std::vector<OptionEntry>& OptionTable() {
+  static const std::vector<OptionEntry> table = {
+      {"--recursive", nullptr, "also read the .rpy files of subfolders (default: only SOURCE's own)",
+       [](Parsed& p, const std::string&) { return Flag(p.options.recursive); }},
+      {"--indent", "auto|space|tab", "indentation character (default auto: the first indented line decides)",
+       [](Parsed& p, const std::string& v) {
+         return ParseIndent(v, p.options.indent) ? std::string() : "--indent takes auto, space or tab";
+       }},
+      {"--ignore-unsupported-renpy", nullptr,
+       "drop unsupported Ren'Py statements and blocks instead of failing on them",
+       [](Parsed& p, const std::string&) { return Flag(p.options.ignore_unsupported_renpy); }},
+      {"--verbose", nullptr, "show the compiler's diagnostic log on standard error",
+       [](Parsed& p, const std::string&) { return Flag(p.options.verbose); }},
+      {"--vocabulary", "FILE",
+       "fail on any condition, action or function the story names that FILE does\nnot list (lines "
+       "\"condition NAME\", \"action NAME\", \"function NAME\";\nmirel --write-vocabulary FILE writes the game's)",
+       [](Parsed& p, const std::string& v) {
+         if (v.empty()) return std::string("--vocabulary takes a file");
+         p.options.vocabulary = v;
+         return std::string();
+       }},
+      {"--out", "DIR", "where the two compiled files go (write mode only)",
+       [](Parsed& p, const std::string& v) {
+         if (v.empty()) return std::string("--out takes a folder");
+         p.options.out_dir = v;
+         return std::string();
+       }},
+      {"--check", nullptr, "compile only; write nothing", [](Parsed& p, const std::string&) { return Flag(p.check); }},
+      {"--play", "LABEL", "play one label",
+       [](Parsed& p, const std::string& v) {
+         if (v.empty()) return std::string("--play takes a label");
+         p.options.label = v;
+         return Flag(p.play);
+       }},
+      {"--set", "NAME=true|false",
+       "bind the condition NAME to a fixed answer (repeatable; True and False are\nalways bound)",
+       [](Parsed& p, const std::string& v) {
+         return ParseSet(v, p.options.sets) ? std::string() : "--set takes NAME=true or NAME=false";
+       }},
+      {"--choose", "I,J,...",
+       "the choices to pick, by choice index, one per menu in order; when the\nlist runs out the first offered "
+       "choice is picked",
+       [](Parsed& p, const std::string& v) {
+         return ParseChoices(v, p.options.choices) ? std::string()
+                                                   : "--choose takes choice indices separated by commas";
+       }},
+      {"--trace-unbound", nullptr,
+       "bind every other action, condition and function the script names to a\ntracer that prints \"> "
+       "name(args)\" (conditions answer False)",
+       [](Parsed& p, const std::string&) { return Flag(p.options.trace_unbound); }},
+      {"--help", nullptr, "show this text", [](Parsed& p, const std::string&) { return Flag(p.help); }},
+  };
+  return table;
+}
+
+const OptionEntry* FindOption(const std::string& name) {
+  if (name == "-h") return FindOption("--help");
+  for (const auto& entry : OptionTable())
+    if (name == entry.name) return &entry;
+  return nullptr;
+}
+
 // Checks that the options given belong to the chosen mode.
 std::string CheckCombination(const Options& o, bool check, bool play) {
   if (check && play) return "--check and --play exclude each other";
@@ -89,54 +163,40 @@ std::string CheckCombination(const Options& o, bool check, bool play) {
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
-  Options o;
-  bool check = false, play = false;
+  Parsed p;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--help" || a == "-h") {
-      o.mode = Mode::Help;
-      return {o, {}};
-    } else if (a == "--recursive") {
-      o.recursive = true;
-    } else if (a == "--ignore-unsupported-renpy") {
-      o.ignore_unsupported_renpy = true;
-    } else if (a == "--verbose") {
-      o.verbose = true;
-    } else if (a == "--check") {
-      check = true;
-    } else if (a == "--trace-unbound") {
-      o.trace_unbound = true;
-    } else if (a == "--indent") {
-      if (!value(v) || !ParseIndent(v, o.indent)) return {std::nullopt, "--indent takes auto, space or tab"};
-    } else if (a == "--out") {
-      if (!value(v) || v.empty()) return {std::nullopt, "--out takes a folder"};
-      o.out_dir = v;
-    } else if (a == "--play") {
-      if (!value(v) || v.empty()) return {std::nullopt, "--play takes a label"};
-      o.label = v;
-      play = true;
-    } else if (a == "--set") {
-      if (!value(v) || !ParseSet(v, o.sets)) return {std::nullopt, "--set takes NAME=true or NAME=false"};
-    } else if (a == "--choose") {
-      if (!value(v) || !ParseChoices(v, o.choices))
-        return {std::nullopt, "--choose takes choice indices separated by commas"};
-    } else if (a.starts_with("-") && a != "-") {
-      return {std::nullopt, "unknown option " + a};
-    } else if (!o.source.empty()) {
-      return {std::nullopt, "more than one SOURCE"};
-    } else {
-      o.source = a;
+    const OptionEntry* entry = FindOption(a);
+    if (!entry) {
+      if (a.starts_with("-") && a != "-") return {std::nullopt, "unknown option " + a};
+      if (!p.options.source.empty()) return {std::nullopt, "more than one SOURCE"};
+      p.options.source = a;
+      continue;
+    }
+    // A missing value reads as an empty one, which every option taking a value refuses.
+    std::string value;
+    if (entry->argument && i + 1 < args.size()) value = args[++i];
+    if (std::string error = entry->apply(p, value); !error.empty()) return {std::nullopt, error};
+    if (p.help) {
+      p.options.mode = Mode::Help;
+      return {p.options, {}};
     }
   }
-  if (std::string error = CheckCombination(o, check, play); !error.empty()) return {std::nullopt, error};
-  o.mode = play ? Mode::Play : check ? Mode::Check : Mode::Write;
-  return {o, {}};
+  if (std::string error = CheckCombination(p.options, p.check, p.play); !error.empty()) return {std::nullopt, error};
+  p.options.mode = p.play ? Mode::Play : p.check ? Mode::Check : Mode::Write;
+  return {p.options, {}};
+}
+
+std::string HelpText() {
+  std::string text = kForms;
+  for (const auto& entry : OptionTable()) {
+    std::string left = std::string("  ") + entry.name;
+    if (entry.argument) left += std::string(" ") + entry.argument;
+    left.resize(std::max<std::size_t>(left.size() + 2, 30), ' ');
+    for (const char* c = entry.help; *c; ++c) left += *c == '\n' ? "\n" + std::string(30, ' ') : std::string(1, *c);
+    text += left + "\n";
+  }
+  return text + kExitStatus;
 }
 
 }  // namespace VellumCompile

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   }
   const Options& options = *parsed.options;
   switch (options.mode) {
-    case Mode::Help: std::cout << kHelp; return 0;
+    case Mode::Help: std::cout << HelpText(); return 0;
     case Mode::Check: return RunCheck(options);
     case Mode::Play: return RunPlay(options);
     case Mode::Write: return RunWrite(options);

@@ -1,5 +1,7 @@
 #include "engine/CameraShake.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 
@@ -51,13 +53,30 @@ Vellum::StepSequence CameraShake::Shake() {
     const float y = shakeDirection == ShakeDirection::Horizontal ? 0 : r.y;
     if (Mirel::RectTransform* rect = Owner().GetRectTransform()) {
       if (zoomShake) {
-        const Vector3 target{1 + 0.001f * x, 1 + 0.001f * y, 1};
+        const Vector3 target = CoveredScale({1 + 0.001f * x, 1 + 0.001f * y, 1});
         rect->localScale = smooth ? Mirel::Lerp(rect->localScale, target, delta * smoothAmount) : target;
       } else {
-        const Vector3 target{x, y, 0};
+        const Vector3 target = CoveredOffset({x, y, 0});
         rect->SetLocalPosition(smooth ? Mirel::Lerp(rect->LocalPosition(), target, delta * smoothAmount) : target);
       }
     }
     co_yield Step::NextFrame();
   }
+}
+
+Vector3 CameraShake::CoveredOffset(Vector3 offset) const {
+  if (coverMargin.x >= 0) offset.x = std::clamp(offset.x, -coverMargin.x, coverMargin.x);
+  if (coverMargin.y >= 0) offset.y = std::clamp(offset.y, -coverMargin.y, coverMargin.y);
+  return offset;
+}
+
+Vector3 CameraShake::CoveredScale(Vector3 scale) const {
+  const Mirel::RectTransform* rect = Owner().GetRectTransform();
+  if (!rect) return scale;
+  // Shrunk about its centre, the background still covers the element down to this scale.
+  const Mirel::Rect r = rect->LocalRect();
+  const auto least = [](float size, float margin) { return size > 0 ? size / (size + 2 * margin) : 1.0f; };
+  if (coverMargin.x >= 0) scale.x = std::max(scale.x, least(r.width, coverMargin.x));
+  if (coverMargin.y >= 0) scale.y = std::max(scale.y, least(r.height, coverMargin.y));
+  return scale;
 }

@@ -3,6 +3,7 @@
 // that decay frame by frame. The element rests at local position (0, 0, 0), scale (1, 1, 1).
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "script/StepSequence.h"
 
 class CameraShake : public Mirel::Component {
@@ -22,6 +23,10 @@ class CameraShake : public Mirel::Component {
   float startAmount = 0;
   float startDuration = 0;
   bool zoomShake = false;
+  /// How far the stage's background reaches past this element on each side, in reference
+  /// pixels. When set (not negative), no shake moves or shrinks the element so far that the
+  /// screen's edge shows past the background. Negative, the default: no limit.
+  Mirel::Vector2 coverMargin{-1, -1};
 
   bool isRunning() const { return isRunning_; }
 
@@ -36,5 +41,8 @@ class CameraShake : public Mirel::Component {
  private:
   void ShakeCamera();
   Vellum::StepSequence Shake();
+  /// The shake's target offset and scale, limited by coverMargin.
+  Mirel::Vector3 CoveredOffset(Mirel::Vector3 offset) const;
+  Mirel::Vector3 CoveredScale(Mirel::Vector3 scale) const;
   bool isRunning_ = false;
 };

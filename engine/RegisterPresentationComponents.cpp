@@ -55,7 +55,8 @@ void RegisterPresentationComponents(Mirel::ComponentRegistry& registry) {
       .Field("shakeDuration", &CameraShake::shakeDuration)
       .Field("smooth", &CameraShake::smooth)
       .Field("smoothAmount", &CameraShake::smoothAmount)
-      .Field("zoomShake", &CameraShake::zoomShake);
+      .Field("zoomShake", &CameraShake::zoomShake)
+      .Field("coverMargin", &CameraShake::coverMargin);
   registry.Register<FadeManager>("FadeManager")
       .Field("fadeHolder", &FadeManager::fadeHolder)
       .Field("fadeTime", &FadeManager::fadeTime)

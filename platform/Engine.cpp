@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/EngineScopes.h"
+#include "platform/Guarded.h"
 #include "platform/Log.h"
 #include "platform/SceneData.h"
 
@@ -97,10 +98,20 @@ void Engine::StartAndUpdateComponents() {
     c->started_ = true;
     CallHook(*c, &Component::OnStart, "OnStart");
   }
+  // The guard encloses the walk rather than each call, which keeps the walk a plain loop; a
+  // failure is logged and the walk goes on after the component that threw.
+  Component* current = nullptr;
   for (size_t i = 0; i < count; ++i) {
-    Component* c = updateList_[i];
-    if (c && c->started_ && c->IsActiveAndEnabled() && !c->Owner().IsPendingDestroy())
-      CallHook(*c, &Component::OnUpdate, "OnUpdate");
+    try {
+      for (; i < count; ++i) {
+        current = updateList_[i];
+        if (current && current->started_ && current->IsActiveAndEnabled() &&
+            !current->Owner().IsPendingDestroy())
+          current->OnUpdate();
+      }
+    } catch (...) {
+      LogFailure(HookName(*current, "OnUpdate"), std::current_exception());
+    }
   }
 }
 

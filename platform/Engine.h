@@ -188,6 +188,8 @@ class Engine {
 
   /// Runs one life-cycle hook of `c`; an exception is logged with the class and object.
   void CallHook(Component& c, void (Component::*hook)(), const char* name);
+  /// "<hook> of <class> on <object path>", as failures of hooks are logged.
+  static std::string HookName(const Component& c, const char* hook);
   // Phases of a frame besides the parts that have their own runners.
   void BeginFrame(double delta);
   void StartAndUpdateComponents();

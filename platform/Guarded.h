@@ -9,6 +9,18 @@
 
 namespace Mirel {
 
+/// Logs the exception `failure` as "<what> failed: <message>" ("<what> failed" when it carries
+/// no message).
+inline void LogFailure(const std::string& what, std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const std::exception& e) {
+    Log::Error(what + " failed: " + e.what());
+  } catch (...) {
+    Log::Error(what + " failed");
+  }
+}
+
 /// Calls `call()`. An exception is logged as "<describe()> failed: <what>" and swallowed;
 /// `describe` runs only then. Returns false when `call` threw.
 template <typename Call, typename Describe>
@@ -16,10 +28,8 @@ bool CallGuarded(Call&& call, Describe&& describe) {
   try {
     call();
     return true;
-  } catch (const std::exception& e) {
-    Log::Error(describe() + " failed: " + e.what());
   } catch (...) {
-    Log::Error(describe() + " failed");
+    LogFailure(describe(), std::current_exception());
   }
   return false;
 }

@@ -1,5 +1,6 @@
 #include "platform/SceneData.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
+#include "script/Format.h"
 
 namespace Mirel {
 
@@ -54,7 +56,8 @@ void ComponentRegistry::AddEngineClasses() {
       .Property("alignment", &Text::SetAlignment)
       .Property("wrap", &Text::SetWrap)
       .Property("lineSpacing", &Text::SetLineSpacing)
-      .Property("font", &Text::SetFont);
+      .Property("font", &Text::SetFont)
+      .Property("minFontSize", &Text::SetMinFontSize);
   Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)
@@ -137,7 +140,7 @@ void RequireObject(const json& j, SceneReadContext& ctx, std::initializer_list<c
     for (const char* a : allowed) known = known || key == a;
     if (!known) {
       PathScope scope(ctx, key);
-      ctx.Fail("unknown key '" + key + "'");
+      ctx.Fail("unknown key '" + Vellum::Excerpt(key) + "'");
     }
   }
 }
@@ -241,22 +244,22 @@ struct SceneDataBuilder : SceneReadContext {
   [[noreturn]] void Fail(const std::string& message) override {
     throw SceneDataError(file + ": " + Where() + ": " + message);
   }
-  void Push(const std::string& segment) override { segments.push_back(segment); }
+  void Push(const std::string& segment) override { segments.push_back(Vellum::Excerpt(segment)); }
   void Pop() override { segments.pop_back(); }
 
   const struct Sprite* Sprite(const std::string& name) override {
     const struct Sprite* s = assets ? assets->GetSprite(name) : nullptr;
-    if (!s) Fail("no sprite named '" + name + "'");
+    if (!s) Fail("no sprite named '" + Vellum::Excerpt(name) + "'");
     return s;
   }
   const AudioClip* Clip(const std::string& name) override {
     const AudioClip* c = assets ? assets->GetAudioClip(name) : nullptr;
-    if (!c) Fail("no audio clip named '" + name + "'");
+    if (!c) Fail("no audio clip named '" + Vellum::Excerpt(name) + "'");
     return c;
   }
   const TextAsset* Text(const std::string& name) override {
     const TextAsset* t = assets ? assets->GetTextAsset(name) : nullptr;
-    if (!t) Fail("no text asset named '" + name + "'");
+    if (!t) Fail("no text asset named '" + Vellum::Excerpt(name) + "'");
     return t;
   }
   void Defer(const std::string& path, std::function<bool(SceneObject&)> assign) override {
@@ -293,7 +296,7 @@ struct SceneDataBuilder : SceneReadContext {
     const ComponentRegistry::ClassEntry* entry = registry.Find(type);
     if (!entry || !entry->factory) {
       PathScope scope(*this, "type");
-      Fail("unknown component class '" + type + "'");
+      Fail("unknown component class '" + Vellum::Excerpt(type) + "'");
     }
     std::unique_ptr<Component> c = entry->factory();
     for (const auto& [key, value] : j.items()) {
@@ -306,7 +309,7 @@ struct SceneDataBuilder : SceneReadContext {
         continue;
       }
       auto field = entry->fields.find(key);
-      if (field == entry->fields.end()) Fail("unknown field '" + key + "' of " + type);
+      if (field == entry->fields.end()) Fail("unknown field '" + Vellum::Excerpt(key) + "' of " + Vellum::Excerpt(type));
       field->second(*c, value, *this);
     }
     o.AddComponent(std::move(c));
@@ -390,9 +393,9 @@ struct SceneDataBuilder : SceneReadContext {
   void Resolve(Scene& scene) {
     for (Deferred& d : deferred) {
       SceneObject* target = scene.Find(d.path);
-      if (!target) throw SceneDataError(file + ": " + d.where + ": no object at path '" + d.path + "'");
+      if (!target) throw SceneDataError(file + ": " + d.where + ": no object at path '" + Vellum::Excerpt(d.path) + "'");
       if (!d.assign(*target))
-        throw SceneDataError(file + ": " + d.where + ": the object at '" + d.path +
+        throw SceneDataError(file + ": " + d.where + ": the object at '" + Vellum::Excerpt(d.path) +
                              "' has no component that fits this field");
     }
   }
@@ -401,6 +404,15 @@ struct SceneDataBuilder : SceneReadContext {
 namespace SceneData {
 
 std::string ReadFile(const std::string& path) {
+  // Only a regular file of a sane size: a pipe or a device in place of a scene would hang the
+  // game or have it read without end.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw SceneDataError(path + ": is not a regular file");
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxSceneFileBytes)
+    throw SceneDataError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneDataError(path + ": cannot be read");
   std::ostringstream text;

@@ -18,12 +18,13 @@ void MarkPendingTree(SceneObject& o, std::vector<SceneObject*>& out) {
 }
 }  // namespace
 
+std::string Engine::HookName(const Component& c, const char* hook) {
+  return std::string(hook) + " of " + c.ClassName() + " on " +
+         (c.owner_ ? c.owner_->Path() : std::string("a detached component"));
+}
+
 void Engine::CallHook(Component& c, void (Component::*hook)(), const char* name) {
-  CallGuarded([&] { (c.*hook)(); },
-              [&] {
-                return std::string(name) + " of " + c.ClassName() + " on " +
-                       (c.owner_ ? c.owner_->Path() : std::string("a detached component"));
-              });
+  CallGuarded([&] { (c.*hook)(); }, [&] { return HookName(c, name); });
 }
 
 void Engine::CompactUpdates() {

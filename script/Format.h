@@ -19,6 +19,15 @@ std::string ToText(I i) {
 }
 }  // namespace detail
 
+/// Outside text as a message quotes it: at most `most` bytes, cut at a UTF-8 character
+/// boundary, with "..." after a cut, so that a hostile file cannot flood a log.
+inline std::string Excerpt(std::string_view text, std::size_t most = 200) {
+  if (text.size() <= most) return std::string(text);
+  std::size_t cut = most;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 /// Replaces each "{N}" in `pattern` by the text form of argument N; other text is kept.
 template <typename... Args>
 std::string Format(std::string_view pattern, const Args&... args) {

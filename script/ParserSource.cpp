@@ -57,7 +57,7 @@ std::int32_t LineNumberAt(std::string_view text, std::size_t offset) {
 }
 
 [[noreturn]] void BadEncoding(const std::string& source, std::string_view encoding, std::int32_t line) {
-  throw ScriptError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding));
+  throw SourceError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding), source, line + 1);
 }
 
 // Transcodes UTF-16 (without its byte-order mark) to UTF-8.
@@ -110,12 +110,16 @@ std::size_t InvalidUtf8At(std::string_view s) {
       ++i;
       continue;
     }
-    std::size_t n = 0;
-    char32_t cp = 0;
-    if (c >= 0xC2 && c <= 0xDF) n = 1, cp = c & 0x1F;
-    else if (c >= 0xE0 && c <= 0xEF) n = 2, cp = c & 0x0F;
-    else if (c >= 0xF0 && c <= 0xF4) n = 3, cp = c & 0x07;
-    else return i;
+    std::size_t n = 0;  // continuation bytes
+    if (c >= 0xC2 && c <= 0xDF)
+      n = 1;
+    else if (c >= 0xE0 && c <= 0xEF)
+      n = 2;
+    else if (c >= 0xF0 && c <= 0xF4)
+      n = 3;
+    else
+      return i;
+    char32_t cp = c & (0x3Fu >> n);  // the lead byte's payload: 5, 4 or 3 bits
     for (std::size_t k = 1; k <= n; ++k) {
       if (!cont(i + k)) return i;
       cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
@@ -137,6 +141,17 @@ std::string_view Decode(std::string_view bytes, const std::string& source, std::
   if (const std::size_t bad = InvalidUtf8At(bytes); bad != std::string_view::npos)
     BadEncoding(source, "UTF-8", LineNumberAt(bytes, bad));
   return bytes;
+}
+
+// No story text holds a NUL character; a file that does is most likely UTF-16 without its
+// byte-order mark, and would otherwise fail later with a misleading message.
+void CheckNoNul(std::string_view text, const std::string& source) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return;
+  const std::int32_t line = LineNumberAt(text, nul);
+  throw SourceError(Format("'{0}' at line {1}: a NUL character in the text (UTF-16 without a byte-order mark?)!",
+                           source, line),
+                    source, line + 1);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -193,9 +208,9 @@ Logger& Script::Parser::GetLogger() {
 }
 
 std::unique_ptr<Script> Script::Parser::ParseSource(const std::string& path, bool recursive, IndentChar indent,
-                                                    bool ignore_unsupported_renpy) {
+                                                    bool ignore_unsupported_renpy, CompileChecks checks) {
   const std::vector<RawLine> lines = LoadRawLines(path, recursive, ignore_unsupported_renpy);
-  return ParseLines(lines, indent, ignore_unsupported_renpy);
+  return ParseLines(lines, indent, ignore_unsupported_renpy, checks);
 }
 
 std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursive, IndentChar indent,
@@ -208,8 +223,9 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
   std::vector<RawLine> lines;
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
-    for (const std::string& file : Utils::GetScriptFiles(path, recursive))
-      AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
+    const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
+    if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
+    for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
   } else if (fs::is_regular_file(path, ec)) {
     AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
   } else {
@@ -249,6 +265,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
                                  std::vector<RawLine>& out) {
   std::string transcoded;
   const std::string_view text = Decode(bytes, source, transcoded);
+  CheckNoNul(text, source);
   const Logger& logger = GetLogger();
   const SharedString shared_source(source);
   const std::size_t needed = out.size() + CountLineFeeds(text) + 1;

@@ -41,7 +41,7 @@ LinePtr MakeMenu(const Tokens& t, Script::VelBlock* parent) {
     std::int32_t value = 0;
     const auto [end, ec] = std::from_chars(t[1].data(), t[1].data() + t[1].size(), value);
     if (ec != std::errc() || end != t[1].data() + t[1].size())
-      throw ScriptError(Format("Invalid menu duration '{0}'!", t[1]));
+      throw ScriptError(Format("Invalid menu duration '{0}'!", Excerpt(t[1])));
     duration = value;
   }
   return std::make_unique<Script::VelMenu>(parent, duration);
@@ -154,17 +154,26 @@ bool NormalizeNumber(std::string_view s, std::string& out, bool& special_nan, in
   if (negative) out += '-';
   std::size_t i = 0, digits = 0;
   for (; i < s.size() && (IsDigit(s[i]) || (s[i] == ',' && digits > 0)); ++i)
-    if (s[i] != ',') out += s[i], ++digits;
+    if (s[i] != ',') {
+      out += s[i];
+      ++digits;
+    }
   if (i < s.size() && s[i] == '.') {
     out += s[i++];
-    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      out += s[i];
+      ++digits;
+    }
   }
   if (digits == 0) return false;
   if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
     out += s[i++];
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) out += s[i++];
     std::size_t exponent_digits = 0;
-    for (; i < s.size() && IsDigit(s[i]); ++i) out += s[i], ++exponent_digits;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+      out += s[i];
+      ++exponent_digits;
+    }
     if (exponent_digits == 0) return false;
   }
   return i == s.size();
@@ -280,14 +289,21 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   // The pending chain is made when the first branch arrives: most bodies hold none.
   std::unique_ptr<Script::VelIfElse> pending;
   for (const Parser::Node& child : node.Children()) {
-    LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
-    if (IsBranch(line->Kind())) {
-      if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
-      pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
-      continue;
+    try {
+      LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
+      Parser::CheckNames(*line, child);
+      if (IsBranch(line->Kind())) {
+        if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
+        pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
+        continue;
+      }
+      if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
+      output.push_back(std::move(line));
+    } catch (const SourceError&) {
+      throw;
+    } catch (const ScriptError& e) {
+      throw Parser::Located(e, child.Line());
     }
-    if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
-    output.push_back(std::move(line));
   }
   if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
   return output;
@@ -318,6 +334,46 @@ void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Pa
 }
 
 }  // namespace
+
+Parser::Checks& Parser::CurrentChecks() {
+  static thread_local Checks checks;
+  return checks;
+}
+
+SourceError Parser::Located(const ScriptError& error, const RawLine& at) {
+  return SourceError(error.what(), at.Source, at.Index + 1);
+}
+
+void Parser::CheckNames(const Line& line, const Node& node) {
+  const Checks& checks = CurrentChecks();
+  using K = LineKind;
+  if (checks.labels && line.Kind() == K::GoTo) {
+    const auto& go = static_cast<const VelGoTo&>(line);
+    if (!checks.labels->contains(go._target))
+      throw ScriptError(Format(go.IsCall ? "Call of a missing label '{0}' in {1}!" : "Jump to a missing label '{0}' in {1}!",
+                               Excerpt(go._target), node.Line().ExceptionString()));
+    return;
+  }
+  if (!checks.host_names) return;
+  const HostNames& host = *checks.host_names;
+  const auto require = [&](const std::set<std::string, std::less<>>& known, const char* kind, const std::string& name) {
+    if (!name.empty() && !known.contains(name))
+      throw ScriptError(Format("Unknown {0} '{1}' in {2}!", kind, Excerpt(name), node.Line().ExceptionString()));
+  };
+  switch (line.Kind()) {
+    case K::Reference: require(host.actions, "action", static_cast<const VelReference&>(line).Tag); break;
+    case K::Function: require(host.functions, "function", static_cast<const VelFunction&>(line).Tag); break;
+    case K::If:
+    case K::ElseIf:
+    case K::While:
+    case K::NamedChoice:
+    case K::AnonymousChoice:
+      if (const auto* conditional = dynamic_cast<const IConditional*>(&line))
+        require(host.conditions, "condition", conditional->GetTag());
+      break;
+    default: break;
+  }
+}
 
 void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>& output) {
   VelBlock* parent = ifelse->Parent();
@@ -367,7 +423,7 @@ LinePtr Parser::node2ILine(const Node& node, std::optional<LineKind> parent_type
 std::unique_ptr<Script::VelDialogueLine> Parser::GetLineLeaf(std::string_view line, const std::string& label,
                                                              TextManager& tm) {
   static thread_local Match m;  // reused: the compiler runs one compilation at a time
-  if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", line));
+  if (!SearchStatement(GetPatterns().line_re, line, m, line)) throw ScriptError(Format("Invalid Line '{0}'!", Excerpt(line)));
   std::string text = UnescapeTextString(m.Group(2));
   const bool to_interpolate = IsToInterpolate(text, line, tm);
   std::string hash = tm.AddText(label, std::move(text));
@@ -409,7 +465,7 @@ LinePtr Parser::GetFunctionCall(const Tokens& tokens) {
     if (!value)
       throw ScriptError(Format("Unsupported type for argument '{0}'! Only boolean, string, integer, float and double "
                                "literals are allowed.",
-                               argument));
+                               Excerpt(argument)));
     argv.push_back(std::move(*value));
     start = i + 1;
   }
@@ -435,21 +491,21 @@ bool Parser::IsToInterpolate(std::string_view text, std::string_view line, const
   const Patterns& re = GetPatterns();
   static thread_local Match m;
   if (SearchStatement(re.nested_interpolation_re, text, m, line))
-    throw ScriptError(Format("Nested interpolation in line '{0}'!", line));
+    throw ScriptError(Format("Nested interpolation in line '{0}'!", Excerpt(line)));
   bool any = false;
   // A reference is a non-empty run of word characters, so each search starts past the last.
   for (std::size_t from = 0; from < text.size() && SearchStatement(re.string_interpolation_re, text, m, line, from);
        from = m.End()) {
     any = true;
     if (!tm.Globals().Contains(m.Group()))
-      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", m.Group(), line));
+      throw ScriptError(Format("Undefined variable '{0}' in dialogue line '{1}'!", Excerpt(m.Group()), Excerpt(line)));
   }
   return any;
 }
 
 std::unique_ptr<Script::VelDefine> Parser::GetDefinition(std::string_view line, const TextManager& tm) {
   static thread_local Match m;
-  if (!SearchStatement(GetPatterns().define_re, line, m, line)) throw ScriptError(Format("Invalid definition '{0}'!", line));
+  if (!SearchStatement(GetPatterns().define_re, line, m, line)) throw ScriptError(Format("Invalid definition '{0}'!", Excerpt(line)));
   std::string value = m.IsSet(2) ? UnescapeTextString(m.Group(2)) : std::string(m.Group(3));
   const bool to_interpolate = IsToInterpolate(value, line, tm);
   return std::make_unique<VelDefine>(std::string(m.Group(1)), std::move(value), to_interpolate);

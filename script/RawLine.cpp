@@ -66,7 +66,7 @@ const std::string& SharedString::Empty() noexcept {
 
 std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
 
-std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Text); }
+std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Excerpt(Text)); }
 
 RawLine RawLine::Trim() const { return RawLine{Source, std::string(TrimWhitespace(Text)), Index}; }
 

@@ -269,7 +269,7 @@ void TextManager::LoadRows(std::span<const Row> rows) {
     }
     if (fields[0] == GLOBAL_TAG) {
       if (!globals.TryAdd(fields[1], std::string(fields[2]))) {
-        throw ScriptError(Format("Malformed text table row {0}: variable '{1}' is defined twice!", i + 1, fields[1]));
+        throw ScriptError(Format("Malformed text table row {0}: variable '{1}' is defined twice!", i + 1, Excerpt(fields[1])));
       }
       continue;
     }

@@ -1,7 +1,5 @@
 #include "platform/media/CanvasDrawer.h"
 
-#include <cstring>
-#include <functional>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -44,6 +42,17 @@ struct Hasher {
 };
 
 }  // namespace
+
+CanvasDrawer::CanvasDrawer(Painter& painter) : painter_(painter) { TextMeasure::SetCurrent(this); }
+
+CanvasDrawer::~CanvasDrawer() {
+  if (TextMeasure::Current() == this) TextMeasure::SetCurrent(nullptr);
+}
+
+float CanvasDrawer::LineWidth(std::string_view line, float fontSize) {
+  const float width = painter_.LineWidth(line, fontSize * toRefY_);
+  return width < 0 ? width : width / toRefX_;
+}
 
 RefRect CanvasDrawer::ToReference(const Rect& r) const {
   // Canvas coordinates grow upward from the bottom-left; reference pixels downward from the
@@ -94,6 +103,9 @@ uint64_t CanvasDrawer::Fingerprint() const {
       h.Add(item.style.lineSpacing);
       h.Add(item.style.hAlign);
       h.Add(item.style.vAlign);
+      h.Add(item.minFontSize);
+      h.Add(item.style.sizingText.size());
+      h.Bytes(item.style.sizingText.data(), item.style.sizingText.size());
     }
   }
   return h.value;
@@ -111,7 +123,7 @@ void CanvasDrawer::Paint() {
     if (SpriteImage* image = SpriteImage::Of(*sprite)) pictures.Warm(*image);
   for (const Item& item : items_) {
     if (item.text) {
-      painter_.DrawText(item.text->GetText(), item.rect, item.fontSize, item.style, item.colour);
+      painter_.DrawText(item.text->GetText(), item.rect, item.fontSize, item.style, item.colour, item.minFontSize);
     } else if (SpriteImage* image = item.sprite ? SpriteImage::Of(*item.sprite) : nullptr) {
       painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
     } else {
@@ -165,6 +177,8 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
         item.style.lineSpacing = text->LineSpacing();
         item.style.hAlign = align.h;
         item.style.vAlign = align.v;
+        item.style.sizingText = text->SizingText();
+        item.minFontSize = text->MinFontSize() * toRefY_;
         items_.push_back(item);
       }
     }

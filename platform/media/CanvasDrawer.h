@@ -10,9 +10,11 @@
 // changed need not paint (or present) at all.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/UI.h"
 #include "platform/media/Painter.h"
 
 namespace Mirel {
@@ -22,9 +24,15 @@ class SceneObject;
 class Text;
 struct Sprite;
 
-class CanvasDrawer {
+/// While alive, the drawer also measures text for the engine (TextMeasure), in canvas units.
+class CanvasDrawer : public TextMeasure {
  public:
-  explicit CanvasDrawer(Painter& painter) : painter_(painter) {}
+  explicit CanvasDrawer(Painter& painter);
+  ~CanvasDrawer() override;
+  CanvasDrawer(const CanvasDrawer&) = delete;
+  CanvasDrawer& operator=(const CanvasDrawer&) = delete;
+
+  float LineWidth(std::string_view line, float fontSize) override;
 
   /// Draws one frame on an output of the given size (Collect, then Paint).
   void Draw(Engine& engine, int outputWidth, int outputHeight);
@@ -45,7 +53,8 @@ class CanvasDrawer {
     const Sprite* sprite = nullptr;  // an image (a plain rectangle without a sprite) ...
     const Text* text = nullptr;      // ... or a text
     float fontSize = 0;
-    TextStyle style;
+    float minFontSize = 0;
+    TextStyle style;  // its sizingText views the text's own, valid until the text changes
   };
 
   void CollectObject(const SceneObject& object, float alpha);

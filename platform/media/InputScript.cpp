@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Input.h"
+#include "script/Format.h"
 
 namespace Mirel {
 namespace {
@@ -23,15 +24,8 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
   return words;
 }
 
-// A word of the input as an error message quotes it: at most 200 bytes (cut at a character
-// boundary) and "..." after a cut, so a hostile file cannot flood the log.
-std::string Quoted(std::string_view word) {
-  constexpr std::size_t kMost = 200;
-  if (word.size() <= kMost) return std::string(word);
-  std::size_t cut = kMost;
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(word.substr(0, cut)) + "...";
-}
+// A word of the input as an error message quotes it, cut so a hostile file cannot flood the log.
+std::string Quoted(std::string_view word) { return Vellum::Excerpt(word); }
 
 bool ToLong(std::string_view word, long& out) {
   auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);

@@ -43,8 +43,12 @@ class Painter {
   /// picture, at the density of this output, as DrawImage draws it. A picture that cannot be
   /// read draws nothing, nor one left out of the frame while it decodes (PictureTextures).
   void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour);
+  /// Text in `rect` at `fontSize` (reference pixels); with `minFontSize` above 0 it is fitted
+  /// to the rectangle down to that size (see TextStyle).
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
-                Rgba colour);
+                Rgba colour, float minFontSize = 0);
+  /// Width of one line of text at `fontSize`, in reference pixels.
+  float LineWidth(std::string_view line, float fontSize);
 
   const Letterbox& Box() const { return box_; }
   SDL_Renderer* Renderer() const { return renderer_; }

@@ -76,7 +76,7 @@ TEST(GetFunctionCall, BuildsReferencesFunctionsOrNothing) {
     if (auto* r = dynamic_cast<Script::VelReference*>(line.get())) return "reference " + r->Tag;
     auto& f = dynamic_cast<Script::VelFunction&>(*line);
     std::string s = "function " + f.Tag;
-    for (const Literal& v : f._argv) s += " " + LiteralDump(v);
+    for (const Literal& v : f._argv) s.append(" ").append(LiteralDump(v));
     return s;
   };
   EXPECT_EQ(dump({"wave"}), "reference wave");

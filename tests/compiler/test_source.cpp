@@ -71,8 +71,9 @@ TEST(ReadLines, ByteOrderMarkSelectsTheEncoding) {
   std::string le = "\xFF\xFE", be = "\xFE\xFF";
   const std::u16string u16 = u"label \uC548:\n  \"\u3042\"\n";
   for (char16_t c : u16) {
-    le += static_cast<char>(c & 0xFF), le += static_cast<char>(c >> 8);
-    be += static_cast<char>(c >> 8), be += static_cast<char>(c & 0xFF);
+    const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+    le += {low, high};
+    be += {high, low};
   }
   const auto plain = Texts(Parser::ReadLinesFromBytes(utf8, "f", false));
   EXPECT_EQ(Texts(Parser::ReadLinesFromBytes("\xEF\xBB\xBF" + utf8, "f", false)), plain);

@@ -49,7 +49,7 @@ class Tool : public ::testing::Test {
 
   ToolRun Exec(const std::vector<std::string>& args) {
     std::string command = Quote(VELLUM_COMPILE_TOOL);
-    for (const std::string& a : args) command += " " + Quote(a);
+    for (const std::string& a : args) command.append(" ").append(Quote(a));
     command += " >" + Quote((dir_ / "out.txt").string()) + " 2>" + Quote((dir_ / "err.txt").string());
     const int status = std::system(command.c_str());
     ToolRun run;
@@ -163,7 +163,7 @@ TEST_F(Tool, CheckCompilesWithoutWritingAndReportsTheCompilerMessage) {
   const fs::path bad = Write("bad/a.rpy", "label a:\n    menu\n        \"x\":\n            pass\n");
   run = Exec({"--check", bad.string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
+  EXPECT_EQ(run.err, bad.string() + ":2: Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
   EXPECT_EQ(run.out, "");
 
   // The options reach the compiler.
@@ -197,8 +197,12 @@ TEST_F(Tool, WritesBothFilesNextToTheSourcesAndPlaysThemLikeTheSources) {
   ASSERT_TRUE(fs::exists(edition / "string.bytes"));
   EXPECT_EQ(Slurp(edition / "string.bytes").substr(0, 14), "$;hero;Mina\n$;");
 
-  // A single file writes into its folder; --out elsewhere.
+  // A single file writes into its folder; --out elsewhere. (The opening file alone jumps to
+  // labels of the other files, which a compile of it alone refuses.)
   run = Exec({(edition / "a_intro.rpy").string(), "--out", (dir_ / "out").string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.err.find("a_intro.rpy:11: Jump to a missing label 'outside'"), std::string::npos) << run.err;
+  run = Exec({(edition / "sub" / "c_hidden.rpy").string(), "--out", (dir_ / "out").string()});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_TRUE(fs::exists(dir_ / "out" / "script.bytes"));
 
@@ -233,7 +237,7 @@ TEST_F(Tool, NothingIsWrittenWhenCompilingFails) {
   const fs::path src = Write("broken/a.rpy", "label a:\n    \"Hi.\"\nlabel a:\n    \"Again.\"\n");
   const ToolRun run = Exec({src.parent_path().string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "Duplicate labels!\n");
+  EXPECT_EQ(run.err, src.string() + ":3: Duplicate labels!\n");
   EXPECT_FALSE(fs::exists(src.parent_path() / "script.bytes"));
   EXPECT_FALSE(fs::exists(src.parent_path() / "string.bytes"));
 }
@@ -274,6 +278,60 @@ TEST_F(Tool, HelpExplainsEveryOption) {
                              "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
                              "--trace-unbound", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+// A story the game could not load fails the check: a jump nothing plays that lands nowhere,
+// and, with the host's vocabulary, a misspelt function. Each error names its file and line.
+TEST_F(Tool, CheckRefusesWhatTheGameCouldNotLoad) {
+  const fs::path jump = Write("jump/a.rpy", "label start:\n    \"Hi.\"\n    return\nlabel unused:\n    jump nowhere\n");
+  ToolRun run = Exec({"--check", jump.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(jump.string() + ":5: Jump to a missing label 'nowhere'", 0), 0u) << run.err;
+  run = Exec({jump.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_FALSE(fs::exists(jump.parent_path() / "script.bytes"));
+
+  const fs::path vocabulary = Write("vocabulary.txt", "condition True\nfunction setScale\n");
+  const fs::path typo = Write("typo/a.rpy", "label start:\n    setScale(\"x\", 1)\n    setScal(\"x\", 1)\n");
+  run = Exec({"--check", typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 0) << run.err;  // without a vocabulary the host's names are not checked
+  run = Exec({"--check", "--vocabulary", vocabulary.string(), typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(typo.string() + ":3: Unknown function 'setScal'", 0), 0u) << run.err;
+  run = Exec({"--check", "--vocabulary", (dir_ / "none.txt").string(), typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "none.txt").string() + ": Cannot read the vocabulary file!\n");
+}
+
+
+// Sources a new author may well have: each gets a message saying what is wrong with it, naming
+// the file, instead of a misleading one or a raw error of the file system.
+TEST_F(Tool, OddSourcesGetAClearMessage) {
+  const fs::path loop = Write("loop/a.rpy", "label a:\n    \"Hi.\"\n").parent_path();
+  fs::create_symlink("self", loop / "self");  // a link that leads to itself
+  ToolRun run = Exec({"--check", loop.string()});
+  EXPECT_EQ(run.exit, 0) << run.err;  // not a source: passed over
+  fs::create_symlink("b.rpy", loop / "b.rpy");
+  run = Exec({"--check", loop.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind((loop / "b.rpy").string() + ": Cannot read '" + (loop / "b.rpy").string() + "': ", 0), 0u)
+      << run.err;
+
+  fs::create_directories(dir_ / "x.rpy");
+  run = Exec({"--check", (dir_ / "x.rpy").string()});
+  EXPECT_EQ(run.err, (dir_ / "x.rpy").string() + ": No .rpy file in the folder!\n");
+
+  std::string utf16;
+  for (char c : std::string("label a:\n    \"Hi.\"\n")) utf16 += std::string{c, '\0'};
+  const fs::path wide = Write("wide/a.rpy", utf16);
+  run = Exec({"--check", wide.string()});
+  EXPECT_EQ(run.err, wide.string() + ":1: '" + wide.string() +
+                         "' at line 0: a NUL character in the text (UTF-16 without a byte-order mark?)!\n");
+
+  const fs::path nul = Write("nul/a.rpy", std::string("label a\0b:\n    \"Hi.\"\n", 21));
+  run = Exec({"--check", nul.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(nul.string() + ":1: ", 0), 0u) << run.err;
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST(Lifecycle, DestroyDuringUpdateIsSafeForTheRestOfTheWalk) {
   Journal j;  // outlives the engine, whose teardown runs hooks
   Engine engine;
   for (int i = 0; i < 50; ++i) {
-    SceneObject* o = engine.CreateObject("O" + std::to_string(i));
+    SceneObject* o = engine.CreateObject(std::string("O").append(std::to_string(i)));
     if (i % 2 == 0) o->AddComponent<SelfDestroyer>();
     o->AddComponent<Recorder>(&j, "r");
   }

@@ -20,6 +20,7 @@ class Effects : public EngineScene {
   struct Run {
     int frames = 0;
     bool moved = false, movedSideways = false, scaled = false, scaledX = false, scaledY = false;
+    bool voidShown = false;  // the background left part of the screen uncovered
   };
   /// Frames until the shake ends, with what the element did meanwhile.
   Run WatchShake() {
@@ -33,6 +34,11 @@ class Effects : public EngineScene {
       run.scaled |= s.x != 1 || s.y != 1 || s.z != 1;
       EXPECT_EQ(s.z, 1);
       Frame();
+      const Mirel::Rect screen = engine->CanvasRect();
+      const Mirel::Rect drawn = background->Owner().GetRectTransform()->CanvasRect();
+      run.voidShown |= drawn.x > screen.x + 0.5f || drawn.y > screen.y + 0.5f ||
+                       drawn.x + drawn.width < screen.x + screen.width - 0.5f ||
+                       drawn.y + drawn.height < screen.y + screen.height - 0.5f;
       ++run.frames;
     }
     return run;
@@ -47,6 +53,7 @@ TEST_F(Effects, Shake1MovesUpAndDownOnlyFor42Frames) {
   EXPECT_TRUE(run.moved);
   EXPECT_FALSE(run.movedSideways);
   EXPECT_FALSE(run.scaled);
+  EXPECT_FALSE(run.voidShown);
   EXPECT_NEAR(stage->LocalPosition().Length(), 0, 0.001) << "back at rest";
 }
 
@@ -58,6 +65,7 @@ TEST_F(Effects, Shake2ScalesBothWaysAroundOneAndNeverMoves) {
   EXPECT_TRUE(run.scaledY);
   EXPECT_FALSE(run.moved);
   EXPECT_FALSE(run.movedSideways);
+  EXPECT_FALSE(run.voidShown);
   EXPECT_EQ(stage->localScale, Mirel::Vector3(1, 1, 1));
 }
 

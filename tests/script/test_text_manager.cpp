@@ -23,6 +23,10 @@ using Vellum::TextManager;
 using Vellum::Utils;
 namespace fs = std::filesystem;
 
+// "<prefix><n>", appended rather than concatenated: g++ 12 wrongly warns on a literal plus a
+// temporary string (-Wrestrict).
+std::string Numbered(const char* prefix, int n) { return std::string(prefix).append(std::to_string(n)); }
+
 std::string ErrorOf(const std::function<void()>& f) {
   try {
     f();
@@ -130,7 +134,7 @@ TEST(TextManagerDelivery, SubstitutionFailures) {
   EXPECT_EQ(ErrorOf([&] { pair.InterpolateText("[b]"); }), "Variable 'b' refers to itself through its own value!");
 
   std::vector<std::pair<std::string, std::string>> chain;
-  for (int i = 0; i < 200; ++i) chain.emplace_back("v" + std::to_string(i), "[v" + std::to_string(i + 1) + "]");
+  for (int i = 0; i < 200; ++i) chain.emplace_back(Numbered("v", i), Numbered("[v", i + 1).append("]"));
   chain.emplace_back("v200", "end");
   const TextManager deep = WithGlobals(chain);
   EXPECT_EQ(ErrorOf([&] { deep.InterpolateText("[v0]"); }), "Variable 'v64' is nested more than 64 variables deep!");
@@ -141,9 +145,9 @@ TEST(TextManagerDelivery, DoublingValuesAreExpandedOnceAndBounded) {
   // Each value uses the next one twice: 40 levels would deliver 2^40 copies.
   std::vector<std::pair<std::string, std::string>> grow, vanish;
   for (int i = 0; i < 40; ++i) {
-    const std::string next = "[d" + std::to_string(i + 1) + "]";
-    grow.emplace_back("d" + std::to_string(i), next + next);
-    vanish.emplace_back("d" + std::to_string(i), next + next);
+    const std::string next = Numbered("[d", i + 1).append("]");
+    grow.emplace_back(Numbered("d", i), next + next);
+    vanish.emplace_back(Numbered("d", i), next + next);
   }
   grow.emplace_back("d40", "xy");
   vanish.emplace_back("d40", "");
