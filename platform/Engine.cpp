@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/EngineScopes.h"
@@ -215,5 +216,14 @@ void Engine::StopSequence(SequenceHandle handle) { sequences_.Stop(handle); }
 void Engine::StopAllSequences(const Component& owner) { sequences_.StopAll(owner); }
 
 size_t Engine::RunningSequenceCount() const { return sequences_.RunningCount(); }
+
+// ---------------------------------------------------------------------------- waiting
+
+double Engine::NextDueTime() const {
+  if (tweens_.RunningCount() > 0 || frameCallbacks_.Any() || pendingScene_ >= 0 || !pendingObjects_.empty() ||
+      !pendingComponents_.empty())
+    return time_;
+  return std::min(scheduled_.NextDue(), sequences_.NextDue(time_));
+}
 
 }  // namespace Mirel

@@ -94,6 +94,13 @@ class Engine {
   double FixedStep() const { return fixedStep_; }
   void SetFixedStep(double seconds) { fixedStep_ = seconds; }
 
+  /// The game time at which a frame next has work: Time() when the next frame has some anyway
+  /// (a tween running, a step sequence waiting for a frame, a frame callback, a scene change
+  /// or destruction pending), else the earliest scheduled call or timed step-sequence wait;
+  /// infinity when nothing waits. Components' OnUpdate is not included: a window that rests
+  /// while nothing is due also checks that the frames it skips would change nothing drawn.
+  double NextDueTime() const;
+
   /// Called once per frame (step 4) until removed; returns an id for RemoveFrameCallback.
   int AddFrameCallback(std::function<void()> callback);
   void RemoveFrameCallback(int id);

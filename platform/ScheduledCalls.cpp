@@ -1,5 +1,7 @@
 #include "platform/ScheduledCalls.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/Guarded.h"
@@ -50,6 +52,17 @@ void ScheduledCalls::Run(double now) {
     CallGuarded(call, [] { return std::string("A scheduled call"); });
   }
   std::erase_if(calls_, [](const Call& c) { return !c.call; });
+}
+
+bool FrameCallbacks::Any() const {
+  return std::any_of(callbacks_.begin(), callbacks_.end(), [](const auto& entry) { return entry.first != 0; });
+}
+
+double ScheduledCalls::NextDue() const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const Call& c : calls_)
+    if (c.call) due = std::min(due, c.due);
+  return due;
 }
 
 }  // namespace Mirel

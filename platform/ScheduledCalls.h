@@ -20,6 +20,8 @@ class FrameCallbacks {
   void Remove(int id, bool inFrame);
   /// Calls every callback in the order they were added; one that throws is logged.
   void Run();
+  /// Some callback is still to be called.
+  bool Any() const;
 
  private:
   std::list<std::pair<int, std::function<void()>>> callbacks_;  // stable while calling; id 0: removed
@@ -36,6 +38,8 @@ class ScheduledCalls {
   /// for a later Run. One that throws is logged.
   void Run(double now);
   void Clear() { calls_.clear(); }
+  /// The earliest due time of a call still to run; infinity when none is.
+  double NextDue() const;
 
  private:
   struct Call {

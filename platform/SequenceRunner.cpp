@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -140,5 +141,15 @@ void SequenceRunner::Advance(uint64_t frame, double time) {
 }
 
 void SequenceRunner::Clear() { running_.clear(); }
+
+double SequenceRunner::NextDue(double now) const {
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& e : running_) {
+    if (e->stopped) continue;
+    if (!e->waitTime) return now;
+    due = std::min(due, e->resumeTime);
+  }
+  return due;
+}
 
 }  // namespace Mirel

@@ -32,6 +32,9 @@ class SequenceRunner {
   void Stop(SequenceHandle handle);
   void StopAll(const Component& owner);
   size_t RunningCount() const;
+  /// The game time at which a sequence next resumes: `now` when one waits for the next frame,
+  /// infinity when none runs.
+  double NextDue(double now) const;
   /// Resumes, in the order they were started, the sequences due on `frame` at game time
   /// `time`; those started meanwhile have run their first part and wait. Then the finished
   /// ones are dropped.

@@ -1,15 +1,29 @@
 #include "platform/media/MediaSystem.h"
 
+#include <cstdlib>  // defines __GLIBC__ where it is the C library
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include "platform/Log.h"
+#include "platform/media/Pictures.h"
 #include "platform/media/SdlHandles.h"
 
 namespace Mirel {
 
 MediaSystem::MediaSystem() {
+#ifdef __GLIBC__
+  // Decoded pictures are large blocks that live briefly (until their texture is made), many on
+  // the decoding threads. Left to itself glibc raises its mmap threshold once the first such
+  // block is freed, and keeps the later ones in per-thread heaps it does not give back; a fixed
+  // threshold returns every freed bitmap to the system at once (peak memory playing the game's
+  // pictures: about 150 MB -> 100 MB).
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
   if (SDL_Init(0) != 0) {
     Log::Error("Media: SDL cannot start: " + SdlError());
     return;
@@ -24,6 +38,7 @@ MediaSystem::MediaSystem() {
 }
 
 MediaSystem::~MediaSystem() {
+  WaitForPictureDecoding();
   if (ttf_) TTF_Quit();
   if (img_) IMG_Quit();
   SDL_Quit();

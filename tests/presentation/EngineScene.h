@@ -91,14 +91,14 @@ inline const fs::path& CompiledDemo() {
   return folder;
 }
 
-/// The media libraries and the content's pictures, loaded once for the whole test program (the
-/// pictures are decoded on first use and kept).
+/// The media libraries and the content's pictures (the bitmaps the build drew of its SVGs),
+/// loaded once for the whole test program (the pictures are decoded on first use and kept).
 inline Mirel::MediaSystem& Media() {
   static auto* media = new Mirel::MediaSystem();
   return *media;
 }
 inline Mirel::FileAssetSource& Assets() {
-  static auto* assets = new Mirel::FileAssetSource(ContentDir().string());
+  static auto* assets = new Mirel::FileAssetSource(MIREL_CONTENT_BUILD_DIR);
   return *assets;
 }
 

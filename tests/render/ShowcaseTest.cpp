@@ -11,6 +11,7 @@
 #include "platform/BackendQuit.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/SceneData.h"
 #include "tests/render/ImageCompare.h"
 
@@ -124,6 +125,19 @@ TEST_F(ShowcaseTest, QuitRoutineEndsTheRunNormallyAfterItsFrame) {
   EXPECT_EQ(status, 0);
   EXPECT_TRUE(fs::exists(fourth));   // the frame of the request is finished and drawn
   EXPECT_FALSE(fs::exists(fifth));   // and it is the last
+}
+
+TEST_F(ShowcaseTest, AHeadlessRunDrawsOnlyTheFramesItPhotographs) {
+  Options o = Headless(8);
+  o.logLevel = LogLevelOption::Info;
+  const std::string fifth = Shot(o, 5, "fifth.png");
+  LogCapture log;
+  ASSERT_EQ(RunApp(o), 0);
+  EXPECT_TRUE(fs::exists(fifth));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Start-up: first frame run after"));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "first frame drawn after")) << "frame 5 was not drawn";
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "ms (frame 5)")) << "frames 1 to 4 were drawn";
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Frames: 8 run"));
 }
 
 struct FatalCase {
