@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -14,6 +15,7 @@
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "platform/BackendQuit.h"
+#include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -26,6 +28,8 @@
 #include "platform/media/InputScript.h"
 #include "platform/media/MediaSystem.h"
 #include "platform/media/SdlBackend.h"
+#include "screens/Achievements.h"
+#include "screens/RegisterScreenComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -201,16 +205,33 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   std::unique_ptr<Backend> backend = OpenBackend(options, events);
   if (!backend) return 1;
 
-  auto store = PreferenceStore::Open(options.dataDir.empty()
-                                         ? PreferenceStore::DefaultPath()
-                                         : PreferenceStore::PathInDataDir(options.dataDir));
+  const std::string storePath =
+      options.dataDir.empty() ? PreferenceStore::DefaultPath() : PreferenceStore::PathInDataDir(options.dataDir);
+  auto store = PreferenceStore::Open(storePath);
   Preferences::SetStore(store.get());
+
+  // The game-services stand-in keeps its records beside the store, in a file of its own.
+  LocalGameServices::Config servicesConfig = MirelGame::EndingAchievementsConfig();
+  servicesConfig.recordsPath = LocalGameServices::RecordsPathInDataDir(fs::path(storePath).parent_path().string());
+  const char* failureVariable = std::getenv(LocalGameServices::kFailureVariable);
+  const std::string failure = !options.gameServices.empty() ? options.gameServices
+                              : failureVariable             ? failureVariable
+                                                            : "ok";
+  if (auto mode = LocalGameServices::ParseFailureMode(failure)) {
+    servicesConfig.failure = *mode;
+  } else {
+    return Fatal(std::string(LocalGameServices::kFailureVariable) + ": expected " +
+                 LocalGameServices::FailureModeNames() + ", got \"" + failure + "\"");
+  }
+  LocalGameServices services(servicesConfig);
+  GameServices::SetCurrent(&services);
 
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
   RegisterSoundPlayer(registry);
   RegisterShowcase(registry);
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
+  MirelGame::RegisterScreenComponents(registry);
   if (registerMore) registerMore(registry);
   FileAssetSource assets(content);
 
@@ -259,6 +280,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     }
     SoundOutput::SetCurrent(nullptr);
   }
+  GameServices::SetCurrent(nullptr);
   if (store) store->Save();
   Preferences::SetStore(nullptr);
   return status;
