@@ -56,7 +56,8 @@ bool HasScenes(const fs::path& dir) {
   return fs::is_directory(dir / "scenes", ec);
 }
 
-// Every scene file of the content, sorted by name; the start-up scene gets build index 0.
+// Every scene file of the content: the start-up scene gets build index 0, the game scene 1, the
+// others follow sorted by name.
 std::vector<SceneEntry> SceneList(const std::string& contentDir) {
   std::vector<SceneEntry> scenes;
   std::error_code ec;
@@ -65,8 +66,9 @@ std::vector<SceneEntry> SceneList(const std::string& contentDir) {
       scenes.push_back(SceneEntry{entry.path().stem().string(), entry.path().string(), ""});
     }
   }
-  std::sort(scenes.begin(), scenes.end(), [](const SceneEntry& a, const SceneEntry& b) {
-    if ((a.name == kStartupScene) != (b.name == kStartupScene)) return a.name == kStartupScene;
+  auto rank = [](const SceneEntry& e) { return e.name == kStartupScene ? 0 : e.name == kGameScene ? 1 : 2; };
+  std::sort(scenes.begin(), scenes.end(), [&](const SceneEntry& a, const SceneEntry& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
     return a.name < b.name;
   });
   return scenes;
