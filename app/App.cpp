@@ -346,6 +346,17 @@ int RunScene(Engine& engine, Backend& backend, const Options& options, const Sta
   return status;
 }
 
+// The end of a run, in order: the preference store written to permanent storage, the window
+// closed, the audio stopped; the scene's objects go afterwards with the engine.
+void ShutDown(PreferenceStore& store, Backend& backend) {
+  store.Save();
+  Log::Info("Quit: the preference store is written");
+  backend.CloseWindow();
+  Log::Info("Quit: the window is closed");
+  backend.Sound().StopAll();
+  Log::Info("Quit: the audio is stopped");
+}
+
 }  // namespace
 
 int RunApp(const Options& options, const RegisterClasses& registerMore) {
@@ -382,8 +393,8 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     Engine engine;
     SetUpEngine(engine, options, registry, assets, inputs.content, *backend);
     status = RunScene(engine, *backend, options, inputs, started);
+    ShutDown(*store, *backend);
   }
-  if (store) store->Save();
   return status;
 }
 
