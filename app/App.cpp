@@ -14,6 +14,7 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
@@ -273,6 +274,7 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
   MirelGame::RegisterScreenComponents(registry);
+  RegisterGameComponents(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }
