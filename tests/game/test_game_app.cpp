@@ -135,6 +135,7 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
     auto store = Store();
     store->SetInt("Skin", 3);
     store->SetString("Current Voice", "KOR");
+    store->SetInt("dlc_doggy_progress", 1);  // the side story's two chapters play first
   }
   const pid_t pid = Spawn(Arguments("JPN", {"--dev-love", "1150", "--autoplay", "--seed", "9", "--frames", "100000"}));
   ASSERT_NE(pid, 0);
@@ -156,6 +157,8 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   EXPECT_GE(lovePoint, 1200);
   EXPECT_EQ(store->GetInt("Skin"), 3);
   EXPECT_EQ(store->GetString("Current Voice"), "KOR");
+  EXPECT_TRUE(store->HasKey("dlc_doggy_progress"));
+  EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
 }
 
 }  // namespace
