@@ -15,6 +15,7 @@
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "game/RegisterGameComponents.h"
+#include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
@@ -22,6 +23,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FileAssets.h"
 #include "platform/media/FontLocator.h"
@@ -275,6 +277,7 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   TesselEngine::RegisterPresentationComponents(registry);
   MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
+  MirelGame::RegisterGamePanels(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }
@@ -357,6 +360,7 @@ void ShutDown(PreferenceStore& store, Backend& backend) {
   Log::Info("Quit: the window is closed");
   backend.Sound().StopAll();
   Log::Info("Quit: the audio is stopped");
+  UrlOpener::SetHandler(nullptr);
 }
 
 }  // namespace
@@ -378,6 +382,8 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
   if (!backend) return 1;
+  // Web addresses open in the system's browser from a window; a headless run only logs them.
+  if (!backend->IsHeadless()) UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
 
