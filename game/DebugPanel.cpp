@@ -33,6 +33,10 @@ void DebugActivateButton::OnDebugButtonClick() {
   if (count > pressesNeeded && debugPannel) debugPannel->SetActive(true);
 }
 
+void DebugActivateButton::HidePanel() {
+  if (debugPannel) debugPannel->SetActive(false);
+}
+
 void Debug_LabelJump::SelectJumpTarget(int index) {
   if (index >= 0 && size_t(index) < jumpTargets.size()) jumpTarget = jumpTargets[size_t(index)];
 }

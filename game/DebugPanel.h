@@ -30,6 +30,8 @@ class DebugActivateButton : public Mirel::Component {
 
   /// Bound to the hidden button.
   void OnDebugButtonClick();
+  /// Bound to the panel's close button.
+  void HidePanel();
   /// Whether a press now would count.
   bool ConditionsHold() const;
 };

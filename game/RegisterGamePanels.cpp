@@ -28,7 +28,8 @@ void RegisterGamePanels(Mirel::ComponentRegistry& registry) {
       .Field("requiredVoice", &DebugActivateButton::requiredVoice)
       .Field("voiceVolumeBelow", &DebugActivateButton::voiceVolumeBelow)
       .Field("pressesNeeded", &DebugActivateButton::pressesNeeded)
-      .Method("OnDebugButtonClick", &DebugActivateButton::OnDebugButtonClick);
+      .Method("OnDebugButtonClick", &DebugActivateButton::OnDebugButtonClick)
+      .Method("HidePanel", &DebugActivateButton::HidePanel);
   registry.Register<Debug_LabelJump>("Debug_LabelJump")
       .Field("jumpTarget", &Debug_LabelJump::jumpTarget)
       .Field("jumpTargets", &Debug_LabelJump::jumpTargets)
