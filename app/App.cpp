@@ -14,6 +14,8 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/AutoPlayer.h"
+#include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
 #include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
@@ -226,6 +228,9 @@ std::string CheckOptions(const Options& options, StartupInputs& inputs) {
              std::to_string(*options.frames) + ")";
     }
   }
+  if (options.autoplay && options.headless && !options.frames) return "--autoplay on a headless run needs --frames N";
+  if (std::error_code ec; !options.storyDir.empty() && !fs::is_directory(options.storyDir, ec))
+    return "--story: \"" + options.storyDir + "\" is not a folder";
   if (!options.inputFile.empty()) {
     try {
       inputs.events = LoadInputScript(options.inputFile);
@@ -333,8 +338,24 @@ void SchedulePlay(Engine& engine, const std::string& label, RunOutcome& outcome)
   });
 }
 
+// --dev-love: the affection container's development switch, applied on its first frame.
+void ApplyDevelopmentLove(int lovePoint) {
+  LovePointContainer* container = LovePointContainer::Instance();
+  container->devMode = true;
+  container->devLovePoint = lovePoint;
+}
+
+// --autoplay: the simulated player lives across scene changes.
+void StartAutoplay(Engine& engine) {
+  SceneObject* player = engine.CreateObject("AutoPlayer");
+  engine.KeepAcrossScenes(player);
+  player->AddComponent<AutoPlayer>();
+}
+
 // What the command line asks the started scene to do on its first frames.
 void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
+  if (options.devLove) ApplyDevelopmentLove(*options.devLove);
+  if (options.autoplay) StartAutoplay(engine);
   if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
 }
 
@@ -393,7 +414,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
   if (!services) return Fatal(problem);
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
-  ComponentRegistry registry = BuildRegistry(inputs.content, registerMore);
+  ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
   FileAssetSource assets(inputs.content);
 
   int status = 0;
