@@ -8,6 +8,8 @@
 #include "engine/VNParser.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
+#include "game/UI_LovePointDisplayer.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
@@ -82,6 +84,7 @@ void SettingScreen::ResetAndRestart() {
 void SettingScreen::ConfirmReset(Mirel::SceneObject* pannel) {
   if (auto* data = VNController::dataController()) data->ResetData();
   if (pannel) pannel->SetActive(false);
+  if (auto* display = Mirel::Engine::Current().FindObjectOfType<UI_LovePointDisplayer>()) display->UpdateUI(0);
   TesselEngine::VNParser* parser = VNController::parser();
   if (parser && parser->isPlaying()) {
     // Replaces the running label; the return handlers already subscribed run when "intro" returns.

@@ -272,7 +272,7 @@ def hud():
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
         kids.append(button(name, path, rect((1, 1), None, (-90, -330 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
-                               label("Caption", key, rect((0.5, 0), None, (0, -22), (170, 44)), 28, WHITE, wrap=False)]))
+                               label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)
 
 
@@ -317,12 +317,16 @@ def write(path, document):
 
 
 def place_screens(scene):
-    """Puts the Screens subtree last under the scene's canvas (drawn over the rest), replacing
-    an earlier one."""
+    """Puts the Screens subtree under the scene's canvas where the object "Screens" is (last
+    when there is none); everything else of the scene stays as it is."""
     for root in scene["objects"]:
         if root["name"] == "Canvas":
-            kids = [c for c in root.get("children", []) if c["name"] != "Screens"]
-            root["children"] = kids + [screens_subtree()]
+            kids = root.setdefault("children", [])
+            for i, child in enumerate(kids):
+                if child["name"] == "Screens":
+                    kids[i] = screens_subtree()
+                    return True
+            kids.append(screens_subtree())
             return True
     return False
 
