@@ -237,7 +237,7 @@ def popup():
         {"type": "GameExit"}], [
         node("Root", stretch(), [image(DIM)], [
             node("Card", rect((0.5, 0.5), None, (0, 0), (900, 620)), [image(PANEL, "ui_popup_panel")], [
-                node("Message", rect((0.5, 1), None, (0, -200), (780, 300)), [text("", 46, INK)]),
+                node("Message", rect((0.5, 1), None, (0, -230), (800, 280)), [text("", 42, INK)]),
                 node("Buttons", rect((0.5, 0), None, (0, 120), (840, 120))),
                 node("Template", rect(size=(320, 120)), [
                     image(ROSE, "ui_button"),
@@ -248,13 +248,13 @@ def popup():
 
 def tutorial():
     P = S + "/Tutorial"
-    hints = [("Tap", "tutorial_tap", -330), ("Touch", "tutorial_touch", -470), ("Start", "tutorial_start", -610)]
+    hints = [("Tap", "tutorial_tap", -340), ("Touch", "tutorial_touch", -470), ("Start", "tutorial_start", -610)]
     return node("Tutorial", stretch(), [image([0.06, 0.04, 0.07, 0.72]),
                                         {"type": "TutorialOverlay", "shiftingTargets": [P + "/Card"]}], [
         node("Card", rect((0.5, 1), None, (0, -150), (900, 760), (0.5, 1)), [image(PANEL, "ui_popup_panel", raycast=False)], [
             node("Picture", rect((0.5, 1), None, (0, -140), (200, 200)),
                  [image(WHITE, "ui_tutorial", raycast=False)] if sprite("ui_tutorial") else []),
-        ] + [label(n, k, rect((0.5, 1), None, (0, y), (800, 130)), 42) for n, k, y in hints])])
+        ] + [label(n, k, rect((0.5, 1), None, (0, y), (840, 120)), 38) for n, k, y in hints])])
 
 
 def hud():
