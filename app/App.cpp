@@ -416,6 +416,11 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
   ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
   FileAssetSource assets(inputs.content);
+  // The localization table is a packed text resource: one of the content's text assets.
+  TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
+    if (const TextAsset* text = assets.GetTextAsset(name)) return text->text;
+    return std::nullopt;
+  };
 
   int status = 0;
   {
@@ -424,6 +429,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     status = RunScene(engine, *backend, options, inputs, started);
     ShutDown(*store, *backend);
   }
+  TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
   return status;
 }
 
