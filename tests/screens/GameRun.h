@@ -37,6 +37,10 @@ class GameRun : public testing::Test {
     TesselEngine::VNController::ClearCache();
     Mirel::QuitRoutine::Reset();
     MirelMoveNext::IsOnEnding = false;
+    // A development build counts every achievement as completed; these tests are about the
+    // platform's answers.
+    savedDevelopment = MirelGame::PlayGameManager::developmentBuild;
+    MirelGame::PlayGameManager::developmentBuild = false;
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
     TesselEngine::RegisterDriverComponents(registry, MIREL_GAME_FIXTURE_ROOT);
@@ -55,6 +59,7 @@ class GameRun : public testing::Test {
     store.reset();
     TesselEngine::LocalizationManager::ResetToDefaults();
     MirelMoveNext::IsOnEnding = false;
+    MirelGame::PlayGameManager::developmentBuild = savedDevelopment;
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -128,6 +133,7 @@ class GameRun : public testing::Test {
   std::unique_ptr<Mirel::FileAssetSource> assets;
   std::unique_ptr<Mirel::LocalGameServices> services;
   std::unique_ptr<Mirel::Engine> engine;
+  bool savedDevelopment = false;
 };
 
 }  // namespace ScreensTesting

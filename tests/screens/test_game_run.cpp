@@ -215,6 +215,31 @@ TEST_F(SettingsPanel, ReopeningShowsValuesChangedElsewhereWithoutFiringHandlers)
   EXPECT_FLOAT_EQ(Audio()->sfxVolume(), 0.9f) << "showing the values ran no change handler";
 }
 
+TEST_F(SettingsPanel, TheForumButtonHandsItsAddressToTheBrowserAndHeadlessOnlyLogsIt) {
+  Open();
+  Mirel::LogCapture log;
+  PressButton(card + "/Forum");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Info, Screen()->communityUrl));
+  EXPECT_EQ(Screen()->communityUrl.rfind("https://", 0), 0u);
+}
+
+TEST_F(GameRun, TheAchievementsButtonOpensThePlatformsViewOnceSignedIn) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  Frames(15);
+  MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::achievement_end_2);
+  Frames(10);
+  PressButton(std::string(kScreens) + "/Hud/Achievements");
+  Frames(10);
+  Mirel::SceneObject* view = services->ViewObject();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Find("Panel/Title")->GetComponent<Mirel::Text>()->GetText(), "업적");
+  EXPECT_EQ(view->Find("Panel/Row 2/State")->GetComponent<Mirel::Text>()->GetText(), "\xE2\x9C\x93");
+  EXPECT_NE(view->Find("Panel/Row 1/State")->GetComponent<Mirel::Text>()->GetText(), "\xE2\x9C\x93");
+  InFrame([this] { services->CloseView(); });
+  EXPECT_EQ(services->ViewObject(), nullptr);
+}
+
 TEST_F(SettingsPanel, TheVoiceLanguageDropDown) {
   Open();
   auto* dropdown = Find(card + "/VoiceLanguage/Dropdown")->GetComponent<Mirel::Dropdown>();
