@@ -18,6 +18,7 @@
 #include "game/AutoPlayer.h"
 #include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
+#include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
@@ -25,6 +26,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FileAssets.h"
 #include "platform/media/FontLocator.h"
@@ -282,6 +284,7 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   TesselEngine::RegisterPresentationComponents(registry);
   MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
+  MirelGame::RegisterGamePanels(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }
@@ -400,6 +403,7 @@ void ShutDown(PreferenceStore& store, Backend& backend) {
   Log::Info("Quit: the window is closed");
   backend.Sound().StopAll();
   Log::Info("Quit: the audio is stopped");
+  UrlOpener::SetHandler(nullptr);
 }
 
 }  // namespace
@@ -421,6 +425,8 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
   if (!backend) return 1;
+  // Web addresses open in the system's browser from a window; a headless run only logs them.
+  if (!backend->IsHeadless()) UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
 
@@ -432,6 +438,11 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
   ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
   FileAssetSource assets(inputs.content);
+  // The localization table is a packed text resource: one of the content's text assets.
+  TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
+    if (const TextAsset* text = assets.GetTextAsset(name)) return text->text;
+    return std::nullopt;
+  };
 
   int status = 0;
   {
@@ -440,6 +451,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     status = RunScene(engine, *backend, options, inputs, started);
     ShutDown(*store, *backend);
   }
+  TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
   return status;
 }
 
