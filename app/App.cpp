@@ -436,7 +436,8 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
   if (!services) return Fatal(problem);
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
-  ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
+  const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
+  ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
   FileAssetSource assets(inputs.content);
   // The localization table is a packed text resource: one of the content's text assets.
   TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
