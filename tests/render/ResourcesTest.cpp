@@ -68,12 +68,12 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheirPixelRectangle) {
   EXPECT_EQ(red->pixelRect, (Rect{0, 0, 30, 20}));
   EXPECT_EQ(red->size, (Vector2{30, 20}));
   ASSERT_NE(SpriteImage::Of(*red), nullptr);
-  EXPECT_NE(SpriteImage::Of(*red)->TextureFor(backend->GetPainter().Renderer()), nullptr);
+  EXPECT_NE(backend->GetPainter().Pictures().Get(*SpriteImage::Of(*red)).texture, nullptr);
 
   const Sprite* ring = assets.GetSprite("ring");  // an SVG in a nested folder
   ASSERT_NE(ring, nullptr);
-  EXPECT_EQ(ring->size, (Vector2{48, 24}));                 // the size it declares
-  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 96, 48}));         // rasterised at twice that
+  EXPECT_EQ(ring->size, (Vector2{48, 24}));          // the size it declares
+  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 48, 24}));  // in the picture's own pixels
   EXPECT_EQ(assets.GetSprite("red"), red);  // loaded once
 }
 
