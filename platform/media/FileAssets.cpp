@@ -166,6 +166,20 @@ std::vector<const AudioClip*> FileAssetSource::GetAudioClipsInFolder(const std::
   return clips;
 }
 
+std::vector<const Sprite*> FileAssetSource::GetSpritesInFolder(const std::string& folder) {
+  std::vector<const Sprite*> sprites;
+  std::error_code ec;
+  const fs::path dir = fs::weakly_canonical(fs::path(root_) / folder, ec);
+  if (ec) return sprites;
+  std::vector<std::string> names;
+  for (const auto& [name, slot] : sprites_)
+    if (!slot.paths.empty() && fs::weakly_canonical(fs::path(slot.paths.front()).parent_path(), ec) == dir)
+      names.push_back(name);
+  for (const std::string& name : names)
+    if (const Sprite* sprite = GetSprite(name)) sprites.push_back(sprite);
+  return sprites;
+}
+
 std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const Paths& paths) {
   // Only the headers are read here: sizes for layout, and pictures too large to draw refused.
   std::vector<PictureFile> files;

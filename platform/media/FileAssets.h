@@ -40,6 +40,8 @@ class FileAssetSource : public AssetSource {
   const TextAsset* GetTextAsset(const std::string& name) override;
   /// The clips of a folder below the root, read on first request and kept.
   std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
+  /// The pictures whose files lie directly in a folder below the root.
+  std::vector<const Sprite*> GetSpritesInFolder(const std::string& folder) override;
 
   const std::string& Root() const { return root_; }
 

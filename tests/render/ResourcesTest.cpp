@@ -96,6 +96,20 @@ TEST_F(ResourcesTest, ClipsAndTextAssetsLoadByName) {
   EXPECT_EQ(text->text, "{\"hello\": \"안녕\"}");
 }
 
+TEST_F(ResourcesTest, PicturesOfAFolderAreItsOwnFilesOnly) {
+  FileAssetSource assets(root.string());
+  LogCapture log;
+  const std::vector<const Sprite*> pictures = assets.GetSpritesInFolder("pictures");
+  ASSERT_EQ(pictures.size(), 1u);  // red; broken.png cannot be read and is left out, with its error
+  EXPECT_EQ(pictures[0], assets.GetSprite("red"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png"));
+  std::vector<std::string> names;
+  for (const Sprite* sprite : assets.GetSpritesInFolder("pictures/nested")) names.push_back(sprite->name);
+  EXPECT_EQ(names, std::vector<std::string>{"ring"});
+  EXPECT_TRUE(assets.GetSpritesInFolder("sounds").empty());
+  EXPECT_TRUE(assets.GetSpritesInFolder("none").empty());
+}
+
 TEST_F(ResourcesTest, ClipsOfOneNameInSeveralFoldersAreEachTheirFoldersOwn) {
   fs::create_directories(root / "voice" / "KOR");
   fs::create_directories(root / "voice" / "JPN");
