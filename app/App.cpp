@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,12 +15,18 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/AutoPlayer.h"
+#include "game/LovePointContainer.h"
+#include "game/RegisterGameComponents.h"
+#include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
+#include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FileAssets.h"
 #include "platform/media/FontLocator.h"
@@ -27,6 +34,8 @@
 #include "platform/media/InputScript.h"
 #include "platform/media/MediaSystem.h"
 #include "platform/media/SdlBackend.h"
+#include "screens/Achievements.h"
+#include "screens/RegisterScreenComponents.h"
 #include "script/HostNames.h"
 
 namespace fs = std::filesystem;
@@ -54,7 +63,8 @@ bool HasScenes(const fs::path& dir) {
   return fs::is_directory(dir / "scenes", ec);
 }
 
-// Every scene file of the content, sorted by name; the start-up scene gets build index 0.
+// Every scene file of the content: the start-up scene gets build index 0, the game scene 1, the
+// others follow sorted by name.
 std::vector<SceneEntry> SceneList(const std::string& contentDir) {
   std::vector<SceneEntry> scenes;
   std::error_code ec;
@@ -63,8 +73,9 @@ std::vector<SceneEntry> SceneList(const std::string& contentDir) {
       scenes.push_back(SceneEntry{entry.path().stem().string(), entry.path().string(), ""});
     }
   }
-  std::sort(scenes.begin(), scenes.end(), [](const SceneEntry& a, const SceneEntry& b) {
-    if ((a.name == kStartupScene) != (b.name == kStartupScene)) return a.name == kStartupScene;
+  auto rank = [](const SceneEntry& e) { return e.name == kStartupScene ? 0 : e.name == kGameScene ? 1 : 2; };
+  std::sort(scenes.begin(), scenes.end(), [&](const SceneEntry& a, const SceneEntry& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
     return a.name < b.name;
   });
   return scenes;
@@ -280,6 +291,9 @@ std::string CheckOptions(const Options& options, StartupInputs& inputs) {
              std::to_string(*options.frames) + ")";
     }
   }
+  if (options.autoplay && options.headless && !options.frames) return "--autoplay on a headless run needs --frames N";
+  if (std::error_code ec; !options.storyDir.empty() && !fs::is_directory(options.storyDir, ec))
+    return "--story: \"" + options.storyDir + "\" is not a folder";
   if (!options.inputFile.empty()) {
     try {
       inputs.events = LoadInputScript(options.inputFile);
@@ -303,6 +317,25 @@ std::unique_ptr<PreferenceStore> OpenStore(const Options& options) {
                                                        : PreferenceStore::PathInDataDir(options.dataDir));
 }
 
+// Step 4b: the game-services stand-in, with its records beside the store in a file of their own
+// (a progress reset erases the store, not them) and the failure mode of --game-services or the
+// environment. Null, with the problem, for an unknown failure mode.
+std::unique_ptr<LocalGameServices> OpenGameServices(const Options& options, const PreferenceStore& store,
+                                                    std::string& problem) {
+  LocalGameServices::Config config = MirelGame::EndingAchievementsConfig();
+  config.recordsPath = LocalGameServices::RecordsPathInDataDir(fs::path(store.Path()).parent_path().string());
+  const char* variable = std::getenv(LocalGameServices::kFailureVariable);
+  const std::string failure = !options.gameServices.empty() ? options.gameServices : variable ? variable : "ok";
+  const auto mode = LocalGameServices::ParseFailureMode(failure);
+  if (!mode) {
+    problem = std::string(LocalGameServices::kFailureVariable) + ": expected " + LocalGameServices::FailureModeNames() +
+              ", got \"" + failure + "\"";
+    return nullptr;
+  }
+  config.failure = *mode;
+  return std::make_unique<LocalGameServices>(std::move(config));
+}
+
 // Step 5: every component class scene data may name.
 ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasses& registerMore) {
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
@@ -310,6 +343,9 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   RegisterShowcase(registry);
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
+  MirelGame::RegisterScreenComponents(registry);
+  RegisterGameComponents(registry);
+  MirelGame::RegisterGamePanels(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }
@@ -365,6 +401,20 @@ void SchedulePlay(Engine& engine, const std::string& label, RunOutcome& outcome)
   });
 }
 
+// --dev-love: the affection container's development switch, applied on its first frame.
+void ApplyDevelopmentLove(int lovePoint) {
+  LovePointContainer* container = LovePointContainer::Instance();
+  container->devMode = true;
+  container->devLovePoint = lovePoint;
+}
+
+// --autoplay: the simulated player lives across scene changes.
+void StartAutoplay(Engine& engine) {
+  SceneObject* player = engine.CreateObject("AutoPlayer");
+  engine.KeepAcrossScenes(player);
+  player->AddComponent<AutoPlayer>();
+}
+
 // --write-vocabulary: on the first frame, once the scene's objects have started and bound
 // their names, the names the story driver binds (the engine's and, when the scene's driver is
 // the game's own, the game's) are written for the authoring tool; then the run ends.
@@ -386,6 +436,8 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
 
 // What the command line asks the started scene to do on its first frames.
 void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
+  if (options.devLove) ApplyDevelopmentLove(*options.devLove);
+  if (options.autoplay) StartAutoplay(engine);
   if (!options.vocabularyFile.empty()) ScheduleVocabulary(engine, options.vocabularyFile, outcome);
   if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
 }
@@ -401,6 +453,18 @@ int RunScene(Engine& engine, Backend& backend, const Options& options, const Sta
   const int status = RunFrames(engine, backend, options, inputs.events, started);
   if (outcome.Failed()) return Fatal(outcome.Failure());
   return status;
+}
+
+// The end of a run, in order: the preference store written to permanent storage, the window
+// closed, the audio stopped; the scene's objects go afterwards with the engine.
+void ShutDown(PreferenceStore& store, Backend& backend) {
+  store.Save();
+  Log::Info("Quit: the preference store is written");
+  backend.CloseWindow();
+  Log::Info("Quit: the window is closed");
+  backend.Sound().StopAll();
+  Log::Info("Quit: the audio is stopped");
+  UrlOpener::SetHandler(nullptr);
 }
 
 }  // namespace
@@ -422,21 +486,34 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
   if (!backend) return 1;
+  // Web addresses open in the system's browser from a window; a headless run only logs them.
+  if (!backend->IsHeadless()) UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
 
   std::unique_ptr<PreferenceStore> store = OpenStore(options);
   ScopedGlobal<PreferenceStore> storeInstalled(store.get(), Preferences::Store(), &Preferences::SetStore);
-  ComponentRegistry registry = BuildRegistry(inputs.content, registerMore);
+  std::string problem;
+  std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
+  if (!services) return Fatal(problem);
+  ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
+  const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
+  ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
   FileAssetSource assets(inputs.content);
+  // The localization table is a packed text resource: one of the content's text assets.
+  TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
+    if (const TextAsset* text = assets.GetTextAsset(name)) return text->text;
+    return std::nullopt;
+  };
 
   int status = 0;
   {
     Engine engine;
     SetUpEngine(engine, options, registry, assets, inputs.content, *backend);
     status = RunScene(engine, *backend, options, inputs, started);
+    ShutDown(*store, *backend);
   }
-  if (store) store->Save();
+  TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
   return status;
 }
 

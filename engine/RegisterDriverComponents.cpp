@@ -7,9 +7,75 @@
 #include "engine/AudioManager.h"
 #include "engine/VNDataController.h"
 #include "engine/VNParser.h"
+#include "platform/Log.h"
 #include "platform/SceneData.h"
 
 namespace TesselEngine {
+
+namespace {
+// The members of a catalogue object other than `allowed` are an error.
+void OnlyMembers(const nlohmann::json& j, std::initializer_list<const char*> allowed, Mirel::SceneReadContext& ctx) {
+  for (const auto& [key, value] : j.items())
+    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
+      Mirel::PathScope scope(ctx, key);
+      ctx.Fail("unknown member of a catalogue");
+    }
+}
+}  // namespace
+
+void ReadSpriteCatalogue(const nlohmann::json& j, std::vector<const Mirel::Sprite*>& out,
+                         Mirel::SceneReadContext& ctx) {
+  using SpriteList = std::vector<const Mirel::Sprite*>;
+  out.clear();
+  if (j.is_array()) {
+    Mirel::FieldReader<SpriteList>::Read(j, out, ctx);
+    return;
+  }
+  if (!j.is_object()) ctx.Fail("expected a list of sprite names or {\"folder\": path, \"sprites\": [names]}");
+  OnlyMembers(j, {"folder", "sprites"}, ctx);
+  if (j.contains("folder")) {
+    Mirel::PathScope scope(ctx, "folder");
+    std::string folder;
+    Mirel::FieldReader<std::string>::Read(j["folder"], folder, ctx);
+    out = ctx.SpritesInFolder(folder);
+    if (out.empty()) Mirel::Log::Warning("The picture folder " + folder + " holds no picture");
+  }
+  if (j.contains("sprites")) {
+    Mirel::PathScope scope(ctx, "sprites");
+    SpriteList named;
+    Mirel::FieldReader<SpriteList>::Read(j["sprites"], named, ctx);
+    out.insert(out.end(), named.begin(), named.end());
+  }
+}
+
+void ReadAudioCollection(const nlohmann::json& j, AudioDataContainer& out, Mirel::SceneReadContext& ctx) {
+  using ClipList = std::vector<const Mirel::AudioClip*>;
+  out.audioClips.clear();
+  if (j.is_array()) {
+    Mirel::FieldReader<ClipList>::Read(j, out.audioClips, ctx);
+    return;
+  }
+  if (!j.is_object()) ctx.Fail("expected a list of clip names or {\"folder\": path, \"clips\": [names]}");
+  OnlyMembers(j, {"name", "folder", "clips"}, ctx);
+  if (j.contains("name")) {
+    Mirel::PathScope scope(ctx, "name");
+    Mirel::FieldReader<std::string>::Read(j["name"], out.name, ctx);
+  }
+  if (j.contains("folder")) {
+    Mirel::PathScope scope(ctx, "folder");
+    std::string folder;
+    Mirel::FieldReader<std::string>::Read(j["folder"], folder, ctx);
+    out.audioClips = ctx.ClipsInFolder(folder);
+    if (out.name.empty()) out.name = folder;
+    if (out.audioClips.empty()) Mirel::Log::Warning("The audio folder " + folder + " holds no clip");
+  }
+  if (j.contains("clips")) {
+    Mirel::PathScope scope(ctx, "clips");
+    ClipList named;
+    Mirel::FieldReader<ClipList>::Read(j["clips"], named, ctx);
+    out.audioClips.insert(out.audioClips.end(), named.begin(), named.end());
+  }
+}
 
 namespace {
 using Json = nlohmann::json;
@@ -61,11 +127,13 @@ void RegisterDriverComponents(Mirel::ComponentRegistry& registry, const std::str
       .Custom("binaryScriptJPN", CompiledFile(&EditionLoader::binaryScriptJPN, root))
       .Custom("binaryStringsJPN", CompiledFile(&EditionLoader::binaryStringsJPN, root))
       .Custom("clips", [](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
-        Mirel::FieldReader<std::vector<const Mirel::AudioClip*>>::Read(j, parser.clipCollection.audioClips, ctx);
+        ReadAudioCollection(j, parser.clipCollection, ctx);
       });
 
   registry.Register<VNDataController>("VNDataController")
-      .Field("allSpritesForUse", &VNDataController::allSpritesForUse);
+      .Custom("allSpritesForUse", [](VNDataController& data, const Json& j, Mirel::SceneReadContext& ctx) {
+        ReadSpriteCatalogue(j, data.allSpritesForUse, ctx);
+      });
 
   registry.Register<AudioManager>("AudioManager")
       .Field("musicPlayer", &AudioManager::musicPlayer)

@@ -54,6 +54,8 @@ double ClipLength(const std::string& path, const std::string& extension, std::st
   return seconds > 0 ? seconds : 0;
 }
 
+bool IsAudio(const std::string& extension) { return extension == ".wav" || extension == ".ogg"; }
+
 // A bitmap's file stem split into the picture's name and the density its name gives:
 // "room@2x" is the picture "room" at 2 pixels per picture pixel, "room" is 1x.
 std::pair<std::string, double> PictureName(const std::string& stem) {
@@ -98,11 +100,12 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
         paths.push_back(file.string());
         return;
       }
+      if (IsAudio(extension)) return;  // clips of one name in several folders are read by folder
       Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" + paths.front() +
                    "\" and is ignored");
     };
     if (extension == ".png" || extension == ".svg") add(sprites_);
-    else if (extension == ".wav" || extension == ".ogg") add(clips_);
+    else if (IsAudio(extension)) add(clips_);
     else if (extension == ".txt" || extension == ".json") add(texts_);
   }
 }
@@ -138,6 +141,43 @@ const AudioClip* FileAssetSource::GetAudioClip(const std::string& name) {
 }
 const TextAsset* FileAssetSource::GetTextAsset(const std::string& name) {
   return Get(texts_, name, "text asset", &FileAssetSource::LoadText);
+}
+
+std::vector<const AudioClip*> FileAssetSource::GetAudioClipsInFolder(const std::string& folder) {
+  std::vector<const AudioClip*> clips;
+  const fs::path dir = fs::path(root_) / folder;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return clips;
+  std::vector<fs::path> files;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::end(it); it.increment(ec))
+    if (it->is_regular_file(ec) && IsAudio(Lower(it->path().extension().string()))) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string name = file.stem().string();
+    // The clip that its name finds is shared, so one file is one clip.
+    if (auto named = clips_.find(name); named != clips_.end() && fs::path(named->second.paths.front()) == file) {
+      if (const AudioClip* clip = GetAudioClip(name)) clips.push_back(clip);
+      continue;
+    }
+    auto [slot, added] = folderClips_.try_emplace(file.string());
+    if (added) slot->second = LoadClip(name, {file.string()});
+    if (slot->second) clips.push_back(slot->second.get());
+  }
+  return clips;
+}
+
+std::vector<const Sprite*> FileAssetSource::GetSpritesInFolder(const std::string& folder) {
+  std::vector<const Sprite*> sprites;
+  std::error_code ec;
+  const fs::path dir = fs::weakly_canonical(fs::path(root_) / folder, ec);
+  if (ec) return sprites;
+  std::vector<std::string> names;
+  for (const auto& [name, slot] : sprites_)
+    if (!slot.paths.empty() && fs::weakly_canonical(fs::path(slot.paths.front()).parent_path(), ec) == dir)
+      names.push_back(name);
+  for (const std::string& name : names)
+    if (const Sprite* sprite = GetSprite(name)) sprites.push_back(sprite);
+  return sprites;
 }
 
 std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const Paths& paths) {

@@ -38,6 +38,10 @@ class FileAssetSource : public AssetSource {
   const Sprite* GetSprite(const std::string& name) override;
   const AudioClip* GetAudioClip(const std::string& name) override;
   const TextAsset* GetTextAsset(const std::string& name) override;
+  /// The clips of a folder below the root, read on first request and kept.
+  std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
+  /// The pictures whose files lie directly in a folder below the root.
+  std::vector<const Sprite*> GetSpritesInFolder(const std::string& folder) override;
 
   const std::string& Root() const { return root_; }
 
@@ -62,6 +66,8 @@ class FileAssetSource : public AssetSource {
   std::map<std::string, Slot<Sprite>> sprites_;
   std::map<std::string, Slot<AudioClip>> clips_;
   std::map<std::string, Slot<TextAsset>> texts_;
+  // Clips of folders by file path: those GetAudioClip does not serve under their name.
+  std::map<std::string, std::unique_ptr<AudioClip>> folderClips_;
 };
 
 }  // namespace Mirel
