@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/Showcase.h"
@@ -35,6 +36,7 @@
 #include "platform/media/SdlBackend.h"
 #include "screens/Achievements.h"
 #include "screens/RegisterScreenComponents.h"
+#include "script/HostNames.h"
 
 namespace fs = std::filesystem;
 
@@ -352,10 +354,30 @@ void StartAutoplay(Engine& engine) {
   player->AddComponent<AutoPlayer>();
 }
 
+// --write-vocabulary: on the first frame, once the scene's objects have started and bound
+// their names, the names the story driver binds (the engine's and, when the scene's driver is
+// the game's own, the game's) are written for the authoring tool; then the run ends.
+void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& outcome) {
+  engine.Schedule(0.0, [&engine, &outcome, file] {
+    auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
+    if (!driver) return outcome.Fail("--write-vocabulary " + file + ": the scene has no story driver");
+    Vellum::HostNames names;
+    for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
+    for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
+    for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << names.ToText();
+    out.close();
+    if (!out) return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written");
+    QuitRoutine::Request();
+  });
+}
+
 // What the command line asks the started scene to do on its first frames.
 void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
   if (options.devLove) ApplyDevelopmentLove(*options.devLove);
   if (options.autoplay) StartAutoplay(engine);
+  if (!options.vocabularyFile.empty()) ScheduleVocabulary(engine, options.vocabularyFile, outcome);
   if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
 }
 

@@ -123,5 +123,41 @@ void BM_RunLabel(benchmark::State& state) {
 }
 BENCHMARK(BM_RunLabel)->Arg(10000)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
+// One advance over 10,000 pass lines at the bottom of a chain of calls `depth` labels deep,
+// then a dialogue line: the time of the advance shows whether a line's cost grows with the
+// depth it runs at.
+void BM_PassLinesAtDepth(benchmark::State& state) {
+  constexpr int kPasses = 10000;
+  const int depth = static_cast<int>(state.range(0));
+  Story story(100);
+  Script& script = *story.script;
+  for (int level = 0; level < depth; ++level) {
+    auto& block = script.AddBlock(std::make_unique<S::VelBlock>("deep" + std::to_string(level)));
+    if (level + 1 < depth) {
+      block.Add(std::make_unique<S::VelGoTo>("deep" + std::to_string(level + 1), true));
+      continue;
+    }
+    for (int i = 0; i < kPasses; ++i) block.Add(std::make_unique<S::VelPass>());
+    story.Say(block, block.Label, 0);
+  }
+  script.Prime();
+  script.Validate();
+  long long shown = 0;
+  for (auto _ : state) {
+    auto run = script.GetLabelEnumerator(
+        "deep0", [&shown](const DialogueLine& line) {
+          shown += static_cast<long long>(line.Text.size());
+          return StepSequence{};
+        },
+        [](const Menu&) { return Host::Pick(); }, [](const Menu&, const Choice&) { return StepSequence{}; });
+    run.MoveNext();
+    Script::StepEnumerator steps = std::move(run.Current());
+    steps.MoveNext();  // the whole chain down, the passes, up to the dialogue line
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kPasses);
+  if (shown == 0) state.SkipWithError("the story did not run");
+}
+BENCHMARK(BM_PassLinesAtDepth)->Arg(1)->Arg(100)->Arg(1000)->Arg(1900)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace Vellum

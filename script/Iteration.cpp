@@ -6,6 +6,8 @@
 // the position reached in it.
 
 #include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "script/Script.h"
 
@@ -42,11 +44,21 @@ Script::IterableContainer* ChosenBody(Script& script, Script::VelMenu& menu) {
 }
 
 // Counts one line or jump round of the running advance; fails once the advance has passed
-// too many without a pause.
+// too many without a pause, or has taken too long. The clock is read at the first line of each
+// advance and then once every few thousand lines.
 void CountPassed(Script& script) {
-  if (++script._lines_since_pause > Script::IterableContainer::MaxLinesPerAdvance)
+  using Container = Script::IterableContainer;
+  const std::uint32_t passed = ++script._lines_since_pause;
+  if (passed > Container::MaxLinesPerAdvance)
     throw ScriptError(Format("More than {0} lines ran without a line to show or a menu to offer!",
-                             Script::IterableContainer::MaxLinesPerAdvance));
+                             Container::MaxLinesPerAdvance));
+  if (passed == 1) {
+    script._advance_started = std::chrono::steady_clock::now();
+  } else if (passed % Container::LinesPerClockReading == 0 &&
+             std::chrono::steady_clock::now() - script._advance_started > Container::MaxAdvanceTime) {
+    throw ScriptError(Format("More than {0} ms went by without a line to show or a menu to offer!",
+                             Container::MaxAdvanceTime.count()));
+  }
 }
 
 }  // namespace
@@ -102,24 +114,47 @@ Script::LineEnumerator Script::IterableContainer::GetEnumerator() { return Enume
 
 Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
   Script& script = RequireScript();
-  IterableContainer* self = this;
-  for (;;) {  // one round per instance: a loop pass, or the block a jump continues in
+  // The containers entered (branches, loop bodies, chosen choices, call and jump targets) are
+  // frames of one stack inside this one enumerator, so a line reaches the caller in one step
+  // however deep it stands, in the order a nested enumerator per container would give.
+  struct Frame {
+    IterableContainer* self;
+    int depth;
+    VelBlock* book = nullptr;
+    std::int32_t id = 0;
+    std::size_t p = 0;  // the next position
+    bool left = false;
+    VelBlock* continue_in = nullptr;
+  };
+  // One round per instance: a loop pass, or the block a jump continues in.
+  const auto begin_round = [&script](Frame& f) {
     CountPassed(script);
-    VelBlock* book = self->Kind() == LineKind::Block ? static_cast<VelBlock*>(self) : self->_parent;
+    f.book = f.self->Kind() == LineKind::Block ? static_cast<VelBlock*>(f.self) : f.self->_parent;
     // Instance numbers are handed out in increasing order and a block's list only receives
     // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
     // by a jump of its own (no scan of a list that grows with every round of a jump loop).
-    const std::int32_t id = script.CurrentBlockID++;
-    bool left = false;
-    VelBlock* continue_in = nullptr;
-    script.CurrentIterable = self;
+    f.id = script.CurrentBlockID++;
+    f.left = false;
+    f.continue_in = nullptr;
+    f.p = 0;
+    script.CurrentIterable = f.self;
     script.CurrentIterableLine = -1;
-    for (std::size_t p = 0; self->Contents && p < self->Contents->size(); ++p) {
-      script.CurrentIterable = self;
-      script.CurrentIterableLine = static_cast<std::int32_t>(p);
-      if (script.HasReturned || left) break;
+  };
+  std::vector<Frame> frames;
+  frames.reserve(8);
+  frames.push_back(Frame{this, depth});
+  begin_round(frames.back());
+  while (!frames.empty()) {
+    Frame& f = frames.back();
+    bool round_over = !f.self->Contents || f.p >= f.self->Contents->size();
+    if (!round_over) {
+      script.CurrentIterable = f.self;
+      script.CurrentIterableLine = static_cast<std::int32_t>(f.p);
+      round_over = script.HasReturned || f.left;
+    }
+    if (!round_over) {
       CountPassed(script);
-      Line* x = (*self->Contents)[p].get();
+      Line* x = (*f.self->Contents)[f.p].get();
       IterableContainer* nested = nullptr;
       switch (x ? x->Kind() : LineKind::Pass) {
         case LineKind::Menu:
@@ -134,12 +169,12 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
           if (!go->Target) throw ScriptError(Format("Invalid '{0}'!", go->ClassName()));
           nested = go->Target;
           if (!go->IsCall) {
-            if (book) book->RegisterID(id);
-            left = true;
-            // Nothing of this enumerator runs after the target unless it is a loop, which
-            // still evaluates its condition: elsewhere the target continues in place, so a
-            // story that loops by jumping does not nest enumerators without end.
-            if (self->Kind() != LineKind::While) continue_in = go->Target;
+            if (f.book) f.book->RegisterID(f.id);
+            f.left = true;
+            // Nothing of this frame runs after the target unless it is a loop, which still
+            // evaluates its condition: elsewhere the target continues in place, so a story
+            // that loops by jumping does not stack frames without end.
+            if (f.self->Kind() != LineKind::While) f.continue_in = go->Target;
           }
           break;
         }
@@ -152,20 +187,35 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
           else
             co_yield x;
       }
-      if (script.HasReturned || continue_in) break;
-      if (nested) {
-        if (depth + 1 > MaxNesting)
-          throw ScriptError(Format("Nesting exceeds the maximum of {0} running blocks!", MaxNesting));
-        LineEnumerator inner = nested->EnumerateLines(depth + 1);
-        while (inner.MoveNext()) co_yield inner.Current();
+      round_over = script.HasReturned || f.continue_in;
+      if (!round_over) {
+        ++f.p;  // where this frame goes on once the nested container is done
+        if (nested) {
+          if (f.depth + 1 > MaxNesting)
+            throw ScriptError(Format("Nesting exceeds the maximum of {0} running blocks!", MaxNesting));
+          const int nested_depth = f.depth + 1;
+          frames.push_back(Frame{nested, nested_depth});  // `f` is not used after this
+          begin_round(frames.back());
+        }
+        continue;
       }
     }
-    if (script.HasReturned) co_return;
-    if (continue_in) {
-      self = continue_in;
+    // The round is over. After a return every frame ends, each passing its next position once
+    // more, as the frames below it resume.
+    if (script.HasReturned) {
+      frames.pop_back();
       continue;
     }
-    if (self->Kind() != LineKind::While || !static_cast<VelWhile*>(self)->Evaluate()) co_return;
+    if (f.continue_in) {
+      f.self = f.continue_in;
+      begin_round(f);
+      continue;
+    }
+    if (f.self->Kind() == LineKind::While && static_cast<VelWhile*>(f.self)->Evaluate()) {
+      begin_round(f);
+      continue;
+    }
+    frames.pop_back();
   }
 }
 

@@ -7,6 +7,7 @@
 #ifndef VELLUM_LINES_H
 #define VELLUM_LINES_H
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,6 +146,12 @@ class Script::IterableContainer : public Script::ChildContainer<Script::Line> {
   /// host; a story that loops by jumps or passes alone fails with a clear error instead of
   /// freezing the host for ever.
   static constexpr std::uint32_t MaxLinesPerAdvance = 1000000;
+  /// Longest one advance may run before it has a line or a menu for the host: a story that
+  /// loops through slow bound calls fails with a clear error instead of freezing the frames.
+  /// (Tests lower it.)
+  static inline std::chrono::milliseconds MaxAdvanceTime{2000};
+  /// The clock is read once every this many lines of an advance.
+  static constexpr std::uint32_t LinesPerClockReading = 1024;
 
   /// -1 from construction on; kept for stored scripts.
   std::int32_t _current_index = -1;

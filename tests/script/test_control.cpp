@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
 
 #include "ErrorOf.h"
 #include "test_iteration_story.h"
@@ -267,6 +270,46 @@ TEST(Control, DeepButFiniteCallsUnwindInOrder) {
   EXPECT_EQ(t[300], "down()");
   EXPECT_EQ(t[301], "up()");
   EXPECT_EQ(t[601], "up()");
+}
+
+// One advance through slow bound calls that runs too long fails with a clear error instead of
+// freezing the host; the bound is lowered here so that the test stays quick.
+TEST(Control, AnAdvanceThatRunsTooLongFailsCleanly) {
+  struct Bound {
+    std::chrono::milliseconds saved = S::IterableContainer::MaxAdvanceTime;
+    Bound() { S::IterableContainer::MaxAdvanceTime = std::chrono::milliseconds(20); }
+    ~Bound() { S::IterableContainer::MaxAdvanceTime = saved; }
+  } bound;
+  Story s;
+  (*s.actions)["slow"] = [] { std::this_thread::sleep_for(std::chrono::microseconds(100)); };
+  s.CondTimes("more", 5000);  // about half a second of calls, were nothing to stop them
+  auto& start = s.Label("start");
+  s.Do(start, "slow");
+  s.Jump(s.If(s.IfElse(start), "more"), "start");
+  s.Say(start, "done");
+  ASSERT_TRUE(s.Ready());
+  s.Start("start");
+  EXPECT_EQ(ErrorOf([&] { s.MoveNext(); }), "More than 20 ms went by without a line to show or a menu to offer!");
+  EXPECT_FALSE(s.MoveNext());
+}
+
+// Lines deep in a call chain run in the same order, with the same results, as near the top:
+// each is handed up in one step (the runner keeps the entered containers on one stack).
+TEST(Control, LinesDeepInACallChainRunInOrder) {
+  Story s;
+  auto left = std::make_shared<int>(1500);  // two running containers a level: near the bound
+  (*s.conditions)["deeper"] = [left] { return (*left)-- > 0; };
+  s.CondTimes("again", 3);
+  s.Act("tick");
+  auto& start = s.Label("start");
+  s.CallLabel(s.If(s.IfElse(start), "deeper"), "start");
+  auto& loop = s.If(s.IfElse(start), "again");
+  s.Pass(loop);
+  s.Do(loop, "tick");
+  ASSERT_TRUE(s.Ready());
+  const Lines t = s.Play("start");
+  // The three innermost levels tick once each, as the calls unwind; the others find "again" used up.
+  EXPECT_EQ(t, (Lines{"tick()", "tick()", "tick()", "RETURN"}));
 }
 
 TEST(Control, PassDoesNothing) {
