@@ -305,7 +305,8 @@ def debug_panel():
 
 def screens_subtree():
     return node("Screens", stretch(), None,
-                [node("Init Settings", None, [{"type": "InitSettings", "localizationFallBack": "localizationData"}]),
+                # Started without the start-up scene (mirel --scene game), the game needs its settings.
+                [node("Init Settings", None, [{"type": "InitSettings"}]),
                  hud(), settings_panel(), gallery_panel(), tutorial()] + debug_panel() + [
                     node("PreviewPlayer", None, [{"type": "SoundPlayer"}]), popup()])
 

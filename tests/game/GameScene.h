@@ -4,6 +4,8 @@
 // seeded random source. The game-services platform is a recorder of the achievements asked for.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,9 @@ class GameScene : public GameTest {
       if (entry.path().extension() == ".svg") assets.AddSprite(name, {200, 200});
       if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") assets.AddAudioClip(name, 1.0);
     }
+    // The screens' static texts come from the localization table.
+    std::ifstream table(content / "localizationData.json", std::ios::binary);
+    assets.AddTextAsset("localizationData", std::string(std::istreambuf_iterator<char>(table), {}));
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
     TesselEngine::RegisterDriverComponents(registry, MIREL_GAME_FIXTURE_ROOT);
