@@ -212,7 +212,7 @@ def gallery_panel():
             dict({"type": "PictureButton", "endingNumber": n, "button": path, "lockedCover": path + "/Locked"},
                  **({"targetSprite": pic} if pic else {}))], [
             node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, WHITE)]),
-            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 0.92], raycast=False)], [
+            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 1], raycast=False)], [
                 node("Lock", rect((0.5, 0.5), None, (0, 30), (110, 110)),
                      [image(WHITE, "ui_lock", raycast=False)] if sprite("ui_lock") else [text("?", 90, WHITE)]),
                 node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, [1, 1, 1, 0.8])])])]))
