@@ -281,7 +281,8 @@ def debug_panel():
     C = P + "/Card"
     labels = ["intro"] + ["event_%d" % i for i in range(1, 11)]
     return [
-        node("DebugActivate", rect((0, 0), None, (0, 0), (140, 140), (0, 0)), [
+        # Invisible, in the top-right corner, clear of the dialogue box and the buttons.
+        node("DebugActivate", rect((1, 1), None, (0, 0), (140, 140), (1, 1)), [
             image([0, 0, 0, 0]),
             {"type": "Button", "onClick": [{"target": S + "/DebugActivate", "method": "OnDebugButtonClick"}]},
             {"type": "DebugActivateButton", "debugPannel": P}]),
