@@ -185,11 +185,14 @@ def settings_panel():
                [(C + "/Preview", "Play")], key="voice_preview", color=ROSE_DARK,
                extra=[dict({"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}, **preview_clips)]),
         button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -990), (390, 110)),
-               [(P, "ResetAndRestart")], key="reset_progress", size=40),
+               [(P, "ResetAndRestart")], key="reset_progress", size=36),
         button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -990), (390, 110)),
-               [(P, "MoveToCommunity")], key="forum", size=40, color=ROSE_DARK),
+               [(P, "MoveToCommunity")], key="forum", size=36, color=ROSE_DARK),
+        button("AudioDownload", C + "/AudioDownload", rect((0.5, 1), None, (0, -1120), (PANEL_W - 160, 100)),
+               [(C + "/AudioDownload", "HandleClick")], key="audio_download", size=38, color=[0.95, 0.88, 0.91, 1],
+               text_color=INK, sprite_name="ui_button_small", extra=[{"type": "AudioManualDownload"}]),
     ]
-    frame = panel_frame("Settings", P, 1140, "settings_title", rows + buttons, (P, "ClosePannel"))
+    frame = panel_frame("Settings", P, 1270, "settings_title", rows + buttons, (P, "ClosePannel"))
     frame["components"] += [
         {"type": "SettingScreen", "muteMusic": C + "/Music/Switch", "muteVoice": C + "/Voice/Switch",
          "musicSlider": C + "/MusicVolume/Slider", "voiceSlider": C + "/VoiceVolume/Slider"},
