@@ -261,7 +261,8 @@ def tutorial():
 
 
 def hud():
-    """The settings, gallery and achievements buttons, a column at the right edge."""
+    """The settings, gallery and achievements buttons, a column at the right edge below the
+    wardrobe button (at 260 from the top)."""
     H = S + "/Hud"
     items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
               [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),
@@ -273,7 +274,7 @@ def hud():
         path = H + "/" + name
         if name == "Gallery":
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
-        kids.append(button(name, path, rect((1, 1), None, (-90, -330 - i * 170), (130, 130)), [handler],
+        kids.append(button(name, path, rect((1, 1), None, (-90, -430 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
                                label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)
