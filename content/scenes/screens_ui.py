@@ -175,15 +175,10 @@ def settings_panel():
                 node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
                     node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
     ]
-    preview_clips = {}
-    for field, clip in (("jpnClip", "voice_preview_jpn"), ("korClip", "voice_preview_kor")):
-        for ext in (".ogg", ".wav"):
-            if os.path.exists(os.path.join(HERE, "..", "audio", "voice", clip + ext)):
-                preview_clips[field] = clip
     buttons = [
         button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -850), (PANEL_W - 160, 110)),
                [(C + "/Preview", "Play")], key="voice_preview", color=ROSE_DARK,
-               extra=[dict({"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}, **preview_clips)]),
+               extra=[{"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}]),
         button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -990), (390, 110)),
                [(P, "ResetAndRestart")], key="reset_progress", size=36),
         button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -990), (390, 110)),
