@@ -87,22 +87,11 @@ def floorboards(top, plank, shade, bottom=H):
     return out
 
 
-def wall(top_color, bottom_color, stripe, height, defs_id="wall"):
-    defs = linear(defs_id, top_color, bottom_color)
-    out = rect(0, 0, W, height, f"url(#{defs_id})")
-    for x in range(60, W, 120):
-        out += rect(x, 0, 36, height, stripe, opacity="0.45")
-    return defs, out
-
-
 # ------------------------------------------------------------ palettes
 
-DAY_WINDOW = dict(demo.ROOM["day"])
-EVENING_WINDOW = dict(demo.ROOM["evening"])
-
-
 def room_palette(**changes):
-    c = dict(DAY_WINDOW)
+    """The demo room's daytime palette with some colours changed (for its window and furniture)."""
+    c = dict(demo.ROOM["day"])
     c.update(changes)
     return c
 
@@ -111,7 +100,6 @@ def room_palette(**changes):
 
 def bg_corridor():
     """The upstairs hallway in perspective: doors on both sides, a runner rug, a window at the end."""
-    vx, vy = 540, 900
     defs = linear("wall", "#fdf3e8", "#f3ddc9") + linear("floor", "#c99d70", "#dcb48a")
     defs += linear("sky", "#8fcbf2", "#dff3fd") + radial("glow", "#fff6d8", "#fff6d8", 0.8, 0)
     back = (380, 640, 700, 1140)  # the far wall: x0, y0, x1, y1

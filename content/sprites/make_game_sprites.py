@@ -12,7 +12,6 @@ nothing and fails when a generated file differs from what it would write;
 with --preview DIR it also writes every heroine composite into DIR.
 """
 
-import math
 import os
 import sys
 
