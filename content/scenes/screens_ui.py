@@ -95,12 +95,15 @@ def startup_scene():
     screen = node("Screen", stretch(), [image([0.18, 0.11, 0.17, 1], "ui_loading_bg")], [
         node("Logo", rect((0.5, 0.5), None, (0, 360), (760, 380)), [image(WHITE, "ui_logo")] if sprite("ui_logo") else [
             text("Mirel", 150, [1, 0.86, 0.9, 1])]),
-        node("Progress", rect((0.5, 0.5), None, (0, -240), (760, 36)), [
+        # The title on the logo's ribbon.
+        node("Title", rect((0.5, 0.5), None, (0, 266), (520, 80)),
+             [text("Mirel", 60, ROSE_DARK, wrap=False)] if sprite("ui_logo") else []),
+        node("Progress", rect((0.5, 0.5), None, (0, -60), (760, 36)), [
             image([1, 1, 1, 0.18], "ui_slider_track", raycast=False),
             {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 1},
             {"type": "SliderFill", "slider": L + "/Screen/Progress", "fill": L + "/Screen/Progress/Fill"}], [
             node("Fill", rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), [image(ROSE, "ui_slider_fill", raycast=False)])]),
-        node("Info", rect((0.5, 0.5), None, (0, -330), (900, 90)), [text("", 44, [1, 0.92, 0.95, 1]),
+        node("Info", rect((0.5, 0.5), None, (0, -140), (900, 90)), [text("", 44, [1, 0.92, 0.95, 1]),
                                                                     {"type": "LocalizedText", "key": "loading"}]),
     ])
     popup = node("DownloadPopup", stretch(), [image(DIM)], [
