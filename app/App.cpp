@@ -18,7 +18,6 @@
 #include "game/AutoPlayer.h"
 #include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
-#include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
@@ -345,7 +344,6 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   TesselEngine::RegisterPresentationComponents(registry);
   MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
-  MirelGame::RegisterGamePanels(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }

@@ -8,6 +8,7 @@
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
 #include "game/MirelMoveNext.h"
+#include "game/RegisterGamePanels.h"
 #include "game/UI_LovePointDisplayer.h"
 #include "platform/SceneData.h"
 
@@ -57,4 +58,7 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
       .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)
       .Field("bodyPoseBHolder", &BodyTouchPannel::bodyPoseBHolder)
       .Field("touchGroup", &BodyTouchPannel::touchGroup);
+
+  // The panels that act on the game: the settings screen and the developer panel.
+  MirelGame::RegisterGamePanels(registry);
 }

@@ -1,5 +1,8 @@
 #include "game/SettingScreen.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/AudioManager.h"
 #include "engine/LocalizationManager.h"
 #include "engine/MenuDisplayer.h"
@@ -88,7 +91,11 @@ void SettingScreen::ConfirmReset(Mirel::SceneObject* pannel) {
   TesselEngine::VNParser* parser = VNController::parser();
   if (parser && parser->isPlaying()) {
     // Replaces the running label; the return handlers already subscribed run when "intro" returns.
-    parser->Play(MirelMoveNext::introLabel);
+    try {
+      parser->Play(MirelMoveNext::introLabel);
+    } catch (const std::exception& e) {
+      Mirel::Log::Error(std::string("The story could not be loaded to play intro after the reset: ") + e.what());
+    }
   } else if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) {
     // "intro" is due again: its seen-key was erased.
     scheduler->LoadEvent();

@@ -4,6 +4,7 @@
 #include "engine/LocalizationManager.h"
 #include "engine/VNController.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/SoundPlayer.h"
 #include "platform/UI.h"
@@ -14,7 +15,15 @@ namespace MirelGame {
 void PlayPreview::Play() {
   if (!m_AudioSource) return;
   const bool japanese = TesselEngine::LocalizationManager::currentLanguage == TesselEngine::Language::JPN;
-  if (const Mirel::AudioClip* clip = japanese ? jpnClip : korClip) m_AudioSource->PlayOneShot(clip);
+  const Mirel::AudioClip*& clip = japanese ? jpnClip : korClip;
+  if (!clip)
+    if (Mirel::AssetSource* assets = Mirel::Engine::Current().Assets())
+      clip = assets->GetAudioClip(japanese ? jpnClipName : korClipName);
+  if (clip) {
+    m_AudioSource->PlayOneShot(clip);
+  } else {
+    Mirel::Log::Warning(std::string("PlayPreview: no voice sample ") + (japanese ? jpnClipName : korClipName));
+  }
 }
 
 void LoadSceneButton::LoadScene(const std::string& name) { Mirel::Engine::Current().LoadScene(name); }

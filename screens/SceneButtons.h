@@ -15,10 +15,13 @@ class SoundPlayer;
 
 namespace MirelGame {
 
-/// Plays the voice sample of the UI language once.
+/// Plays the voice sample of the UI language once. A clip the scene data leaves unset is the
+/// game's sample of that name ("voice_preview_jpn", "voice_preview_kor"), looked up on use.
 class PlayPreview : public Mirel::Component {
   MIREL_COMPONENT(PlayPreview)
  public:
+  static constexpr char jpnClipName[] = "voice_preview_jpn";
+  static constexpr char korClipName[] = "voice_preview_kor";
   Mirel::ObjectRef<Mirel::SoundPlayer> m_AudioSource;
   const Mirel::AudioClip* jpnClip = nullptr;
   const Mirel::AudioClip* korClip = nullptr;

@@ -95,12 +95,15 @@ def startup_scene():
     screen = node("Screen", stretch(), [image([0.18, 0.11, 0.17, 1], "ui_loading_bg")], [
         node("Logo", rect((0.5, 0.5), None, (0, 360), (760, 380)), [image(WHITE, "ui_logo")] if sprite("ui_logo") else [
             text("Mirel", 150, [1, 0.86, 0.9, 1])]),
-        node("Progress", rect((0.5, 0.5), None, (0, -240), (760, 36)), [
+        # The title on the logo's ribbon.
+        node("Title", rect((0.5, 0.5), None, (0, 266), (520, 80)),
+             [text("Mirel", 60, ROSE_DARK, wrap=False)] if sprite("ui_logo") else []),
+        node("Progress", rect((0.5, 0.5), None, (0, -60), (760, 36)), [
             image([1, 1, 1, 0.18], "ui_slider_track", raycast=False),
             {"type": "Slider", "interactable": False, "minValue": 0, "maxValue": 1},
             {"type": "SliderFill", "slider": L + "/Screen/Progress", "fill": L + "/Screen/Progress/Fill"}], [
             node("Fill", rect((0, 0), (0, 1), (0, 0), (0, 0), (0, 0.5)), [image(ROSE, "ui_slider_fill", raycast=False)])]),
-        node("Info", rect((0.5, 0.5), None, (0, -330), (900, 90)), [text("", 44, [1, 0.92, 0.95, 1]),
+        node("Info", rect((0.5, 0.5), None, (0, -140), (900, 90)), [text("", 44, [1, 0.92, 0.95, 1]),
                                                                     {"type": "LocalizedText", "key": "loading"}]),
     ])
     popup = node("DownloadPopup", stretch(), [image(DIM)], [
@@ -175,21 +178,19 @@ def settings_panel():
                 node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
                     node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
     ]
-    preview_clips = {}
-    for field, clip in (("jpnClip", "voice_preview_jpn"), ("korClip", "voice_preview_kor")):
-        for ext in (".ogg", ".wav"):
-            if os.path.exists(os.path.join(HERE, "..", "audio", "voice", clip + ext)):
-                preview_clips[field] = clip
     buttons = [
         button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -850), (PANEL_W - 160, 110)),
                [(C + "/Preview", "Play")], key="voice_preview", color=ROSE_DARK,
-               extra=[dict({"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}, **preview_clips)]),
+               extra=[{"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}]),
         button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -990), (390, 110)),
-               [(P, "ResetAndRestart")], key="reset_progress", size=40),
+               [(P, "ResetAndRestart")], key="reset_progress", size=36),
         button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -990), (390, 110)),
-               [(P, "MoveToCommunity")], key="forum", size=40, color=ROSE_DARK),
+               [(P, "MoveToCommunity")], key="forum", size=36, color=ROSE_DARK),
+        button("AudioDownload", C + "/AudioDownload", rect((0.5, 1), None, (0, -1120), (PANEL_W - 160, 100)),
+               [(C + "/AudioDownload", "HandleClick")], key="audio_download", size=38, color=[0.95, 0.88, 0.91, 1],
+               text_color=INK, sprite_name="ui_button_small", extra=[{"type": "AudioManualDownload"}]),
     ]
-    frame = panel_frame("Settings", P, 1140, "settings_title", rows + buttons, (P, "ClosePannel"))
+    frame = panel_frame("Settings", P, 1270, "settings_title", rows + buttons, (P, "ClosePannel"))
     frame["components"] += [
         {"type": "SettingScreen", "muteMusic": C + "/Music/Switch", "muteVoice": C + "/Voice/Switch",
          "musicSlider": C + "/MusicVolume/Slider", "voiceSlider": C + "/VoiceVolume/Slider"},
@@ -212,7 +213,7 @@ def gallery_panel():
             dict({"type": "PictureButton", "endingNumber": n, "button": path, "lockedCover": path + "/Locked"},
                  **({"targetSprite": pic} if pic else {}))], [
             node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, WHITE)]),
-            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 0.92], raycast=False)], [
+            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 1], raycast=False)], [
                 node("Lock", rect((0.5, 0.5), None, (0, 30), (110, 110)),
                      [image(WHITE, "ui_lock", raycast=False)] if sprite("ui_lock") else [text("?", 90, WHITE)]),
                 node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, [1, 1, 1, 0.8])])])]))
@@ -258,7 +259,8 @@ def tutorial():
 
 
 def hud():
-    """The settings, gallery and achievements buttons, a column at the right edge."""
+    """The settings, gallery and achievements buttons, a column at the right edge below the
+    wardrobe button (at 260 from the top)."""
     H = S + "/Hud"
     items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
               [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),
@@ -270,7 +272,7 @@ def hud():
         path = H + "/" + name
         if name == "Gallery":
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
-        kids.append(button(name, path, rect((1, 1), None, (-90, -330 - i * 170), (130, 130)), [handler],
+        kids.append(button(name, path, rect((1, 1), None, (-90, -430 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
                                label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)
@@ -281,7 +283,8 @@ def debug_panel():
     C = P + "/Card"
     labels = ["intro"] + ["event_%d" % i for i in range(1, 11)]
     return [
-        node("DebugActivate", rect((0, 0), None, (0, 0), (140, 140), (0, 0)), [
+        # Invisible, in the top-right corner, clear of the dialogue box and the buttons.
+        node("DebugActivate", rect((1, 1), None, (0, 0), (140, 140), (1, 1)), [
             image([0, 0, 0, 0]),
             {"type": "Button", "onClick": [{"target": S + "/DebugActivate", "method": "OnDebugButtonClick"}]},
             {"type": "DebugActivateButton", "debugPannel": P}]),
@@ -305,7 +308,8 @@ def debug_panel():
 
 def screens_subtree():
     return node("Screens", stretch(), None,
-                [node("Init Settings", None, [{"type": "InitSettings", "localizationFallBack": "localizationData"}]),
+                # Started without the start-up scene (mirel --scene game), the game needs its settings.
+                [node("Init Settings", None, [{"type": "InitSettings"}]),
                  hud(), settings_panel(), gallery_panel(), tutorial()] + debug_panel() + [
                     node("PreviewPlayer", None, [{"type": "SoundPlayer"}]), popup()])
 

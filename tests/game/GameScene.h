@@ -64,6 +64,9 @@ class GameScene : public GameTest {
         assets.AddTextAsset(name, std::string(std::istreambuf_iterator<char>(file), {}));
       }
     }
+    // The screens' static texts come from the localization table.
+    std::ifstream table(content / "localizationData.json", std::ios::binary);
+    assets.AddTextAsset("localizationData", std::string(std::istreambuf_iterator<char>(table), {}));
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
     TesselEngine::RegisterDriverComponents(registry, MIREL_GAME_FIXTURE_ROOT);

@@ -18,7 +18,6 @@
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
 #include "game/RegisterGameComponents.h"
-#include "game/RegisterGamePanels.h"
 #include "platform/LocalGameServices.h"
 #include "platform/SoundPlayer.h"
 #include "platform/media/FileAssets.h"
@@ -47,7 +46,6 @@ class GameRun : public testing::Test {
     TesselEngine::RegisterPresentationComponents(registry);
     MirelGame::RegisterScreenComponents(registry);
     RegisterGameComponents(registry);
-    MirelGame::RegisterGamePanels(registry);
     assets = std::make_unique<Mirel::FileAssetSource>(MIREL_CONTENT_BUILD_DIR);
   }
   void TearDown() override {

@@ -95,14 +95,15 @@ TEST_F(SmallScreens, PictureButtonOutsideTheEndingsIsLoggedAndStaysUnusable) {
 }
 
 TEST_F(SmallScreens, TheVoicePreviewPlaysTheSampleOfTheUiLanguage) {
-  assets.AddAudioClip("preview_kor", 1.0);
   assets.AddAudioClip("preview_jpn", 1.0);
   Mirel::SoundRecorder recorder;
   Mirel::SoundOutput::SetCurrent(&recorder);
+  assets.AddAudioClip("voice_preview_kor", 1.0);
+  // The Japanese sample is set in the scene data; the Korean one is the game's sample by name.
   Load(CanvasScene("", R"({ "name": "Preview", "components": [ { "type": "SoundPlayer" },
-      { "type": "PlayPreview", "m_AudioSource": "Preview", "jpnClip": "preview_jpn", "korClip": "preview_kor" } ] })"));
+      { "type": "PlayPreview", "m_AudioSource": "Preview", "jpnClip": "preview_jpn" } ] })"));
   auto* preview = engine->CurrentScene().Find("Preview")->GetComponent<MirelGame::PlayPreview>();
-  for (auto [language, clip] : {std::pair{TesselEngine::Language::KOR, "preview_kor"},
+  for (auto [language, clip] : {std::pair{TesselEngine::Language::KOR, "voice_preview_kor"},
                                 std::pair{TesselEngine::Language::JPN, "preview_jpn"}}) {
     TesselEngine::LocalizationManager::currentLanguage = language;
     recorder.Clear();
