@@ -30,7 +30,7 @@ import sys
 import wave
 import xml.etree.ElementTree as ET
 
-EDITIONS = ("RPY", "RPY_JPN")
+EDITIONS = ("DEMO_KOR", "DEMO_JPN")
 COMMAND_WORDS = ("scene", "show", "hide", "effect", "voice", "music", "play")
 ENGINE_ACTIONS = ("stop",)
 ENGINE_FUNCTIONS = ("saveBool", "saveInt", "playEffect", "setPivot", "setAnchor", "loadStageScene",
