@@ -1,0 +1,1764 @@
+# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Touch reactions and idle lines
+label action_0_0_0:
+    show "A_default"
+    엘린 "……저기, 아직 거기 있어?"
+
+label action_0_0_1:
+    show "B_sleepy"
+    "엘린이 조용히 창밖을 보고 있다."
+    엘린 "오늘은 참 한가하다."
+
+label action_0_1_0:
+    show "A_surprised"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "어? 갑자기 머리를…… 음, 싫진 않아."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_0_1_1:
+    show "B_shy"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "이렇게 쓰다듬어 주는 거, 오랜만이야."
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_0_1_2:
+    show "A_smile"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "후후, 나 강아지 아니거든?"
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_0_1_3:
+    show "B_default"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "머리에 뭐 묻었어? 아, 그냥 쓰다듬은 거구나."
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_0_2_0:
+    show "A_surprised"
+    "입가에 손을 뻗었다."
+    엘린 "잠깐! 입은 안 돼. 우리 아직 그런 사이 아니잖아."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_0_2_1:
+    show "B_pout"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "얼굴에 손 대는 건 좀 곤란해."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_0_2_2:
+    show "A_default"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "입가에 뭐 묻었으면 말로 해 줘. 내가 닦을게."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_0_2_3:
+    show "B_pout"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "장난은 거기까지!"
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_0_3_0:
+    show "A_surprised"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "어어, 거기는 안 돼! 손 내려."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_0_3_1:
+    show "B_pout"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "깜짝 놀랐잖아. 거긴 만지면 안 되는 곳이야."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_0_3_2:
+    show "A_default"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "조심해 줘. 불편해."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_0_3_3:
+    show "B_pout"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "실수라도 그건 안 돼."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_0_4_0:
+    show "A_surprised"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "다리는 왜? 거긴 안 돼."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_0_4_1:
+    show "B_pout"
+    "무릎을 톡 건드렸다."
+    엘린 "간지러워! 다리는 건드리지 마."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_0_4_2:
+    show "A_default"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "넘어질 뻔했잖아. 조심해."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_0_4_3:
+    show "B_pout"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "다리는 사양할게."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_0_6_0:
+    show "A_surprised"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "어, 손? ……응, 잠깐이라면."
+    show "A_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_0_6_1:
+    show "B_shy"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "손 잡는 거 좀 쑥스럽다."
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_0_6_2:
+    show "A_smile"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "악수? 좋아, 앞으로 잘 부탁해."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_0_6_3:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "네 손 생각보다 따뜻하다."
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_0_7_0:
+    show "A_surprised"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "앗! 거긴 안 돼!"
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_0_7_1:
+    show "B_pout"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "허리는 건드리지 마. 깜짝 놀라."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_0_7_2:
+    show "A_default"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "뒤에서 그러면 무서워. 부를 땐 이름 불러 줘."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_0_7_3:
+    show "B_pout"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "그건 안 돼."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_1_0_0:
+    show "A_default"
+    엘린 "심심하면 말 걸어도 돼."
+
+label action_1_0_1:
+    show "B_smile"
+    엘린 "흥얼흥얼…… 아, 들었어?"
+
+label action_1_1_0:
+    show "B_surprised"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "어? 갑자기 머리를…… 음, 싫진 않아."
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_1_1_1:
+    show "A_shy"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "이렇게 쓰다듬어 주는 거, 오랜만이야."
+    show "A_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_1_1_2:
+    show "B_smile"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "후후, 나 강아지 아니거든?"
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_1_1_3:
+    show "A_default"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "머리에 뭐 묻었어? 아, 그냥 쓰다듬은 거구나."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_1_2_0:
+    show "B_surprised"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "잠깐! 입은 안 돼. 우리 아직 그런 사이 아니잖아."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_1_2_1:
+    show "A_pout"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "얼굴에 손 대는 건 좀 곤란해."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_1_2_2:
+    show "B_default"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "입가에 뭐 묻었으면 말로 해 줘. 내가 닦을게."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_1_2_3:
+    show "A_pout"
+    "입가에 손을 뻗었다."
+    엘린 "장난은 거기까지!"
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_1_3_0:
+    show "B_surprised"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "어어, 거기는 안 돼! 손 내려."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_1_3_1:
+    show "A_pout"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "깜짝 놀랐잖아. 거긴 만지면 안 되는 곳이야."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_1_3_2:
+    show "B_default"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "조심해 줘. 불편해."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_1_3_3:
+    show "A_pout"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "실수라도 그건 안 돼."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_1_4_0:
+    show "B_surprised"
+    "무릎을 톡 건드렸다."
+    엘린 "다리는 왜? 거긴 안 돼."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_1_4_1:
+    show "A_pout"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "간지러워! 다리는 건드리지 마."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_1_4_2:
+    show "B_default"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "넘어질 뻔했잖아. 조심해."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_1_4_3:
+    show "A_pout"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "다리는 사양할게."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_1_6_0:
+    show "B_surprised"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "어, 손? ……응, 잠깐이라면."
+    show "B_smile"
+    엘린 "오늘도 힘내자."
+
+label action_1_6_1:
+    show "A_shy"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "손 잡는 거 좀 쑥스럽다."
+    show "A_smile"
+    엘린 "이런 거, 좋다."
+
+label action_1_6_2:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "악수? 좋아, 앞으로 잘 부탁해."
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_1_6_3:
+    show "A_smile"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "네 손 생각보다 따뜻하다."
+    show "A_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_1_7_0:
+    show "B_surprised"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "앗! 거긴 안 돼!"
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_1_7_1:
+    show "A_pout"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "허리는 건드리지 마. 깜짝 놀라."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_1_7_2:
+    show "B_default"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "뒤에서 그러면 무서워. 부를 땐 이름 불러 줘."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_1_7_3:
+    show "A_pout"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "그건 안 돼."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_2_0_0:
+    show "A_pout"
+    엘린 "저기요, 멍 때리는 중이에요?"
+
+label action_2_0_1:
+    show "B_smile"
+    엘린 "말 없이 있어도 편하다, 우리."
+
+label action_2_1_0:
+    show "A_smile"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "헤헤, 칭찬받는 기분이다."
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_2_1_1:
+    show "B_laugh"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "머리 헝클어지잖아! ……그래도 좀 더 해도 돼."
+    show "B_smile"
+    엘린 "오늘도 힘내자."
+
+label action_2_1_2:
+    show "A_shy"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "너한테 쓰다듬받으면 기운이 나."
+    show "A_smile"
+    엘린 "이런 거, 좋다."
+
+label action_2_1_3:
+    show "B_smile"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "오늘 잘했다는 뜻이지? 고마워."
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_2_2_0:
+    show "A_pout"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "에이, 거기는 안 된다니까."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_2_2_1:
+    show "B_default"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "입 말고 어깨를 톡톡 두드려 줘. 그럼 돌아볼게."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_2_2_2:
+    show "A_laugh"
+    "입가에 손을 뻗었다."
+    엘린 "아하하, 손가락 물어 버린다?"
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_2_2_3:
+    show "B_pout"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "얼굴은 내 영역이야. 침범 금지!"
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_2_3_0:
+    show "A_pout"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "스톱! 거긴 내 개인 공간이야."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_2_3_1:
+    show "B_default"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "부를 땐 어깨를 두드려 줘. 알았지?"
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_2_3_2:
+    show "A_pout"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "거기는 안 돼. 다음엔 진짜 화낼 거야."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_2_3_3:
+    show "B_laugh"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "손이 길을 잃었나 봐? 내가 안내해 줄게. 여기, 악수!"
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_2_4_0:
+    show "A_pout"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "다리 금지! 발로 찬다?"
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_2_4_1:
+    show "B_laugh"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "아하하, 간지러워서 못 참겠어. 그만!"
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_2_4_2:
+    show "A_default"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "혹시 내 양말 구멍 난 거 보고 그래? 아니지?"
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_2_4_3:
+    show "B_pout"
+    "무릎을 톡 건드렸다."
+    엘린 "다리는 내 거야. 건드리지 마."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_2_6_0:
+    show "A_smile"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "헤헤, 손 잡으니까 든든해."
+    show "A_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_2_6_1:
+    show "B_laugh"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "하이파이브! 오늘도 우리 팀 승리!"
+    show "B_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_2_6_2:
+    show "A_shy"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "손이 차가워서 미안. 금방 따뜻해질 거야."
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_2_6_3:
+    show "B_smile"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "이렇게 잡고 있으니까 친구 같다."
+    show "B_smile"
+    엘린 "오늘도 힘내자."
+
+label action_2_7_0:
+    show "A_pout"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "거기는 만지는 데 아니야!"
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_2_7_1:
+    show "B_laugh"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "간지러워! 옆구리는 내 약점이란 말이야."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_2_7_2:
+    show "A_pout"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "뒤에서 툭 치는 건 절대 금지야."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_2_7_3:
+    show "B_default"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "장난은 좋은데, 거기는 말고."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_3_0_0:
+    show "A_sleepy"
+    엘린 "하암…… 너무 조용해서 졸려."
+
+label action_3_0_1:
+    show "B_smile"
+    엘린 "뭐 생각해? 나중에 들려줘."
+
+label action_3_1_0:
+    show "B_smile"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "헤헤, 칭찬받는 기분이다."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_3_1_1:
+    show "A_laugh"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "머리 헝클어지잖아! ……그래도 좀 더 해도 돼."
+    show "A_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_3_1_2:
+    show "B_shy"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "너한테 쓰다듬받으면 기운이 나."
+    show "B_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_3_1_3:
+    show "A_smile"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "오늘 잘했다는 뜻이지? 고마워."
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_3_2_0:
+    show "B_pout"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "에이, 거기는 안 된다니까."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_3_2_1:
+    show "A_default"
+    "입가에 손을 뻗었다."
+    엘린 "입 말고 어깨를 톡톡 두드려 줘. 그럼 돌아볼게."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_3_2_2:
+    show "B_laugh"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "아하하, 손가락 물어 버린다?"
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_3_2_3:
+    show "A_pout"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "얼굴은 내 영역이야. 침범 금지!"
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_3_3_0:
+    show "B_pout"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "스톱! 거긴 내 개인 공간이야."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_3_3_1:
+    show "A_default"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "부를 땐 어깨를 두드려 줘. 알았지?"
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_3_3_2:
+    show "B_pout"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "거기는 안 돼. 다음엔 진짜 화낼 거야."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_3_3_3:
+    show "A_laugh"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "손이 길을 잃었나 봐? 내가 안내해 줄게. 여기, 악수!"
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_3_4_0:
+    show "B_pout"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "다리 금지! 발로 찬다?"
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_3_4_1:
+    show "A_laugh"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "아하하, 간지러워서 못 참겠어. 그만!"
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_3_4_2:
+    show "B_default"
+    "무릎을 톡 건드렸다."
+    엘린 "혹시 내 양말 구멍 난 거 보고 그래? 아니지?"
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_3_4_3:
+    show "A_pout"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "다리는 내 거야. 건드리지 마."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_3_6_0:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "헤헤, 손 잡으니까 든든해."
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_3_6_1:
+    show "A_laugh"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "하이파이브! 오늘도 우리 팀 승리!"
+    show "A_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_3_6_2:
+    show "B_shy"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "손이 차가워서 미안. 금방 따뜻해질 거야."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_3_6_3:
+    show "A_smile"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "이렇게 잡고 있으니까 친구 같다."
+    show "A_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_3_7_0:
+    show "B_pout"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "거기는 만지는 데 아니야!"
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_3_7_1:
+    show "A_laugh"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "간지러워! 옆구리는 내 약점이란 말이야."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_3_7_2:
+    show "B_pout"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "뒤에서 툭 치는 건 절대 금지야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_3_7_3:
+    show "A_default"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "장난은 좋은데, 거기는 말고."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_4_0_0:
+    show "A_laugh"
+    엘린 "내 얼굴에 뭐 묻었어? 계속 보길래."
+
+label action_4_0_1:
+    show "B_shy"
+    엘린 "그렇게 보면 부끄럽잖아."
+
+label action_4_1_0:
+    show "A_smile"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "따뜻하다. 네 손."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_4_1_1:
+    show "B_shy"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "이거 좋아. 마음이 편해져."
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_4_1_2:
+    show "A_laugh"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "나도 나중에 쓰다듬어 줄게. 각오해!"
+    show "A_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_4_1_3:
+    show "B_smile"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "오늘 하루 피곤했는데, 싹 풀렸어."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_4_2_0:
+    show "A_pout"
+    "입가에 손을 뻗었다."
+    엘린 "친해도 입은 안 돼. 알지?"
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_4_2_1:
+    show "B_default"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "말하고 싶은 게 있으면 그냥 말로 하자."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_4_2_2:
+    show "A_laugh"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "그 손, 차라리 악수하는 데 쓰자!"
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_4_2_3:
+    show "B_pout"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "선은 지켜 줘. 부탁이야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_4_3_0:
+    show "A_pout"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "친한 사이에도 예의는 있어."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_4_3_1:
+    show "B_default"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "거긴 안 돼. 대신 하이파이브 하자."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_4_3_2:
+    show "A_pout"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "그 손, 나쁜 손이야. 혼나야 해."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_4_3_3:
+    show "B_default"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "선 넘으면 싫어. 알았지?"
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_4_4_0:
+    show "A_pout"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "거긴 안 돼. 장난이라도 싫어."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_4_4_1:
+    show "B_laugh"
+    "무릎을 톡 건드렸다."
+    엘린 "다리 만지는 대신 산책 가자. 그럼 다리가 더 좋아할 거야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_4_4_2:
+    show "A_default"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "발 밑에 뭐 떨어졌어? 아니면 손 치워 줘."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_4_4_3:
+    show "B_pout"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "선 넘지 마!"
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_4_6_0:
+    show "A_smile"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "손 꼭 잡아 줘서 고마워."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_4_6_1:
+    show "B_shy"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "이대로 조금만 있자."
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_4_6_2:
+    show "A_laugh"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "손깍지 끼는 건 아직 연습 중이야."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_4_6_3:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "네 손 잡으면 마음이 놓여."
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_4_7_0:
+    show "A_pout"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "친해도 거긴 안 돼."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_4_7_1:
+    show "B_default"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "다음엔 어깨를 두드려 줘. 그게 우리 신호야."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_4_7_2:
+    show "A_laugh"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "간지럼 태우기 금지 조약 맺자!"
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_4_7_3:
+    show "B_pout"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "나쁜 손, 저리 가!"
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_5_0_0:
+    show "A_smile"
+    엘린 "여기 앉아. 같이 멍하니 있자."
+
+label action_5_0_1:
+    show "B_default"
+    "엘린이 찻잔에 차를 더 따른다."
+    show "B_smile"
+    엘린 "식기 전에 마셔."
+
+label action_5_1_0:
+    show "B_smile"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "따뜻하다. 네 손."
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_5_1_1:
+    show "A_shy"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "이거 좋아. 마음이 편해져."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_5_1_2:
+    show "B_laugh"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "나도 나중에 쓰다듬어 줄게. 각오해!"
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_5_1_3:
+    show "A_smile"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "오늘 하루 피곤했는데, 싹 풀렸어."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_5_2_0:
+    show "B_pout"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "친해도 입은 안 돼. 알지?"
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_5_2_1:
+    show "A_default"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "말하고 싶은 게 있으면 그냥 말로 하자."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_5_2_2:
+    show "B_laugh"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "그 손, 차라리 악수하는 데 쓰자!"
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_5_2_3:
+    show "A_pout"
+    "입가에 손을 뻗었다."
+    엘린 "선은 지켜 줘. 부탁이야."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_5_3_0:
+    show "B_pout"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "친한 사이에도 예의는 있어."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_5_3_1:
+    show "A_default"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "거긴 안 돼. 대신 하이파이브 하자."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_5_3_2:
+    show "B_pout"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "그 손, 나쁜 손이야. 혼나야 해."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_5_3_3:
+    show "A_default"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "선 넘으면 싫어. 알았지?"
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_5_4_0:
+    show "B_pout"
+    "무릎을 톡 건드렸다."
+    엘린 "거긴 안 돼. 장난이라도 싫어."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_5_4_1:
+    show "A_laugh"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "다리 만지는 대신 산책 가자. 그럼 다리가 더 좋아할 거야."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_5_4_2:
+    show "B_default"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "발 밑에 뭐 떨어졌어? 아니면 손 치워 줘."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_5_4_3:
+    show "A_pout"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "선 넘지 마!"
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_5_6_0:
+    show "B_smile"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "손 꼭 잡아 줘서 고마워."
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_5_6_1:
+    show "A_shy"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "이대로 조금만 있자."
+    show "A_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_5_6_2:
+    show "B_laugh"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "손깍지 끼는 건 아직 연습 중이야."
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_5_6_3:
+    show "A_smile"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "네 손 잡으면 마음이 놓여."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_5_7_0:
+    show "B_pout"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "친해도 거긴 안 돼."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_5_7_1:
+    show "A_default"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "다음엔 어깨를 두드려 줘. 그게 우리 신호야."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_5_7_2:
+    show "B_laugh"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "간지럼 태우기 금지 조약 맺자!"
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_5_7_3:
+    show "A_pout"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "나쁜 손, 저리 가!"
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_6_0_0:
+    show "A_shy"
+    엘린 "조용한 것도 좋다. 네가 옆에 있으니까."
+
+label action_6_0_1:
+    show "B_sleepy"
+    엘린 "네 옆에 있으면 왠지 졸려. 편해서 그런가 봐."
+
+label action_6_1_0:
+    show "A_shy"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "……좀 더 쓰다듬어 줘."
+    show "A_smile"
+    엘린 "이런 거, 좋다."
+
+label action_6_1_1:
+    show "B_smile"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "네 손은 마법 같아."
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_6_1_2:
+    show "A_laugh"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "이러다 습관 되겠다."
+    show "A_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_6_1_3:
+    show "B_smile"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "고마워. 힘이 난다."
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_6_2_0:
+    show "A_shy"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "그건…… 아직 안 돼. 대신 손 잡아 줄게."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_6_2_1:
+    show "B_pout"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "분위기 타지 마. 입은 금지야."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_6_2_2:
+    show "A_default"
+    "입가에 손을 뻗었다."
+    엘린 "소중한 건 천천히 하고 싶어."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_6_2_3:
+    show "B_laugh"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "거기 말고 머리라면 괜찮아."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_6_3_0:
+    show "A_pout"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "안 돼. 너라도 그건 안 돼."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_6_3_1:
+    show "B_default"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "날 소중히 여겨 준다면, 그런 건 참아 줘."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_6_3_2:
+    show "A_shy"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "손은 여기. 내 손 잡아."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_6_3_3:
+    show "B_pout"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "그건 금지! 대신 머리 쓰다듬는 건 허락할게."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_6_4_0:
+    show "A_pout"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "안 돼. 그래도 넘어지면 붙잡아 주는 건 괜찮아."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_6_4_1:
+    show "B_default"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "다리는 안 돼. 손이면 괜찮아."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_6_4_2:
+    show "A_laugh"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "간지럼 공격은 반칙이야!"
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_6_4_3:
+    show "B_pout"
+    "무릎을 톡 건드렸다."
+    엘린 "우리 사이에도 안 되는 건 안 돼."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_6_6_0:
+    show "A_shy"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "……놓지 마."
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_6_6_1:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "손 잡고 동네 한 바퀴 돌까?"
+    show "B_smile"
+    엘린 "오늘도 힘내자."
+
+label action_6_6_2:
+    show "A_smile"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "네 손은 딱 좋은 온도야."
+    show "A_smile"
+    엘린 "이런 거, 좋다."
+
+label action_6_6_3:
+    show "B_laugh"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "손잡기 챔피언은 나야!"
+    show "B_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_6_7_0:
+    show "A_pout"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "안 돼. 그건 나한테 중요한 선이야."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_6_7_1:
+    show "B_default"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "허리 대신 손 잡아 줘."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_6_7_2:
+    show "A_laugh"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "그렇게 몰래 와도 다 알아!"
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_6_7_3:
+    show "B_pout"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "안 된다고 했지?"
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_7_0_0:
+    show "A_smile"
+    엘린 "우리 내일은 뭐 할까?"
+
+label action_7_0_1:
+    show "B_laugh"
+    엘린 "심심하면 끝말잇기 하자. 내가 먼저! '사과'!"
+
+label action_7_1_0:
+    show "B_shy"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "……좀 더 쓰다듬어 줘."
+    show "B_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_7_1_1:
+    show "A_smile"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "네 손은 마법 같아."
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_7_1_2:
+    show "B_laugh"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "이러다 습관 되겠다."
+    show "B_smile"
+    엘린 "오늘도 힘내자."
+
+label action_7_1_3:
+    show "A_smile"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "고마워. 힘이 난다."
+    show "A_smile"
+    엘린 "이런 거, 좋다."
+
+label action_7_2_0:
+    show "B_shy"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "그건…… 아직 안 돼. 대신 손 잡아 줄게."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_7_2_1:
+    show "A_pout"
+    "입가에 손을 뻗었다."
+    엘린 "분위기 타지 마. 입은 금지야."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_7_2_2:
+    show "B_default"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "소중한 건 천천히 하고 싶어."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_7_2_3:
+    show "A_laugh"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "거기 말고 머리라면 괜찮아."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_7_3_0:
+    show "B_pout"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "안 돼. 너라도 그건 안 돼."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_7_3_1:
+    show "A_default"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "날 소중히 여겨 준다면, 그런 건 참아 줘."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_7_3_2:
+    show "B_shy"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "손은 여기. 내 손 잡아."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_7_3_3:
+    show "A_pout"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "그건 금지! 대신 머리 쓰다듬는 건 허락할게."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_7_4_0:
+    show "B_pout"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "안 돼. 그래도 넘어지면 붙잡아 주는 건 괜찮아."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_7_4_1:
+    show "A_default"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "다리는 안 돼. 손이면 괜찮아."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_7_4_2:
+    show "B_laugh"
+    "무릎을 톡 건드렸다."
+    엘린 "간지럼 공격은 반칙이야!"
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_7_4_3:
+    show "A_pout"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "우리 사이에도 안 되는 건 안 돼."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_7_6_0:
+    show "B_shy"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "……놓지 마."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_7_6_1:
+    show "A_smile"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "손 잡고 동네 한 바퀴 돌까?"
+    show "A_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_7_6_2:
+    show "B_smile"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "네 손은 딱 좋은 온도야."
+    show "B_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_7_6_3:
+    show "A_laugh"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "손잡기 챔피언은 나야!"
+    show "A_shy"
+    엘린 "……고마워."
+
+label action_7_7_0:
+    show "B_pout"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "안 돼. 그건 나한테 중요한 선이야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_7_7_1:
+    show "A_default"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "허리 대신 손 잡아 줘."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_7_7_2:
+    show "B_laugh"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "그렇게 몰래 와도 다 알아!"
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_7_7_3:
+    show "A_pout"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "안 된다고 했지?"
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_8_0_0:
+    show "A_shy"
+    엘린 "……불러 본 거야. 그냥."
+
+label action_8_0_1:
+    show "B_smile"
+    엘린 "이렇게 같이 있는 게 제일 좋아."
+
+label action_8_1_0:
+    show "A_shy"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "너한테는 언제든 쓰다듬받고 싶어."
+    show "A_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_8_1_1:
+    show "B_smile"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "이렇게 있으면 세상이 조용해지는 것 같아."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_8_1_2:
+    show "A_laugh"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "헤헤, 오늘의 쓰다듬기 할당량 달성!"
+    show "A_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_8_1_3:
+    show "B_smile"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "고마워. 정말 좋아."
+    show "B_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_8_2_0:
+    show "A_shy"
+    "입가에 손을 뻗었다."
+    엘린 "너라도 입은 안 돼. 내 마음이 준비될 때까지 기다려 줘."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_8_2_1:
+    show "B_pout"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "안 돼. 그래도 네가 싫은 건 아니야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_8_2_2:
+    show "A_smile"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "그 대신 오늘은 손을 꼭 잡아 줄게."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_8_2_3:
+    show "B_default"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "우리 사이에도 지킬 건 지키자."
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_8_3_0:
+    show "A_pout"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "아무리 좋아해도 그건 안 돼."
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_8_3_1:
+    show "B_default"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "네가 날 존중해 주는 거 알아. 그러니까 손은 여기."
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_8_3_2:
+    show "A_shy"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "장난이지? ……장난이어도 안 돼."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_8_3_3:
+    show "B_smile"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "안 돼. 대신 꼭 안아 줄게. 어깨만!"
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_8_4_0:
+    show "A_pout"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "좋아하는 사람이라도 다리는 안 돼."
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_8_4_1:
+    show "B_smile"
+    "무릎을 톡 건드렸다."
+    엘린 "대신 오늘 밤 산책 같이 가 줄래?"
+    show "B_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_8_4_2:
+    show "A_default"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "그 손은 내 손 잡는 데 써 줘."
+    show "A_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_8_4_3:
+    show "B_laugh"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "안 돼애. 간지러워!"
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_8_6_0:
+    show "A_shy"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "네 손 잡고 있으면 어디든 갈 수 있을 것 같아."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_8_6_1:
+    show "B_smile"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "앞으로도 이렇게 손 잡고 걷자."
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_8_6_2:
+    show "A_smile"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "따뜻하다…… 고마워."
+    show "A_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_8_6_3:
+    show "B_laugh"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "헤헤, 오늘은 내가 먼저 놓지 않을 거야."
+    show "B_shy"
+    엘린 "조금 쑥스럽네."
+
+label action_8_7_0:
+    show "A_pout"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "좋아해도 그건 안 돼. 알지?"
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_8_7_1:
+    show "B_default"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "날 아껴 준다면 거기는 참아 줘."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_8_7_2:
+    show "A_smile"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "대신 손 잡고 나란히 서자."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_8_7_3:
+    show "B_laugh"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "안 돼! 간지럽단 말이야."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_9_0_0:
+    show "A_smile"
+    엘린 "있잖아, 오늘도 고마워."
+
+label action_9_0_1:
+    show "B_sleepy"
+    엘린 "조금만 기대도 될까……? 아, 어깨 말고 쿠션에."
+
+label action_9_1_0:
+    show "B_shy"
+    "머리 위에 손을 톡 얹었다."
+    엘린 "너한테는 언제든 쓰다듬받고 싶어."
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_9_1_1:
+    show "A_smile"
+    "헝클어진 앞머리를 정리해 주었다."
+    엘린 "이렇게 있으면 세상이 조용해지는 것 같아."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_9_1_2:
+    show "B_laugh"
+    "머리를 토닥토닥 두드렸다."
+    엘린 "헤헤, 오늘의 쓰다듬기 할당량 달성!"
+    show "B_smile"
+    엘린 "이런 거, 좋다."
+
+label action_9_1_3:
+    show "A_smile"
+    "엘린의 머리를 살며시 쓰다듬었다."
+    엘린 "고마워. 정말 좋아."
+    show "A_laugh"
+    엘린 "자, 이제 차 마시러 가자."
+
+label action_9_2_0:
+    show "B_shy"
+    "엘린의 입술 쪽으로 손가락을 가져갔다."
+    엘린 "너라도 입은 안 돼. 내 마음이 준비될 때까지 기다려 줘."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_9_2_1:
+    show "A_pout"
+    "장난스럽게 얼굴에 손을 가까이 댔다."
+    엘린 "안 돼. 그래도 네가 싫은 건 아니야."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_9_2_2:
+    show "B_smile"
+    "입가에 묻은 걸 떼어 주려는 척했다."
+    엘린 "그 대신 오늘은 손을 꼭 잡아 줄게."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_9_2_3:
+    show "A_default"
+    "입가에 손을 뻗었다."
+    엘린 "우리 사이에도 지킬 건 지키자."
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_9_3_0:
+    show "B_pout"
+    "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
+    엘린 "아무리 좋아해도 그건 안 돼."
+    show "B_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
+
+label action_9_3_1:
+    show "A_default"
+    "손을 뻗었다가 엘린이 한 걸음 물러섰다."
+    엘린 "네가 날 존중해 주는 거 알아. 그러니까 손은 여기."
+    show "A_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_9_3_2:
+    show "B_shy"
+    "어깨를 두드리려던 손이 빗나갔다."
+    엘린 "장난이지? ……장난이어도 안 돼."
+    show "B_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_9_3_3:
+    show "A_smile"
+    "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
+    엘린 "안 돼. 대신 꼭 안아 줄게. 어깨만!"
+    show "A_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_9_4_0:
+    show "B_pout"
+    "무릎을 톡 건드렸다."
+    엘린 "좋아하는 사람이라도 다리는 안 돼."
+    show "B_smile"
+    엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
+
+label action_9_4_1:
+    show "A_smile"
+    "다리에 손이 닿을 뻔했다."
+    엘린 "대신 오늘 밤 산책 같이 가 줄래?"
+    show "A_pout"
+    엘린 "다음엔 진짜 옐로카드야."
+
+label action_9_4_2:
+    show "B_default"
+    "발치에 쭈그려 앉아 손을 내밀었다."
+    엘린 "그 손은 내 손 잡는 데 써 줘."
+    show "B_default"
+    엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
+
+label action_9_4_3:
+    show "A_laugh"
+    "엘린의 다리 쪽으로 손을 뻗었다."
+    엘린 "안 돼애. 간지러워!"
+    show "A_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_9_6_0:
+    show "B_shy"
+    "내민 손에 엘린이 손을 포갰다."
+    엘린 "네 손 잡고 있으면 어디든 갈 수 있을 것 같아."
+    show "B_smile"
+    엘린 "다음엔 내가 해 줄 차례야."
+
+label action_9_6_1:
+    show "A_smile"
+    "엘린의 손끝을 톡 건드렸다."
+    엘린 "앞으로도 이렇게 손 잡고 걷자."
+    show "A_laugh"
+    엘린 "헤헤, 기분 좋다."
+
+label action_9_6_2:
+    show "B_smile"
+    "하이파이브를 하듯 손을 들었다."
+    엘린 "따뜻하다…… 고마워."
+    show "B_shy"
+    엘린 "……고마워."
+
+label action_9_6_3:
+    show "A_laugh"
+    "엘린의 손을 살며시 잡았다."
+    엘린 "헤헤, 오늘은 내가 먼저 놓지 않을 거야."
+    show "A_smile"
+    엘린 "오늘도 힘내자."
+
+label action_9_7_0:
+    show "B_pout"
+    "뒤에서 장난스럽게 엘린을 툭 치려 했다."
+    엘린 "좋아해도 그건 안 돼. 알지?"
+    show "B_smile"
+    엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
+
+label action_9_7_1:
+    show "A_default"
+    "옆구리를 간지럽히려는 듯 손을 뻗었다."
+    엘린 "날 아껴 준다면 거기는 참아 줘."
+    show "A_pout"
+    엘린 "이번 한 번만 봐줄게."
+
+label action_9_7_2:
+    show "B_smile"
+    "허리춤에 손을 얹으려 했다."
+    엘린 "대신 손 잡고 나란히 서자."
+    show "B_laugh"
+    엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
+
+label action_9_7_3:
+    show "A_laugh"
+    "엘린의 허리 쪽으로 손이 갔다."
+    엘린 "안 돼! 간지럽단 말이야."
+    show "A_default"
+    엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
