@@ -483,8 +483,9 @@ def descendants(node):
         yield from descendants(child)
 
 
-def check_game_rules(editions, definitions, problems, required=None):
-    """The rules the game's code relies on, for each edition of the game's story."""
+def check_game_rules(editions, definitions, problems, required=None, stories=SIDE_STORIES):
+    """The rules the game's code relies on, for each edition of the game's story; `required`
+    (the labels that must exist) and `stories` (the side stories) default to the game's."""
     required = game_labels() if required is None else required
     for edition, files in editions.items():
         trees = label_trees(edition, files)
@@ -502,7 +503,7 @@ def check_game_rules(editions, definitions, problems, required=None):
         walk = PathWalk(trees, defined, problems)
         for name in trees:
             walk.label(name, frozenset())
-        for story in SIDE_STORIES:
+        for story in stories:
             check_side_story(story, trees, problems, edition)
 
 
