@@ -88,7 +88,9 @@ def write_ogg(name, samples, peak=0.85, quality="1"):
     with tempfile.TemporaryDirectory() as tmp:
         wav = os.path.join(tmp, "clip.wav")
         write_wav(wav, samples, peak)
-        subprocess.run(["oggenc", "--quiet", "-q", quality, "-o", os.path.join(OUT, name + ".ogg"), wav], check=True)
+        # A fixed stream serial number keeps the files the same from run to run.
+        subprocess.run(["oggenc", "--quiet", "--serial", "1", "-q", quality, "-o", os.path.join(OUT, name + ".ogg"), wav],
+                       check=True)
 
 
 # -------------------------------------------------------------- instruments
@@ -126,31 +128,29 @@ def keys(hz, seconds):
     return out
 
 
-@cached
-def bell(hz, seconds):
-    """A music-box bell: a bright FM strike that rings out."""
-    n = int((seconds + 1.2) * RATE)
+def fm_tone(hz, seconds, tail, index, index_fade, ratio, fade, attack, tremolo=0.0):
+    """A struck FM tone: the modulator (at `ratio` times the pitch) fades, then the tone rings out."""
+    n = int((seconds + tail) * RATE)
     w = TAU * hz / RATE
     out = []
     for i in range(n):
         t = i / RATE
-        index = 1.6 * math.exp(-t * 5)
-        out.append(math.sin(w * i + index * math.sin(3.5 * w * i)) * math.exp(-t * 2.6) * envelope(i, n, 20, 400))
+        trem = 1 - tremolo * (0.5 + 0.5 * math.sin(TAU * 5.2 * t))
+        v = math.sin(w * i + index * math.exp(-t * index_fade) * math.sin(ratio * w * i))
+        out.append(v * math.exp(-t * fade) * trem * envelope(i, n, attack, 400))
     return out
+
+
+@cached
+def bell(hz, seconds):
+    """A music-box bell: a bright FM strike that rings out."""
+    return fm_tone(hz, seconds, 1.2, 1.6, 5, 3.5, 2.6, 20)
 
 
 @cached
 def vibes(hz, seconds):
     """A mellow vibraphone: a softer bell with a slow tremolo."""
-    n = int((seconds + 0.9) * RATE)
-    w = TAU * hz / RATE
-    out = []
-    for i in range(n):
-        t = i / RATE
-        index = 0.7 * math.exp(-t * 6)
-        trem = 1 - 0.18 * (0.5 + 0.5 * math.sin(TAU * 5.2 * t))
-        out.append(math.sin(w * i + index * math.sin(4 * w * i)) * math.exp(-t * 2.2) * trem * envelope(i, n, 30, 400))
-    return out
+    return fm_tone(hz, seconds, 0.9, 0.7, 6, 4, 2.2, 30, tremolo=0.18)
 
 
 @cached

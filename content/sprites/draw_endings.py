@@ -10,9 +10,10 @@ import math
 import random
 
 import draw_heroine as ellin
-from draw_places import (GOLD, H, LINE, ROSE, ROSE_DARK, W, cloud, el, heart_path, linear, outlined, path, poly,
-                         plant, radial, rect, star_path, stroke)
+from draw_places import (GOLD, H, LINE, ROSE, ROSE_DARK, W, cloud, el, linear, outlined, path, poly,
+                         plant, radial, rect, stroke)
 from draw_places import screen as places_screen
+from shapes import heart_path, star_path
 
 
 def figure(pose, expression, costume, x, y, scale, over=""):
@@ -34,6 +35,12 @@ def blossom(cx, cy, r):
         out += el("circle", cx=f"{cx + r * 0.8 * math.cos(a):.1f}", cy=f"{cy + r * 0.8 * math.sin(a):.1f}",
                   r=f"{r * 0.55:.1f}", fill="#ffffff", opacity="0.9")
     return out + el("circle", cx=f"{cx:.1f}", cy=f"{cy:.1f}", r=f"{r * 0.3:.1f}", fill="#f08aa6")
+
+
+def big_window(x, y, frame, edge, w=800, h=1000):
+    """A tall window frame with the scene's "sky" gradient behind the glass."""
+    out = rect(x, y, w, h, frame, rx=16, stroke=edge, stroke_width=8)
+    return out + rect(x + 30, y + 30, w - 60, h - 60, "url(#sky)")
 
 
 def desk(top, wood, edge):
@@ -202,9 +209,7 @@ def ending_letter():
     """4: a letter by the window at sunset, read and held close."""
     defs = linear("wall", "#f3d3c4", "#e4b4a4") + linear("sky", "#f7a66b", "#ffd9a8")
     defs += radial("glow", "#ffcf8a", "#ffcf8a", 0.8, 0)
-    out = rect(0, 0, W, H, "url(#wall)")
-    out += rect(140, 200, 800, 1000, "#fff0e6", rx=16, stroke="#c99582", stroke_width=8)
-    out += rect(170, 230, 740, 940, "url(#sky)")
+    out = rect(0, 0, W, H, "url(#wall)") + big_window(140, 200, "#fff0e6", "#c99582")
     out += el("circle", cx=540, cy=1000, r=140, fill="#ffe29a")
     out += rect(170, 1000, 740, 170, "#e48a8a", opacity="0.45")
     out += cloud(320, 420, 0.9, "#fff0e0") + cloud(760, 560, 0.7, "#fff0e0")
@@ -311,9 +316,7 @@ def ending_snow():
     """8: a snowy evening indoors, cocoa by the window."""
     defs = linear("wall", "#f5dcc8", "#e6bfa6") + linear("sky", "#3a4a7a", "#8a9cc8")
     defs += radial("glow", "#ffb870", "#ffb870", 0.7, 0)
-    out = rect(0, 0, W, H, "url(#wall)")
-    out += rect(120, 160, 840, 1000, "#fffaf3", rx=20, stroke="#c48b5f", stroke_width=8)
-    out += rect(150, 190, 780, 940, "url(#sky)")
+    out = rect(0, 0, W, H, "url(#wall)") + big_window(120, 160, "#fffaf3", "#c48b5f", 840)
     out += path("M 150,980 C 360,920 700,960 930,900 L 930,1130 L 150,1130 Z", "#f4f6ff")
     rng = random.Random(8)
     for i in range(50):

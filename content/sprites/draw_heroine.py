@@ -17,6 +17,7 @@ and expressions are shared by every costume of a pose.
 import math
 
 from make_sprites import LINE, SKIN, SKIN_SHADE, el, linear, mirror_x, outlined, path, stroke, svg
+from shapes import flower, heart_path, star_path
 
 HAIR, HAIR_SHADE, HAIR_SHINE, HAIR_LINE = "#6a4336", "#4f2f26", "#97654f", "#43271f"
 IRIS_TOP, IRIS_BOTTOM, PUPIL, LASH = "#6b3f22", "#d49a55", "#3b2216", "#2f1c16"
@@ -370,32 +371,6 @@ def skirt(fill, shade, top, hem, width=170, folds=3):
     return out
 
 
-def heart_shape(cx, cy, s):
-    def p(x, y):
-        return f"{cx + x * s:g},{cy + y * s:g}"
-    return (f"M {p(0, -0.45)} C {p(-0.25, -1.05)} {p(-1.05, -0.85)} {p(-0.95, -0.15)} "
-            f"C {p(-0.85, 0.35)} {p(-0.3, 0.7)} {p(0, 1.0)} C {p(0.3, 0.7)} {p(0.85, 0.35)} {p(0.95, -0.15)} "
-            f"C {p(1.05, -0.85)} {p(0.25, -1.05)} {p(0, -0.45)} Z")
-
-
-def star(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(-90 + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts) + " Z"
-
-
-def small_flower(cx, cy, r, petal, edge):
-    out = ""
-    for i in range(5):
-        a = math.radians(-90 + i * 72)
-        out += el("circle", cx=f"{cx + r * 0.9 * math.cos(a):.1f}", cy=f"{cy + r * 0.9 * math.sin(a):.1f}",
-                  r=f"{r * 0.62:.1f}", fill=petal, stroke=edge, stroke_width=2)
-    return out + el("circle", cx=cx, cy=cy, r=f"{r * 0.38:.1f}", fill=GOLD)
-
-
 # ----------------------------------------------------------- outfits
 
 def outfit_base(pose):
@@ -406,7 +381,7 @@ def outfit_base(pose):
     out += outlined("M 320,786 L 480,786 L 482,806 L 318,806 Z", "#c98a5a", 3)
     out += el("rect", x=392, y=784, width=18, height=24, rx=3, fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
     out += stroke("M 382,514 Q 400,570 418,514", GOLD_DARK, 2)
-    out += outlined(heart_shape(400, 572, 9), GOLD, 2, GOLD_DARK)
+    out += outlined(heart_path(400, 572, 9), GOLD, 2, GOLD_DARK)
     out += open_front(sage, sage_shade, 900, buttons=(620, 700, 780))
     out += sleeves(pose, sage, 0.93, cuff=sage_shade)
     return out
@@ -461,7 +436,7 @@ def outfit_dress(pose):
     out = skin_legs(1180)
     out += skirt(blue, blue_shade, 770, 1250, width=200, folds=4)
     for x, y in ((300, 1060), (360, 1180), (470, 1010), (520, 1160), (410, 1110), (250, 1210)):
-        out += path(star(x, y, 9, 4), "#e9ecff", opacity="0.9")
+        out += path(star_path(x, y, 9, 4), "#e9ecff", opacity="0.9")
     out += torso(blue, bottom=790, neckline=stroke("M 322,528 Q 400,552 478,528", blue_shade, 4))
     out += outlined("M 380,506 C 360,512 340,518 322,526 Q 400,550 478,526 C 460,518 440,512 420,506 Z", SKIN, 3)
     out += outlined("M 318,764 L 482,764 L 484,796 L 316,796 Z", GOLD, 3, GOLD_DARK)
@@ -503,13 +478,19 @@ def outfit_witch(pose):
     return out
 
 
+def long_gown(waist, hem):
+    """A gown from the shoulders to the bottom of the picture; `waist` and `hem` are the left
+    edge's x at the waist (y 800) and at the bottom, the right edge mirrors them."""
+    return (f"M 372,506 C 336,512 296,518 282,542 C 270,600 284,700 {waist},800 "
+            f"C {waist - 2},1000 {hem + (waist - hem) // 3},1200 {hem},1400 L {800 - hem},1400 "
+            f"C {800 - hem - (waist - hem) // 3},1200 {802 - waist},1000 {800 - waist},800 "
+            f"C 516,700 530,600 518,542 C 504,518 464,512 428,506 Z")
+
+
 def outfit_sister(pose):
     """A long blue choir robe with a wide white collar; the veil falls behind (its front is the top layer)."""
     navy, navy_shade = "#4f5f9e", "#40508a"
-    robe = ("M 372,506 C 336,512 296,518 282,542 C 268,600 282,700 292,800 "
-            "C 290,980 270,1200 250,1400 L 550,1400 C 530,1200 510,980 508,800 "
-            "C 518,700 532,600 518,542 C 504,518 464,512 428,506 Z")
-    out = outlined(robe, navy)
+    out = outlined(long_gown(292, 250), navy)
     for x0, x1 in ((350, 320), (400, 400), (450, 480)):
         out += stroke(f"M {x0},860 L {x1},1400", navy_shade, 5)
     out += outlined("M 292,800 L 508,800 L 510,824 L 290,824 Z", navy_shade, 3)
@@ -557,13 +538,10 @@ def outfit_hanbok(pose):
 def outfit_kimono(pose):
     """A festive kimono, sky blue with white blossoms, a red obi with a gold cord and long sleeves."""
     blue, blue_shade = "#8bb8e8", "#6f9fd6"
-    body = ("M 372,506 C 336,512 296,518 282,542 C 270,600 284,700 300,800 "
-            "C 300,1000 296,1200 292,1400 L 508,1400 C 504,1200 500,1000 500,800 "
-            "C 516,700 530,600 518,542 C 504,518 464,512 428,506 Z")
-    out = outlined(body, blue)
+    out = outlined(long_gown(300, 292), blue)
     out += stroke("M 430,800 C 420,1000 412,1200 410,1400", blue_shade, 5)
     for x, y in ((330, 900), (460, 960), (360, 1100), (470, 1200), (330, 1320), (430, 1330), (470, 600), (330, 620)):
-        out += small_flower(x, y, 14, "#ffffff", "#f6c2d2")
+        out += flower(x, y, 14, "#ffffff", "#f6c2d2")
     out += outlined("M 372,506 L 400,560 L 428,506 L 436,510 L 400,584 L 364,510 Z", "#ffffff", 3)
     out += stroke("M 436,510 C 420,580 400,640 376,700", "#5f8fc6", 5)
     out += outlined("M 296,690 L 504,690 L 504,800 L 296,800 Z", "#e8607a")
@@ -654,7 +632,7 @@ def top_witch():
     out += outlined(cone, "#6a58a0", 5)
     out += outlined(f"M {400 - 72},{base - 18} C 380,{base - 34} 420,{base - 34} {400 + 72},{base - 18} "
                     f"L {400 + 66},{base - 44} C 420,{base - 58} 380,{base - 58} {400 - 66},{base - 44} Z", "#f2a65a", 4)
-    out += path(star(420, base - 100, 16, 7), GOLD, stroke=GOLD_DARK, stroke_width=3, stroke_linejoin="round")
+    out += path(star_path(420, base - 100, 16, 7), GOLD, stroke=GOLD_DARK, stroke_width=3, stroke_linejoin="round")
     out += el("circle", cx=470, cy=base - 170, r=12, fill="#f2a65a", stroke=LINE, stroke_width=3)
     return out
 
@@ -667,8 +645,8 @@ def top_sister():
 
 
 def top_hanbok():
-    out = small_flower(480, 232, 18, "#f6a5b8", "#d9627a")
-    out += small_flower(458, 214, 11, "#fff0b8", "#e0c070")
+    out = flower(480, 232, 18, "#f6a5b8", "#d9627a")
+    out += flower(458, 214, 11, "#fff0b8", "#e0c070")
     out += stroke("M 470,250 L 510,290", "#6fb4e6", 5)
     return out
 
@@ -676,7 +654,7 @@ def top_hanbok():
 def top_kimono():
     out = ""
     for x, y in ((484, 228), (462, 210)):
-        out += small_flower(x, y, 16, "#f9c9d6", "#e08aa4")
+        out += flower(x, y, 16, "#f9c9d6", "#e08aa4")
     for i, x in enumerate((476, 490, 504)):
         out += stroke(f"M {x},244 L {x + 4},{290 + i * 10}", GOLD_DARK, 2)
         out += el("circle", cx=x + 4, cy=294 + i * 10, r=5, fill="#e8607a")

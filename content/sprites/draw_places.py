@@ -11,6 +11,7 @@ import math
 
 import make_sprites as demo
 from make_sprites import LINE, el, linear, outlined, path, radial, stroke, svg
+from shapes import heart_path, star_path
 
 W, H = 1080, 1920
 GOLD, GOLD_DARK, ROSE, ROSE_DARK, CREAM = "#f2c66d", "#c9923f", "#ef8a86", "#d56f6b", "#fffaf3"
@@ -29,23 +30,6 @@ def poly(points, fill, line=None, width=4, **attrs):
     if line:
         return path(d, fill, stroke=line, stroke_width=width, stroke_linejoin="round", **attrs)
     return path(d, fill, **attrs)
-
-
-def star_path(cx, cy, r_out, r_in, points=5):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(-90 + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts) + " Z"
-
-
-def heart_path(cx, cy, s):
-    def p(x, y):
-        return f"{cx + x * s:g},{cy + y * s:g}"
-    return (f"M {p(0, -0.45)} C {p(-0.25, -1.05)} {p(-1.05, -0.85)} {p(-0.95, -0.15)} "
-            f"C {p(-0.85, 0.35)} {p(-0.3, 0.7)} {p(0, 1.0)} C {p(0.3, 0.7)} {p(0.85, 0.35)} {p(0.95, -0.15)} "
-            f"C {p(1.05, -0.85)} {p(0.25, -1.05)} {p(0, -0.45)} Z")
 
 
 def cloud(cx, cy, s, fill="#ffffff", opacity="0.9"):

@@ -7,7 +7,9 @@ the props and the nine ending pictures. The drawing helpers and the look
 (outlines, palette, gradients) are those of make_sprites.py, so the game's
 pictures and the demo's belong together. Run it again after changing a
 drawing: python3 make_game_sprites.py (it also rewrites the story's art
-definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy).
+definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy). With --check it writes
+nothing and fails when a generated file differs from what it would write;
+with --preview DIR it also writes every heroine composite into DIR.
 """
 
 import math
@@ -18,6 +20,7 @@ import draw_endings
 import draw_heroine
 import draw_places
 from make_sprites import HERE, LINE, el, linear, outlined, path, radial, stroke, svg
+from shapes import flower, heart_path, star_path
 
 # Shared interface palette (the dialogue panel and choice button of the demo use it too).
 ROSE, ROSE_DARK, ROSE_LIGHT = "#ef8a86", "#d56f6b", "#f6cfc8"
@@ -25,30 +28,11 @@ CREAM, CREAM_SHADE, PLUM = "#fffaf3", "#f3e6da", "#7a4a5a"
 GOLD, GOLD_DARK, MINT, SKY, LILAC = "#f2c66d", "#c9923f", "#9ccf9a", "#7fb3d5", "#b79ad6"
 
 
-def heart_path(cx, cy, s):
-    """A heart centred on (cx, cy), about 2 * s wide."""
-    def p(x, y):
-        return f"{cx + x * s:g},{cy + y * s:g}"
-    return (f"M {p(0, -0.45)} C {p(-0.25, -1.05)} {p(-1.05, -0.85)} {p(-0.95, -0.15)} "
-            f"C {p(-0.85, 0.35)} {p(-0.3, 0.7)} {p(0, 1.0)} "
-            f"C {p(0.3, 0.7)} {p(0.85, 0.35)} {p(0.95, -0.15)} "
-            f"C {p(1.05, -0.85)} {p(0.25, -1.05)} {p(0, -0.45)} Z")
-
-
 def heart(cx, cy, s, fill=ROSE, line=ROSE_DARK, width=3):
     out = outlined(heart_path(cx, cy, s), fill, width, line)
     out += el("ellipse", cx=f"{cx - 0.45 * s:g}", cy=f"{cy - 0.35 * s:g}", rx=f"{0.2 * s:g}",
               ry=f"{0.12 * s:g}", fill="#ffffff", opacity="0.7")
     return out
-
-
-def star_path(cx, cy, r_out, r_in, points=5, turn=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts) + " Z"
 
 
 def group(body, transform):
@@ -437,16 +421,6 @@ def card_kimono():
     return card("#e8f2ff", "#a9c9ef", p)
 
 
-def flower(cx, cy, r, petal, heart_color):
-    out = ""
-    for i in range(5):
-        a = math.radians(-90 + i * 72)
-        out += el("circle", cx=f"{cx + r * 0.9 * math.cos(a):.1f}", cy=f"{cy + r * 0.9 * math.sin(a):.1f}",
-                  r=f"{r * 0.62:.1f}", fill=petal, stroke=heart_color, stroke_width=2)
-    out += el("circle", cx=cx, cy=cy, r=f"{r * 0.38:.1f}", fill=GOLD)
-    return out
-
-
 # ------------------------------------------------------------------ potions
 
 POTION = {
@@ -544,11 +518,6 @@ SPRITES.update(draw_endings.SPRITES)
 SPRITES.update(draw_heroine.sprites())
 
 
-def write(name, text):
-    with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-
-
 ROOMS = ["BG_Corridor", "BG_Playroom", "BG_Bed", "BG_DiningRoom", "BG_Stair",
          "BG_Beach", "BG_Garden", "BG_Street", "BG_Night"]
 ENDINGS = [f"CG_Ending_{n}" for n in range(1, 10)]
@@ -590,23 +559,53 @@ def composite_preview(layer_list, width=800, height=1400):
     return "".join(out)
 
 
-def main(argv):
-    for name, draw in SPRITES.items():
-        write(name, draw())
+def outputs():
+    """Every file this generator writes: path -> text."""
+    out = {os.path.join(HERE, name + ".svg"): draw() for name, draw in SPRITES.items()}
     script = art_script()
     for edition in ("RPY", "RPY_JPN"):
-        with open(os.path.join(HERE, "..", edition, "art.rpy"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(script)
-    if len(argv) > 2 and argv[1] == "--preview":
-        target = argv[2]
-        os.makedirs(target, exist_ok=True)
-        for pose in draw_heroine.POSES:
-            for costume in [""] + draw_heroine.COSTUMES:
-                for e in draw_heroine.EXPRESSIONS:
-                    name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
-                    with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
-                        f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
+        out[os.path.normpath(os.path.join(HERE, "..", edition, "art.rpy"))] = script
+    return out
+
+
+def stale_files(files):
+    """The generated files whose text on disk differs from what the generator writes now."""
+    stale = []
+    for path_name, text in files.items():
+        try:
+            with open(path_name, encoding="utf-8", newline="") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != text:
+            stale.append(os.path.relpath(path_name, os.path.join(HERE, "..")))
+    return stale
+
+
+def write_previews(target):
+    os.makedirs(target, exist_ok=True)
+    for pose in draw_heroine.POSES:
+        for costume in [""] + draw_heroine.COSTUMES:
+            for e in draw_heroine.EXPRESSIONS:
+                name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
+                    f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
+
+
+def main(argv):
+    files = outputs()
+    if argv[1:2] == ["--check"]:
+        stale = stale_files(files)
+        for name in stale:
+            print(f"{name}: differs from what make_game_sprites.py writes; run it and commit the result")
+        return 1 if stale else 0
+    for path_name, text in files.items():
+        with open(path_name, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if argv[1:2] == ["--preview"] and len(argv) > 2:
+        write_previews(argv[2])
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    sys.exit(main(sys.argv))

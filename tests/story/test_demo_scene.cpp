@@ -140,7 +140,9 @@ TEST_F(DemoSceneTest, EveryLabelOfTheDemoRunsToItsEnd) {
   ASSERT_NE(driver, nullptr);
   std::vector<std::string> labels;
   for (const auto& entry : driver->loadedScript()->Blocks)
-    if (entry.first != "init") labels.push_back(entry.first);
+    // The game's picture definitions may sit beside the demo's labels; they name sprites only
+    // the game scene's catalogue carries, so the demo scene does not play them.
+    if (entry.first != "init" && entry.first != "init_art") labels.push_back(entry.first);
   ASSERT_GE(labels.size(), 6u);
   Mirel::LogCapture log;
   std::vector<std::string> reloadedBy;
