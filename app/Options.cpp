@@ -86,10 +86,31 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v.empty()) throw OptionsError("--play: expected a label name");
          o.playLabel = v;
        }},
+      {"--story", "DIR", "read the compiled story editions (RPY/, RPY_JPN/) from DIR instead of the content folder",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--story: expected a folder");
+         o.storyDir = v;
+       }},
+      {"--dev-love", "N", "the game starts at affection N (the affection's development switch)",
+       [](Options& o, const std::string& v) {
+         o.devLove = ParseNumber<int>("--dev-love", v, std::numeric_limits<int>::min());
+       }},
+      {"--autoplay", nullptr,
+       "a simulated player: completes and advances lines, picks choices (seeded by --seed) and presses "
+       "the start-dialogue button when the game is idle; a headless run needs --frames",
+       [](Options& o, const std::string&) { o.autoplay = true; }},
       {"--edition", "KOR|JPN", "the UI language and so the story edition (default: JPN)",
        [](Options& o, const std::string& v) {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");
          o.edition = v;
+       }},
+      {"--game-services", "MODE",
+       "make the local game services fail, for tests: ok, unavailable, no-sign-in or no-reports "
+       "(default: $MIREL_GAME_SERVICES, else ok)",
+       [](Options& o, const std::string& v) {
+         if (v != "ok" && v != "unavailable" && v != "no-sign-in" && v != "no-reports")
+           throw OptionsError("--game-services: expected ok, unavailable, no-sign-in or no-reports, got \"" + v + "\"");
+         o.gameServices = v;
        }},
   };
   return table;
