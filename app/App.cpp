@@ -13,6 +13,7 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -211,6 +212,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   RegisterShowcase(registry);
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
+  RegisterGameComponents(registry);
   if (registerMore) registerMore(registry);
   FileAssetSource assets(content);
 

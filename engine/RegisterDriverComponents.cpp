@@ -5,9 +5,43 @@
 #include "engine/AudioManager.h"
 #include "engine/VNDataController.h"
 #include "engine/VNParser.h"
+#include "platform/Log.h"
 #include "platform/SceneData.h"
 
 namespace TesselEngine {
+
+void ReadAudioCollection(const nlohmann::json& j, AudioDataContainer& out, Mirel::SceneReadContext& ctx) {
+  using ClipList = std::vector<const Mirel::AudioClip*>;
+  out.audioClips.clear();
+  if (j.is_array()) {
+    Mirel::FieldReader<ClipList>::Read(j, out.audioClips, ctx);
+    return;
+  }
+  if (!j.is_object()) ctx.Fail("expected a list of clip names or {\"folder\": path, \"clips\": [names]}");
+  for (const auto& [key, value] : j.items())
+    if (key != "name" && key != "folder" && key != "clips") {
+      Mirel::PathScope scope(ctx, key);
+      ctx.Fail("unknown member of an audio collection");
+    }
+  if (j.contains("name")) {
+    Mirel::PathScope scope(ctx, "name");
+    Mirel::FieldReader<std::string>::Read(j["name"], out.name, ctx);
+  }
+  if (j.contains("folder")) {
+    Mirel::PathScope scope(ctx, "folder");
+    std::string folder;
+    Mirel::FieldReader<std::string>::Read(j["folder"], folder, ctx);
+    out.audioClips = ctx.ClipsInFolder(folder);
+    if (out.name.empty()) out.name = folder;
+    if (out.audioClips.empty()) Mirel::Log::Warning("The audio folder " + folder + " holds no clip");
+  }
+  if (j.contains("clips")) {
+    Mirel::PathScope scope(ctx, "clips");
+    ClipList named;
+    Mirel::FieldReader<ClipList>::Read(j["clips"], named, ctx);
+    out.audioClips.insert(out.audioClips.end(), named.begin(), named.end());
+  }
+}
 
 namespace {
 using Json = nlohmann::json;
@@ -44,7 +78,7 @@ void RegisterDriverComponents(Mirel::ComponentRegistry& registry, const std::str
       .Custom("binaryScriptJPN", CompiledFile(&EditionLoader::binaryScriptJPN, root))
       .Custom("binaryStringsJPN", CompiledFile(&EditionLoader::binaryStringsJPN, root))
       .Custom("clips", [](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
-        Mirel::FieldReader<std::vector<const Mirel::AudioClip*>>::Read(j, parser.clipCollection.audioClips, ctx);
+        ReadAudioCollection(j, parser.clipCollection, ctx);
       });
 
   registry.Register<VNDataController>("VNDataController")

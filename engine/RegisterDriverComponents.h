@@ -4,11 +4,22 @@
 
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/AudioDataContainer.h"
+
 namespace Mirel {
 class ComponentRegistry;
-}
+class SceneReadContext;
+}  // namespace Mirel
 
 namespace TesselEngine {
+
+/// Reads an audio collection from scene data: a list of clip names, or an object with a
+/// "folder" of clips (a path below the content root: every clip directly in it), a list of
+/// "clips", or both (the folder's clips first), and an optional "name". A folder that holds
+/// no clip is logged as a warning, so the collection may be empty.
+void ReadAudioCollection(const nlohmann::json& j, AudioDataContainer& out, Mirel::SceneReadContext& ctx);
 
 /// Registers the classes. The compiled story files named in scene data are paths; relative
 /// ones are taken from `contentRoot` (the folder the game's content ships in).

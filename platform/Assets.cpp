@@ -17,6 +17,14 @@ AudioClip& MemoryAssetSource::AddAudioClip(const std::string& name, double lengt
   return c;
 }
 
+AudioClip& MemoryAssetSource::AddAudioClipInFolder(const std::string& folder, const std::string& name,
+                                                   double length) {
+  AudioClip& c = folders_[folder][name];
+  c.name = name;
+  c.length = length;
+  return c;
+}
+
 TextAsset& MemoryAssetSource::AddTextAsset(const std::string& name, std::string text) {
   TextAsset& t = texts_[name];
   t.name = name;
@@ -35,5 +43,12 @@ auto* FindIn(Map& map, const std::string& name) {
 const Sprite* MemoryAssetSource::GetSprite(const std::string& name) { return FindIn(sprites_, name); }
 const AudioClip* MemoryAssetSource::GetAudioClip(const std::string& name) { return FindIn(clips_, name); }
 const TextAsset* MemoryAssetSource::GetTextAsset(const std::string& name) { return FindIn(texts_, name); }
+
+std::vector<const AudioClip*> MemoryAssetSource::GetAudioClipsInFolder(const std::string& folder) {
+  std::vector<const AudioClip*> clips;
+  if (auto found = folders_.find(folder); found != folders_.end())
+    for (const auto& [name, clip] : found->second) clips.push_back(&clip);
+  return clips;
+}
 
 }  // namespace Mirel

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 
@@ -38,6 +39,14 @@ class AssetSource {
   virtual const Sprite* GetSprite(const std::string& name) = 0;
   virtual const AudioClip* GetAudioClip(const std::string& name) = 0;
   virtual const TextAsset* GetTextAsset(const std::string& name) = 0;
+  /// Every audio clip directly in `folder` (a '/'-separated path below the source's root), in
+  /// name order, each named by its file name without the extension. Clips of the same name in
+  /// different folders are distinct clips here, whatever GetAudioClip finds by name. Empty
+  /// when the folder holds none or does not exist.
+  virtual std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) {
+    (void)folder;
+    return {};
+  }
 };
 
 /// Assets held in memory, added by hand.
@@ -45,17 +54,21 @@ class MemoryAssetSource : public AssetSource {
  public:
   Sprite& AddSprite(const std::string& name, Vector2 size);
   AudioClip& AddAudioClip(const std::string& name, double length);
+  /// A clip that only GetAudioClipsInFolder(folder) finds.
+  AudioClip& AddAudioClipInFolder(const std::string& folder, const std::string& name, double length);
   TextAsset& AddTextAsset(const std::string& name, std::string text);
 
   const Sprite* GetSprite(const std::string& name) override;
   const AudioClip* GetAudioClip(const std::string& name) override;
   const TextAsset* GetTextAsset(const std::string& name) override;
+  std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
 
  private:
   // std::map keeps element addresses stable as entries are added.
   std::map<std::string, Sprite> sprites_;
   std::map<std::string, AudioClip> clips_;
   std::map<std::string, TextAsset> texts_;
+  std::map<std::string, std::map<std::string, AudioClip>> folders_;
 };
 
 }  // namespace Mirel

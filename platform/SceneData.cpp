@@ -259,6 +259,9 @@ struct SceneDataBuilder : SceneReadContext {
     if (!t) Fail("no text asset named '" + name + "'");
     return t;
   }
+  std::vector<const AudioClip*> ClipsInFolder(const std::string& folder) override {
+    return assets ? assets->GetAudioClipsInFolder(folder) : std::vector<const AudioClip*>{};
+  }
   void Defer(const std::string& path, std::function<bool(SceneObject&)> assign) override {
     deferred.push_back({path, Where(), std::move(assign)});
   }

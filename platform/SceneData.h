@@ -55,6 +55,8 @@ class SceneReadContext {
   virtual const struct Sprite* Sprite(const std::string& name) = 0;
   virtual const struct AudioClip* Clip(const std::string& name) = 0;
   virtual const struct TextAsset* Text(const std::string& name) = 0;
+  /// Every audio clip directly in a folder of the assets (see AssetSource); may be empty.
+  virtual std::vector<const struct AudioClip*> ClipsInFolder(const std::string& folder) = 0;
   /// Records a reference to resolve once every object exists. `assign` receives the object
   /// found at `path` and returns false when it does not fit (no component of the class).
   virtual void Defer(const std::string& path,

@@ -56,6 +56,8 @@ double ClipLength(const std::string& path, const std::string& extension, std::st
   return seconds > 0 ? seconds : 0;
 }
 
+bool IsAudio(const std::string& extension) { return extension == ".wav" || extension == ".ogg"; }
+
 }  // namespace
 
 SpriteImage::SpriteImage(SurfacePtr surface)
@@ -109,11 +111,12 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
     auto add = [&](auto& slots) {
       auto [slot, added] = slots.try_emplace(name);
       if (added) slot->second.path = file.string();
-      else Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" +
-                        slot->second.path + "\" and is ignored");
+      else if (!IsAudio(extension))  // clips of one name in several folders are read by folder
+        Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" +
+                     slot->second.path + "\" and is ignored");
     };
     if (extension == ".png" || extension == ".svg") add(sprites_);
-    else if (extension == ".wav" || extension == ".ogg") add(clips_);
+    else if (IsAudio(extension)) add(clips_);
     else if (extension == ".txt" || extension == ".json") add(texts_);
   }
 }
@@ -149,6 +152,29 @@ const AudioClip* FileAssetSource::GetAudioClip(const std::string& name) {
 }
 const TextAsset* FileAssetSource::GetTextAsset(const std::string& name) {
   return Get(texts_, name, "text asset", &FileAssetSource::LoadText);
+}
+
+std::vector<const AudioClip*> FileAssetSource::GetAudioClipsInFolder(const std::string& folder) {
+  std::vector<const AudioClip*> clips;
+  const fs::path dir = fs::path(root_) / folder;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return clips;
+  std::vector<fs::path> files;
+  for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::end(it); it.increment(ec))
+    if (it->is_regular_file(ec) && IsAudio(Lower(it->path().extension().string()))) files.push_back(it->path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string name = file.stem().string();
+    // The clip that its name finds is shared, so one file is one clip.
+    if (auto named = clips_.find(name); named != clips_.end() && fs::path(named->second.path) == file) {
+      if (const AudioClip* clip = GetAudioClip(name)) clips.push_back(clip);
+      continue;
+    }
+    auto [slot, added] = folderClips_.try_emplace(file.string());
+    if (added) slot->second = LoadClip(name, file.string());
+    if (slot->second) clips.push_back(slot->second.get());
+  }
+  return clips;
 }
 
 std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const std::string& path) {

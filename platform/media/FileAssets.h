@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 
@@ -61,6 +62,8 @@ class FileAssetSource : public AssetSource {
   const Sprite* GetSprite(const std::string& name) override;
   const AudioClip* GetAudioClip(const std::string& name) override;
   const TextAsset* GetTextAsset(const std::string& name) override;
+  /// The clips of a folder below the root, read on first request and kept.
+  std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
 
   const std::string& Root() const { return root_; }
 
@@ -84,6 +87,8 @@ class FileAssetSource : public AssetSource {
   std::map<std::string, Slot<Sprite>> sprites_;
   std::map<std::string, Slot<AudioClip>> clips_;
   std::map<std::string, Slot<TextAsset>> texts_;
+  // Clips of folders by file path: those GetAudioClip does not serve under their name.
+  std::map<std::string, std::unique_ptr<AudioClip>> folderClips_;
 };
 
 }  // namespace Mirel

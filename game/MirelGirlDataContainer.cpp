@@ -1,0 +1,134 @@
+#include "game/MirelGirlDataContainer.h"
+
+#include <exception>
+
+#include "engine/AudioManager.h"
+#include "engine/DisplayableDisplayer.h"
+#include "engine/LocalizationManager.h"
+#include "engine/VNController.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelMoveNext.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace {
+constexpr std::array<const char*, 8> skinSuffixes = {"",        "_doggy",  "_bikini", "_dress",
+                                                     "_witch",  "_sister", "_hanbok", "_kimono"};
+
+// The collection with its lookup built, or none when it is absent or cannot be built.
+std::shared_ptr<AudioDataContainer> Prepared(const std::shared_ptr<AudioDataContainer>& collection) {
+  if (!collection) return nullptr;
+  try {
+    collection->SetupDictionary();
+  } catch (const std::exception& e) {
+    Mirel::Log::Error(e.what());
+    return nullptr;
+  }
+  return collection;
+}
+}  // namespace
+
+const char* SkinSuffix(Skin skin) {
+  const int n = static_cast<int>(skin);
+  return n >= 0 && n < static_cast<int>(skinSuffixes.size()) ? skinSuffixes[n] : "";
+}
+
+MirelGirlDataContainer::~MirelGirlDataContainer() {
+  // The shared fields refer to collections owned by the scene data of a container; once the
+  // container that set them goes, they would name clips of assets that may go too.
+  if (voiceBundle && voiceBundle == m_jpnVoiceBundle) voiceBundle.reset();
+  if (secondLanguageVoiceBundle && secondLanguageVoiceBundle == m_korVoiceBundle) secondLanguageVoiceBundle.reset();
+  if (soundEffectBundle && soundEffectBundle == m_soundEffectBundle) soundEffectBundle.reset();
+}
+
+MirelGirlDataContainer* MirelGirlDataContainer::instance() {
+  return dynamic_cast<MirelGirlDataContainer*>(TesselEngine::VNController::dataController());
+}
+
+void MirelGirlDataContainer::OnCreate() {
+  m_korVoiceBundle = Prepared(m_korVoiceBundle);
+  m_jpnVoiceBundle = Prepared(m_jpnVoiceBundle);
+  m_soundEffectBundle = Prepared(m_soundEffectBundle);
+  voiceBundle = m_jpnVoiceBundle;
+  secondLanguageVoiceBundle = m_korVoiceBundle;
+  soundEffectBundle = m_soundEffectBundle;
+}
+
+// ---------------------------------------------------------------------------- costume
+
+Skin MirelGirlDataContainer::CurrentSkin() const {
+  const int stored = LoadInt(skinKey);
+  return stored >= 1 && stored <= 7 ? static_cast<Skin>(stored) : Skin::Mirel;
+}
+
+void MirelGirlDataContainer::CurrentSkin(Skin skin) {
+  const int n = static_cast<int>(skin);
+  if (n >= 0 && n <= 7) SaveInt(skinKey, n);
+  TesselEngine::DisplayableDisplayer* layer = TesselEngine::VNController::displayableDisplayer();
+  if (!layer || !layer->displayableImages.Contains(heroineTag)) return;
+  try {
+    layer->Show(GetDisplayable(defaultDisplayable));
+  } catch (const std::exception& e) {
+    Mirel::Log::Error(e.what());
+  }
+}
+
+// ---------------------------------------------------------------------------- voice language
+
+MirelGirlDataContainer::VoiceLanguage MirelGirlDataContainer::currentVoiceLanguage() const {
+  if (HasKey(currentVoiceKey))
+    return Mirel::Preferences::GetString(currentVoiceKey) == "JPN" ? VoiceLanguage::JPN : VoiceLanguage::KOR;
+  return TesselEngine::LocalizationManager::currentLanguage == TesselEngine::Language::JPN ? VoiceLanguage::JPN
+                                                                                            : VoiceLanguage::KOR;
+}
+
+void MirelGirlDataContainer::currentVoiceLanguage(VoiceLanguage language) {
+  Mirel::Preferences::SetString(currentVoiceKey, language == VoiceLanguage::JPN ? "JPN" : "KOR");
+}
+
+// ---------------------------------------------------------------------------- state
+
+bool MirelGirlDataContainer::isONDLC() const {
+  for (const char* key : sideStoryProgressKeys)
+    if (LoadInt(key) > 0) return true;
+  return false;
+}
+
+bool MirelGirlDataContainer::IsSkinLock() const { return isONDLC() || MirelMoveNext::IsOnEnding; }
+
+// ---------------------------------------------------------------------------- clips
+
+const Mirel::AudioClip* MirelGirlDataContainer::GetAudioClip(const std::string& clipName) const {
+  return soundEffectBundle ? soundEffectBundle->GetAudioClip(clipName) : nullptr;
+}
+
+const Mirel::AudioClip* MirelGirlDataContainer::GetVoiceClip(const std::string& clipName) const {
+  const std::shared_ptr<AudioDataContainer>& collection =
+      currentVoiceLanguage() == VoiceLanguage::JPN ? voiceBundle : secondLanguageVoiceBundle;
+  if (collection) return collection->GetAudioClip(clipName);
+  TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager();
+  return audio ? audio->GetDummyVoiceAudio() : nullptr;
+}
+
+// ---------------------------------------------------------------------------- registry
+
+void MirelGirlDataContainer::CreateCompositeDisplayable(Mirel::Vector2 canvasSize,
+                                                        std::vector<std::shared_ptr<TesselEngine::SpriteMapper>> mappers,
+                                                        const std::string& displayableName,
+                                                        const std::string& displayableTag) {
+  if (!CheckNameFree(displayableName)) return;
+  VNDataController::CreateCompositeDisplayable(canvasSize, std::move(mappers), displayableName, displayableTag);
+  if (displayableTag.find(heroineTag) == std::string::npos) return;
+  TesselEngine::Displayable& made = *displayables.at(displayableName);
+  if (displayableName.find("A_") != std::string::npos)
+    made.offset = ellinPoseAOffset;
+  else if (displayableName.find("B_") != std::string::npos)
+    made.offset = ellinPoseBOffset;
+}
+
+void MirelGirlDataContainer::ResetData() {
+  LovePointContainer::Instance()->LovePoint(0);
+  const bool complete = LoadInt(completeKey) == 1;
+  VNDataController::ResetData();
+  SaveInt(completeKey, complete ? 1 : 0);
+}

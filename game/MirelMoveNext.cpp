@@ -1,0 +1,278 @@
+#include "game/MirelMoveNext.h"
+
+#include <array>
+#include <exception>
+
+#include "engine/BackgroundDisplayer.h"
+#include "engine/DisplayableDisplayer.h"
+#include "engine/VNController.h"
+#include "engine/VNParser.h"
+#include "game/BodyTouchPannel.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelGirlDataContainer.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "platform/RectTransform.h"
+
+namespace {
+
+Mirel::ObjectRef<MirelMoveNext>& Known() {
+  static Mirel::ObjectRef<MirelMoveNext> instance;
+  return instance;
+}
+
+int Draw(int from, int to) { return Mirel::Engine::Current().Rng().Range(from, to); }
+
+std::string Formed(const std::string& prefix, int n) { return prefix + std::to_string(n); }
+
+bool Seen(const char* key) { return Mirel::Preferences::GetInt(key, 0) == 1; }
+
+// Affection events from the highest threshold down: the first unseen one reached plays.
+struct EventRow {
+  int threshold;
+  const char* seenKey;
+  const char* label;
+};
+constexpr std::array<EventRow, 9> eventRows = {{{1100, "event9", "event_9"},
+                                                {1000, "event8", "event_8"},
+                                                {900, "event7", "event_7"},
+                                                {700, "event6", "event_6"},
+                                                {500, "event5", "event_5"},
+                                                {350, "event4", "event_4"},
+                                                {200, "event3", "event_3"},
+                                                {100, "event2", "event_2"},
+                                                {50, "event1", "event_1"}}};
+
+// Side-story chapters, in the order their keys are tested.
+constexpr std::array<const char*, 8> sideStoryLabels = {"dlc_bikini_", "dlc_doggy_",    "dlc_dress_",
+                                                        "dlc_witch_",  "dlc_sister_",   "dlc_med_pink_",
+                                                        "dlc_med_yellow_", "dlc_med_trans_"};
+
+// Everyday dialogue groups: lower bound of the affection and the last number of the group.
+struct DialogueGroup {
+  int floor;
+  int last;
+};
+constexpr std::array<DialogueGroup, 10> dialogueGroups = {
+    {{50, 18}, {100, 19}, {200, 30}, {350, 29}, {500, 25}, {700, 27}, {900, 22}, {1000, 27}, {1100, 16}, {1200, 24}}};
+
+MirelGirlDataContainer* Data() { return MirelGirlDataContainer::instance(); }
+bool InSideStory() {
+  MirelGirlDataContainer* data = Data();
+  return data && data->isONDLC();
+}
+
+std::string ExtraDialogueLabel(int lovePoint) {
+  int n = 0;
+  if (Draw(0, 1) == 1)
+    n = Draw(0, 19);
+  else if (lovePoint >= 750)
+    n = Draw(37, 41);
+  else if (lovePoint >= 350)
+    n = Draw(27, 36);
+  else
+    n = Draw(20, 26);
+  return Formed("extra_dialogue_", n);
+}
+
+std::string EverydayDialogueLabel(int lovePoint) {
+  if (lovePoint >= MirelMoveNext::endingLovePoint) return MirelMoveNext::introLabel;
+  int group = 0;
+  while (lovePoint >= dialogueGroups[group].floor) ++group;
+  return Formed("dialogue_" + std::to_string(group) + "_", Draw(0, dialogueGroups[group].last));
+}
+
+}  // namespace
+
+MirelMoveNext::MirelMoveNext(const MirelMoveNext& other)
+    : MoveNextPannel(other), bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
+
+MirelMoveNext* MirelMoveNext::Instance() {
+  if (MirelMoveNext* known = Known().Get()) return known;
+  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
+  Known() = engine ? engine->FindObjectOfType<MirelMoveNext>() : nullptr;
+  return Known().Get();
+}
+
+int MirelMoveNext::LovePoint() { return LovePointContainer::Instance()->LovePoint(); }
+
+// ---------------------------------------------------------------------------- start
+
+void MirelMoveNext::OnStart() {
+  if (Instance() != this) {
+    Mirel::Log::Error("This object is not singleton");
+    Destroy();
+    return;
+  }
+  IsOnEnding = false;
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (!parser) {
+    Mirel::Log::Error("MirelMoveNext: the scene has no story driver to play " + std::string(initLabel));
+    return;
+  }
+  initHandler_ = parser->onReturn.AddListener([this] { OnInitLoadDone(); });
+  if (!PlayLabel(initLabel)) {
+    parser->onReturn.RemoveListener(initHandler_);
+    initHandler_ = 0;
+  }
+}
+
+void MirelMoveNext::OnInitLoadDone() {
+  // Unsubscribed first: the plays below subscribe their own handler to the same notification.
+  if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())
+    parser->onReturn.RemoveListener(initHandler_);
+  initHandler_ = 0;
+  OnLoadDone.Invoke();
+  UpdateRoom();
+  if (!LoadEvent()) LoadNewDialogue();
+}
+
+// ---------------------------------------------------------------------------- choosing
+
+std::string MirelMoveNext::DueEventLabel() {
+  if (InSideStory()) return "";
+  if (!Seen(introLabel)) return introLabel;
+  const int lovePoint = LovePoint();
+  if (lovePoint >= endingLovePoint) return endingLabel;
+  for (const EventRow& row : eventRows)
+    if (lovePoint >= row.threshold && !Seen(row.seenKey)) return row.label;
+  return "";
+}
+
+bool MirelMoveNext::LoadEvent() {
+  const std::string label = DueEventLabel();
+  if (label.empty()) return false;
+  if (label == endingLabel) IsOnEnding = true;
+  return ScheduledPlay(label);
+}
+
+std::string MirelMoveNext::DrawDialogueLabel() {
+  if (MirelGirlDataContainer* data = Data())
+    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i)
+      if (const int chapter = data->LoadInt(MirelGirlDataContainer::sideStoryProgressKeys[i]); chapter > 0)
+        return Formed(sideStoryLabels[i], chapter);
+  const int lovePoint = LovePoint();
+  if (Draw(0, 10) <= 1) return ExtraDialogueLabel(lovePoint);
+  return EverydayDialogueLabel(lovePoint);
+}
+
+void MirelMoveNext::LoadNewDialogue() {
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (!parser || parser->isPlaying()) return;
+  ScheduledPlay(DrawDialogueLabel());
+}
+
+void MirelMoveNext::LoadNewDialogueMannually(const std::string& labelName) {
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (!parser) return;
+  if (!parser->isPlaying()) EnterPlaying();
+  if (!PlayLabel(labelName) && returnHandler_ != 0) BackToIdle();
+}
+
+// ---------------------------------------------------------------------------- playing
+
+bool MirelMoveNext::PlayLabel(const std::string& labelName) {
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (!parser) {
+    Mirel::Log::Error("There is no story driver to play " + labelName);
+    return false;
+  }
+  // A run that ends inside Play raises its return at once: that is no refusal.
+  bool returned = false;
+  const int probe = parser->onReturn.AddListener([&returned] { returned = true; });
+  bool failed = false;
+  try {
+    parser->Play(labelName);
+  } catch (const std::exception& e) {
+    Mirel::Log::Error("The story could not be loaded to play " + labelName + ": " + e.what());
+    failed = true;
+  }
+  parser->onReturn.RemoveListener(probe);
+  if (!failed && (returned || parser->isPlaying())) return true;
+  Mirel::Log::Warning("The label " + labelName + " could not be played; the game waits for the player again");
+  return false;
+}
+
+bool MirelMoveNext::ScheduledPlay(const std::string& labelName) {
+  EnterPlaying();
+  if (PlayLabel(labelName)) return true;
+  BackToIdle();
+  return false;
+}
+
+void MirelMoveNext::EnterPlaying() {
+  SetTouch(false);
+  ToggleStartDialogueButton(false);
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (parser && returnHandler_ == 0) returnHandler_ = parser->onReturn.AddListener([this] { OnReturn(); });
+}
+
+void MirelMoveNext::BackToIdle() {
+  IsOnEnding = false;
+  ToggleStartDialogueButton(true);
+  SetTouch(true);
+  if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())
+    parser->onReturn.RemoveListener(returnHandler_);
+  returnHandler_ = 0;
+}
+
+int MirelMoveNext::DrawGain(int lovePoint) {
+  int gain = Draw(0, 1);
+  if (lovePoint < 350)
+    gain += Draw(0, 1);
+  else if (lovePoint < 700)
+    gain += Draw(0, 2);
+  else if (lovePoint < 1000)
+    gain += Draw(1, 2);
+  else if (lovePoint < 1100)
+    gain += Draw(1, 3);
+  else if (lovePoint < endingLovePoint)
+    gain += Draw(2, 3);
+  gain += Draw(1, 3);
+  if (Mirel::Preferences::GetInt(MirelGirlDataContainer::completeKey, 0) == 1) gain += Draw(0, 4);
+  return gain;
+}
+
+void MirelMoveNext::OnReturn() {
+  // Back to idle first (this unsubscribes too): an event started below subscribes anew.
+  BackToIdle();
+  if (!InSideStory()) {
+    LovePointContainer* container = LovePointContainer::Instance();
+    container->AddLovePoint(DrawGain(container->LovePoint()));
+    if (!LoadEvent()) UpdateRoom();
+  }
+  TesselEngine::DisplayableDisplayer* layer = TesselEngine::VNController::displayableDisplayer();
+  if (TesselEngine::DisplayableImage* heroine =
+          layer ? layer->displayableImages.Find(MirelGirlDataContainer::heroineTag) : nullptr)
+    if (Mirel::RectTransform* rect = heroine->imageRect()) rect->localScale = {1, 1, 1};
+}
+
+// ---------------------------------------------------------------------------- presentation
+
+void MirelMoveNext::ToggleStartDialogueButton(bool active) {
+  if (Mirel::SceneObject* button = startButtonRenderer.Get()) button->SetActive(active);
+}
+
+bool MirelMoveNext::IsIdle() const {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  const Mirel::SceneObject* button = startButtonRenderer.Get();
+  return parser && !parser->isPlaying() && (!button || button->ActiveSelf());
+}
+
+void MirelMoveNext::MoveNext() { MoveNextPannel::MoveNext(); }
+
+void MirelMoveNext::SetTouch(bool on) {
+  BodyTouchPannel* touch = bodyTouchPannel.Get();
+  if (!touch) touch = BodyTouchPannel::instnace();
+  if (!touch) return;
+  if (on)
+    touch->EnableTouch();
+  else
+    touch->DisableTouch();
+}
+
+void MirelMoveNext::UpdateRoom() {
+  if (auto* room = dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer()))
+    room->UpdateBackgroundForLovePoint();
+}

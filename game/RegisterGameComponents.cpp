@@ -1,0 +1,52 @@
+#include "game/RegisterGameComponents.h"
+
+#include <memory>
+
+#include "engine/RegisterDriverComponents.h"
+#include "game/BodyTouchPannel.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelGirlDataContainer.h"
+#include "game/MirelMoveNext.h"
+#include "platform/SceneData.h"
+
+namespace {
+using Json = nlohmann::json;
+
+// An audio collection of the data controller, from a list of clips or a folder of them.
+auto Collection(std::shared_ptr<AudioDataContainer> MirelGirlDataContainer::*member) {
+  return [member](MirelGirlDataContainer& data, const Json& j, Mirel::SceneReadContext& ctx) {
+    if (j.is_null()) {
+      data.*member = nullptr;
+      return;
+    }
+    auto collection = std::make_shared<AudioDataContainer>();
+    TesselEngine::ReadAudioCollection(j, *collection, ctx);
+    data.*member = std::move(collection);
+  };
+}
+}  // namespace
+
+void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
+  registry.Register<LovePointContainer>("LovePointContainer")
+      .Field("devMode", &LovePointContainer::devMode)
+      .Field("devLovePoint", &LovePointContainer::devLovePoint);
+
+  registry.Register<MirelGirlDataContainer>("MirelGirlDataContainer")
+      .Inherit("VNDataController")
+      .Custom("m_korVoiceBundle", Collection(&MirelGirlDataContainer::m_korVoiceBundle))
+      .Custom("m_jpnVoiceBundle", Collection(&MirelGirlDataContainer::m_jpnVoiceBundle))
+      .Custom("m_soundEffectBundle", Collection(&MirelGirlDataContainer::m_soundEffectBundle))
+      .Field("ellinPoseAOffset", &MirelGirlDataContainer::ellinPoseAOffset)
+      .Field("ellinPoseBOffset", &MirelGirlDataContainer::ellinPoseBOffset);
+
+  registry.Register<MirelMoveNext>("MirelMoveNext")
+      .Field("bodyTouchPannel", &MirelMoveNext::bodyTouchPannel)
+      .Field("startButtonRenderer", &MirelMoveNext::startButtonRenderer)
+      .Method("MoveNext", &MirelMoveNext::MoveNext)
+      .Method("LoadNewDialogue", &MirelMoveNext::LoadNewDialogue);
+
+  registry.Register<BodyTouchPannel>("BodyTouchPannel")
+      .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)
+      .Field("bodyPoseBHolder", &BodyTouchPannel::bodyPoseBHolder)
+      .Field("touchGroup", &BodyTouchPannel::touchGroup);
+}

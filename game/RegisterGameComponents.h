@@ -1,0 +1,10 @@
+#pragma once
+// Makes the game's components known to scene data, with their fields and bound methods.
+
+namespace Mirel {
+class ComponentRegistry;
+}
+
+/// Registers the game's classes; the engine's own must be registered first (the game's
+/// roles take over the fields of the engine classes they derive from).
+void RegisterGameComponents(Mirel::ComponentRegistry& registry);

@@ -1,0 +1,42 @@
+#pragma once
+// Shared set-up of the game tests: the story tests' engine with memory assets and a
+// preference store in a temporary file, a seeded random source and a log capture.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/VNController.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelMoveNext.h"
+#include "platform/Log.h"
+#include "tests/story/StoryFixture.h"
+
+namespace GameTesting {
+
+namespace fs = std::filesystem;
+using StoryTesting::TempFolder;
+
+class GameTest : public StoryTesting::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine->Rng().Seed(20261225);
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    MirelMoveNext::IsOnEnding = false;
+  }
+  /// A new engine (a new run of the game) with the same assets and store.
+  void NewEngine() {
+    engine.reset();
+    TesselEngine::VNController::ClearCache();
+    engine = std::make_unique<Mirel::Engine>();
+    engine->SetAssets(&assets);
+    engine->Rng().Seed(20261225);
+  }
+
+  Mirel::LogCapture log;
+};
+
+}  // namespace GameTesting
