@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -15,6 +16,7 @@
 #include "engine/VNParser.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
+#include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -27,6 +29,8 @@
 #include "platform/media/InputScript.h"
 #include "platform/media/MediaSystem.h"
 #include "platform/media/SdlBackend.h"
+#include "screens/Achievements.h"
+#include "screens/RegisterScreenComponents.h"
 
 namespace fs = std::filesystem;
 
@@ -53,7 +57,8 @@ bool HasScenes(const fs::path& dir) {
   return fs::is_directory(dir / "scenes", ec);
 }
 
-// Every scene file of the content, sorted by name; the start-up scene gets build index 0.
+// Every scene file of the content: the start-up scene gets build index 0, the game scene 1, the
+// others follow sorted by name.
 std::vector<SceneEntry> SceneList(const std::string& contentDir) {
   std::vector<SceneEntry> scenes;
   std::error_code ec;
@@ -62,8 +67,9 @@ std::vector<SceneEntry> SceneList(const std::string& contentDir) {
       scenes.push_back(SceneEntry{entry.path().stem().string(), entry.path().string(), ""});
     }
   }
-  std::sort(scenes.begin(), scenes.end(), [](const SceneEntry& a, const SceneEntry& b) {
-    if ((a.name == kStartupScene) != (b.name == kStartupScene)) return a.name == kStartupScene;
+  auto rank = [](const SceneEntry& e) { return e.name == kStartupScene ? 0 : e.name == kGameScene ? 1 : 2; };
+  std::sort(scenes.begin(), scenes.end(), [&](const SceneEntry& a, const SceneEntry& b) {
+    if (rank(a) != rank(b)) return rank(a) < rank(b);
     return a.name < b.name;
   });
   return scenes;
@@ -202,16 +208,33 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   std::unique_ptr<Backend> backend = OpenBackend(options, events);
   if (!backend) return 1;
 
-  auto store = PreferenceStore::Open(options.dataDir.empty()
-                                         ? PreferenceStore::DefaultPath()
-                                         : PreferenceStore::PathInDataDir(options.dataDir));
+  const std::string storePath =
+      options.dataDir.empty() ? PreferenceStore::DefaultPath() : PreferenceStore::PathInDataDir(options.dataDir);
+  auto store = PreferenceStore::Open(storePath);
   Preferences::SetStore(store.get());
+
+  // The game-services stand-in keeps its records beside the store, in a file of its own.
+  LocalGameServices::Config servicesConfig = MirelGame::EndingAchievementsConfig();
+  servicesConfig.recordsPath = LocalGameServices::RecordsPathInDataDir(fs::path(storePath).parent_path().string());
+  const char* failureVariable = std::getenv(LocalGameServices::kFailureVariable);
+  const std::string failure = !options.gameServices.empty() ? options.gameServices
+                              : failureVariable             ? failureVariable
+                                                            : "ok";
+  if (auto mode = LocalGameServices::ParseFailureMode(failure)) {
+    servicesConfig.failure = *mode;
+  } else {
+    return Fatal(std::string(LocalGameServices::kFailureVariable) + ": expected " +
+                 LocalGameServices::FailureModeNames() + ", got \"" + failure + "\"");
+  }
+  LocalGameServices services(servicesConfig);
+  GameServices::SetCurrent(&services);
 
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
   RegisterSoundPlayer(registry);
   RegisterShowcase(registry);
   TesselEngine::RegisterDriverComponents(registry, content);
   TesselEngine::RegisterPresentationComponents(registry);
+  MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
   if (registerMore) registerMore(registry);
   FileAssetSource assets(content);
@@ -261,6 +284,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     }
     SoundOutput::SetCurrent(nullptr);
   }
+  GameServices::SetCurrent(nullptr);
   if (store) store->Save();
   Preferences::SetStore(nullptr);
   return status;

@@ -10,8 +10,10 @@
 
 namespace Mirel {
 
-/// The scene started when --scene is not given.
-inline constexpr const char* kStartupScene = "showcase";
+/// The scene started when --scene is not given: the loading screen (build index 0), which leads
+/// into the game scene (build index 1).
+inline constexpr const char* kStartupScene = "startup";
+inline constexpr const char* kGameScene = "game";
 
 class ComponentRegistry;
 

@@ -91,6 +91,14 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");
          o.edition = v;
        }},
+      {"--game-services", "MODE",
+       "make the local game services fail, for tests: ok, unavailable, no-sign-in or no-reports "
+       "(default: $MIREL_GAME_SERVICES, else ok)",
+       [](Options& o, const std::string& v) {
+         if (v != "ok" && v != "unavailable" && v != "no-sign-in" && v != "no-reports")
+           throw OptionsError("--game-services: expected ok, unavailable, no-sign-in or no-reports, got \"" + v + "\"");
+         o.gameServices = v;
+       }},
   };
   return table;
 }

@@ -39,6 +39,7 @@ struct Options {
   int height = 0;
   std::string playLabel;        // played by the story driver once the scene has started
   std::string edition;          // "KOR" or "JPN": the UI language, hence the story edition
+  std::string gameServices;     // failure mode of the local game services; empty: the environment's
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

@@ -36,6 +36,7 @@ class ShowcaseTest : public ::testing::Test {
     Options o;
     o.headless = true;
     o.frames = frames;
+    o.scene = "showcase";
     o.contentDir = MIREL_CONTENT_DIR;
     o.dataDir = (dir / "data").string();
     o.logLevel = LogLevelOption::Error;

@@ -1,0 +1,275 @@
+#include "platform/LocalGameServices.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/UI.h"
+
+namespace fs = std::filesystem;
+
+namespace Mirel {
+
+namespace {
+
+constexpr char kRecordsFile[] = "game-services.json";
+constexpr double kCompleted = 100.0;
+
+// Runs `call` on the frame `frames` frames after the current one.
+void AfterFrames(int frames, std::function<void()> call) {
+  if (frames <= 0) {
+    call();
+    return;
+  }
+  // A tiny positive delay is due on the next frame, never on the current one.
+  Engine::Current().Schedule(1e-9, [frames, call = std::move(call)]() mutable {
+    AfterFrames(frames - 1, std::move(call));
+  });
+}
+
+RectTransform* AddRect(SceneObject& o, Vector2 anchorMin, Vector2 anchorMax, Vector2 position, Vector2 size) {
+  auto* rect = o.AddComponent<RectTransform>();
+  rect->layout.anchorMin = anchorMin;
+  rect->layout.anchorMax = anchorMax;
+  rect->layout.anchoredPosition = position;
+  rect->layout.sizeDelta = size;
+  return rect;
+}
+
+Text* AddLabel(SceneObject& o, const std::string& text, float size, Color color) {
+  auto* label = o.AddComponent<Text>();
+  label->SetText(text);
+  label->SetFontSize(size);
+  label->SetAlignment(TextAlignment::MiddleCenter);
+  label->SetWrap(false);
+  label->color = color;
+  label->raycastTarget = false;
+  return label;
+}
+
+}  // namespace
+
+std::optional<LocalGameServices::FailureMode> LocalGameServices::ParseFailureMode(const std::string& text) {
+  if (text == "ok") return FailureMode::None;
+  if (text == "unavailable") return FailureMode::Unavailable;
+  if (text == "no-sign-in") return FailureMode::RefuseSignIn;
+  if (text == "no-reports") return FailureMode::RefuseReports;
+  return std::nullopt;
+}
+
+std::string LocalGameServices::RecordsPathInDataDir(const std::string& dataDir) {
+  return (fs::path(dataDir) / kRecordsFile).string();
+}
+
+LocalGameServices::LocalGameServices(Config config) : config_(std::move(config)) { ReadRecords(); }
+
+LocalGameServices::~LocalGameServices() {
+  if (SceneObject* view = view_.Get(); view && Engine::CurrentOrNull()) Engine::Current().Destroy(view);
+}
+
+void LocalGameServices::Answer(std::function<void()> answer) {
+  if (!Engine::CurrentOrNull()) {
+    Log::Error("Game services: a request was made while no engine runs; it gets no answer");
+    return;
+  }
+  std::weak_ptr<int> alive = alive_;
+  AfterFrames(config_.answerFrames, [alive, answer = std::move(answer)] {
+    if (!alive.expired()) answer();
+  });
+}
+
+void LocalGameServices::Authenticate(SignInHandler done) {
+  Answer([this, done = std::move(done)] {
+    if (config_.failure == FailureMode::Unavailable) {
+      if (done) done(false, "the game-services platform is not available");
+      return;
+    }
+    if (config_.failure == FailureMode::RefuseSignIn) {
+      if (done) done(false, "sign-in was refused");
+      return;
+    }
+    signedIn_ = true;
+    if (done) done(true, "");
+  });
+}
+
+std::vector<PlatformAchievement> LocalGameServices::CurrentList() const {
+  std::vector<PlatformAchievement> list;
+  list.reserve(config_.catalog.size());
+  for (const auto& entry : config_.catalog) {
+    const double percent = RecordedPercent(entry.id);
+    list.push_back(PlatformAchievement{entry.id, percent >= kCompleted, percent});
+  }
+  return list;
+}
+
+void LocalGameServices::LoadAchievements(AchievementsHandler done) {
+  Answer([this, done = std::move(done)] {
+    if (!done) return;
+    if (!signedIn_) {
+      done(std::nullopt, "the local user is not signed in");
+      return;
+    }
+    done(CurrentList(), "");
+  });
+}
+
+void LocalGameServices::ReportProgress(const std::string& id, double percent, ReportHandler done) {
+  // Checked when the answer is due, so a sign-in requested just before is answered first.
+  Answer([this, id, percent, done = std::move(done)] {
+    auto fail = [&](const std::string& error) {
+      if (done) done(false, error);
+    };
+    if (!signedIn_) return fail("the local user is not signed in");
+    if (config_.failure == FailureMode::RefuseReports) return fail("the report of \"" + id + "\" was refused");
+    bool known = false;
+    for (const auto& entry : config_.catalog) known = known || entry.id == id;
+    if (!known) return fail("no achievement has the identifier \"" + id + "\"");
+    if (!(percent >= 0 && percent <= kCompleted)) return fail("progress must be between 0 and 100");
+    double& recorded = progress_[id];
+    const double before = recorded;
+    if (percent > recorded) recorded = percent;  // progress never goes back
+    std::string error;
+    if (!WriteRecords(error)) {
+      recorded = before;
+      return fail(error);
+    }
+    if (done) done(true, "");
+  });
+}
+
+double LocalGameServices::RecordedPercent(const std::string& id) const {
+  auto it = progress_.find(id);
+  return it == progress_.end() ? 0 : it->second;
+}
+
+void LocalGameServices::ReadRecords() {
+  if (config_.recordsPath.empty()) return;
+  std::error_code ec;
+  if (!fs::exists(config_.recordsPath, ec)) return;
+  std::ifstream in(config_.recordsPath, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto document = nlohmann::json::parse(text.str(), nullptr, false);
+  const bool ok = !document.is_discarded() && document.is_object() && document.contains("progress") &&
+                  document["progress"].is_object();
+  if (ok) {
+    for (const auto& [id, value] : document["progress"].items()) {
+      if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kCompleted)
+        progress_[id] = value.get<double>();
+    }
+    return;
+  }
+  // Keep the unreadable file for inspection; start with no progress.
+  const std::string aside = config_.recordsPath + ".damaged-" + std::to_string(std::time(nullptr));
+  fs::rename(config_.recordsPath, aside, ec);
+  Log::Error("Game services: the records file \"" + config_.recordsPath + "\" cannot be read" +
+             (ec ? "" : "; moved to \"" + aside + "\"") + "; starting without records");
+}
+
+bool LocalGameServices::WriteRecords(std::string& error) const {
+  if (config_.recordsPath.empty()) return true;
+  nlohmann::json progress = nlohmann::json::object();
+  for (const auto& [id, percent] : progress_) progress[id] = percent;
+  const nlohmann::json document{{"progress", progress}};
+  const fs::path path(config_.recordsPath);
+  const fs::path temporary = path.string() + ".tmp";
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << document.dump(2) << '\n';
+    out.flush();
+    if (!out) {
+      error = "cannot write the records file \"" + temporary.string() + "\"";
+      return false;
+    }
+  }
+  // The rename replaces the old records at once: a crash leaves either the old or the new file.
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    error = "cannot replace the records file \"" + path.string() + "\": " + ec.message();
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+SceneObject* LocalGameServices::ViewObject() const { return view_.Get(); }
+
+void LocalGameServices::ShowAchievementsView(ViewClosedHandler closed) {
+  Answer([this, closed = std::move(closed)]() mutable {
+    if (!signedIn_) {
+      if (closed) closed("the local user is not signed in");
+      return;
+    }
+    if (view_) CloseView();
+    viewClosed_ = std::move(closed);
+    Engine& engine = Engine::Current();
+    // A root of its own above everything else of the game, kept across scene changes.
+    SceneObject* root = engine.CreateObject("Achievements View");
+    engine.KeepAcrossScenes(root);
+    AddRect(*root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* dim = root->AddComponent<Image>();
+    dim->color = {0, 0, 0, 0.6f};  // takes the touches meant for the game below
+
+    SceneObject* panel = engine.CreateObject("Panel", root);
+    const float rowHeight = 120, top = 200;
+    const float panelHeight = top + rowHeight * float(config_.catalog.size()) + 220;
+    AddRect(*panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, panelHeight});
+    panel->AddComponent<Image>()->color = {0.15f, 0.16f, 0.22f, 0.97f};
+
+    SceneObject* title = engine.CreateObject("Title", panel);
+    AddRect(*title, {0, 1}, {1, 1}, {0, -top / 2}, {-80, 100});
+    AddLabel(*title, config_.viewTitle, 64, {1, 1, 1, 1});
+
+    const auto list = CurrentList();
+    for (size_t i = 0; i < list.size(); ++i) {
+      SceneObject* row = engine.CreateObject("Row " + std::to_string(i + 1), panel);
+      AddRect(*row, {0, 1}, {1, 1}, {0, -top - rowHeight * (float(i) + 0.5f)}, {-80, rowHeight - 16});
+      auto* back = row->AddComponent<Image>();
+      back->color = list[i].completed ? Color{0.42f, 0.30f, 0.50f, 1} : Color{0.24f, 0.25f, 0.30f, 1};
+      back->raycastTarget = false;
+      SceneObject* name = engine.CreateObject("Name", row);
+      AddRect(*name, {0, 0}, {1, 1}, {-60, 0}, {-160, 0});
+      AddLabel(*name, config_.catalog[i].title, 44, list[i].completed ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.65f, 1})
+          ->SetAlignment(TextAlignment::MiddleLeft);
+      SceneObject* mark = engine.CreateObject("State", row);
+      AddRect(*mark, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {100, 80});
+      AddLabel(*mark, list[i].completed ? "\xE2\x9C\x93" : "\xE2\x80\x94", 52,
+               list[i].completed ? Color{1, 0.85f, 0.4f, 1} : Color{0.5f, 0.5f, 0.55f, 1});
+    }
+
+    SceneObject* close = engine.CreateObject("Close", panel);
+    AddRect(*close, {0.5f, 0}, {0.5f, 0}, {0, 110}, {360, 120});
+    auto* closeImage = close->AddComponent<Image>();
+    closeImage->color = {0.85f, 0.45f, 0.55f, 1};
+    auto* button = close->AddComponent<Button>();
+    button->targetGraphic = closeImage;
+    button->onClick.AddListener([this] { CloseView(); });
+    SceneObject* closeText = engine.CreateObject("Text", close);
+    AddRect(*closeText, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    AddLabel(*closeText, config_.closeLabel, 48, {1, 1, 1, 1});
+    view_ = root;
+  });
+}
+
+void LocalGameServices::CloseView() {
+  SceneObject* view = view_.Get();
+  if (!view) return;
+  view_ = nullptr;
+  Engine::Current().Destroy(view);
+  auto closed = std::move(viewClosed_);
+  viewClosed_ = nullptr;
+  if (closed) closed("");
+}
+
+}  // namespace Mirel

@@ -1,0 +1,41 @@
+#include "screens/GalleryScreen.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/UI.h"
+#include "screens/Achievements.h"
+#include "screens/PlayGameManager.h"
+
+namespace MirelGame {
+
+void GalleryScreen::SetActiveScreen(bool active) {
+  if (screenHolder) screenHolder->SetActive(active);
+  if (!active && fullScreenHolder) fullScreenHolder->SetActive(false);
+}
+
+void GalleryScreen::ShowFullscreen(const Mirel::Sprite* sprite) {
+  if (fullScreen) fullScreen->sprite = sprite;
+  if (fullScreenHolder) fullScreenHolder->SetActive(true);
+}
+
+void GalleryScreen::HideFullscreen() {
+  if (fullScreenHolder) fullScreenHolder->SetActive(false);
+}
+
+void PictureButton::OnEnable() {
+  if (endingNumber < 1 || endingNumber > 9) Mirel::Log::Error("Undefined Ending! : " + std::to_string(endingNumber));
+  const bool usable = PlayGameManager::Instance()->IsAchievementCompleted(EndingAchievementId(endingNumber));
+  if (button) button->interactable = usable;
+  if (lockedCover) lockedCover->SetActive(!usable);
+}
+
+void PictureButton::ClickHandler() {
+  auto* gallery = Mirel::Engine::Current().FindObjectOfType<GalleryScreen>();
+  if (!gallery) {
+    Mirel::Log::Error("PictureButton: the scene has no gallery");
+    return;
+  }
+  gallery->ShowFullscreen(targetSprite);
+}
+
+}  // namespace MirelGame

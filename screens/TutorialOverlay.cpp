@@ -1,0 +1,65 @@
+#include "screens/TutorialOverlay.h"
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Preferences.h"
+#include "platform/RectTransform.h"
+
+namespace MirelGame {
+
+using namespace Mirel;
+
+namespace {
+// Hidden overlays are inactive, which FindObjectOfType skips: search every object.
+TutorialOverlay* FindIncludingHidden(Engine& engine) {
+  for (Scene* scene : {&engine.CurrentScene(), &engine.KeptScene()})
+    for (size_t i = 0; i < scene->RootCount(); ++i)
+      if (auto* found = scene->Root(i)->GetComponentInChildren<TutorialOverlay>(true)) return found;
+  return nullptr;
+}
+}  // namespace
+
+TutorialOverlay* TutorialOverlay::Instance() {
+  if (!instance) instance = FindIncludingHidden(Engine::Current());
+  return instance.Get();
+}
+
+bool TutorialOverlay::AlreadyShown() { return Preferences::GetInt(alreadyShownKey, 0) == 1; }
+
+void TutorialOverlay::AlreadyShown(bool shown) { Preferences::SetInt(alreadyShownKey, shown ? 1 : 0); }
+
+void TutorialOverlay::OnCreate() {
+  instance = this;
+  const ScreenInfo& screen = Engine::Current().Screen();
+  // The top unsafe band in device pixels, moved in the canvas's reference pixels.
+  const float unsafeTop = float(screen.height) - (screen.safeArea.y + screen.safeArea.height);
+  const float shift = screen.canvasScale > 0 ? unsafeTop / screen.canvasScale : unsafeTop;
+  if (shift > 0) {
+    for (const auto& target : shiftingTargets) {
+      if (!target) continue;
+      Vector2 p = target->AnchoredPosition();
+      p.y -= shift;
+      target->SetAnchoredPosition(p);
+    }
+  }
+  Owner().SetActive(false);
+}
+
+void TutorialOverlay::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void TutorialOverlay::Show() {
+  if (AlreadyShown()) return;
+  AlreadyShown(true);
+  shownOnFrame_ = Engine::Current().FrameCount();
+  Owner().SetActive(true);
+}
+
+void TutorialOverlay::OnUpdate() {
+  // The release of the tap that opened the overlay does not close it.
+  if (Engine::Current().FrameCount() == shownOnFrame_) return;
+  if (Input::GetPointerUp()) Owner().SetActive(false);
+}
+
+}  // namespace MirelGame

@@ -1,0 +1,39 @@
+#pragma once
+// The one-time tutorial overlay. At creation it moves its targets down out of the screen's top
+// unsafe area and hides itself; Show() opens it only when it was never shown for the saved
+// progress ("AlreadyShown"); a release of the pointer closes it.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/RectTransform.h"
+
+namespace MirelGame {
+
+class TutorialOverlay : public Mirel::Component {
+  MIREL_COMPONENT(TutorialOverlay)
+ public:
+  static constexpr char alreadyShownKey[] = "AlreadyShown";
+  static inline Mirel::ObjectRef<TutorialOverlay> instance;
+  /// The overlay of the scene (shown or hidden), found when unset.
+  static TutorialOverlay* Instance();
+
+  std::vector<Mirel::ObjectRef<Mirel::RectTransform>> shiftingTargets;
+
+  static bool AlreadyShown();
+  static void AlreadyShown(bool shown);
+
+  void Show();
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  std::uint64_t shownOnFrame_ = 0;
+};
+
+}  // namespace MirelGame
