@@ -7,6 +7,7 @@
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
+#include "game/RegisterTouchComponents.h"
 #include "platform/SceneData.h"
 
 namespace {
@@ -49,4 +50,5 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
       .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)
       .Field("bodyPoseBHolder", &BodyTouchPannel::bodyPoseBHolder)
       .Field("touchGroup", &BodyTouchPannel::touchGroup);
+  RegisterTouchComponents(registry);
 }

@@ -1,5 +1,6 @@
 #include "game/ReturnHook.h"
 
+#include "game/MirelMoveNext.h"
 #include "platform/Log.h"
 
 void ReturnHook::Subscribe(TesselEngine::VNParser& parser, std::function<void()> handler) {
@@ -17,9 +18,7 @@ void ReturnHook::Unsubscribe() {
 bool ReturnHook::Play(TesselEngine::VNParser& parser, const std::string& label, std::function<void()> handler,
                       const std::string& who) {
   Subscribe(parser, std::move(handler));
-  parser.Play(label);
-  // A label that ran to its end inside Play has already returned and unsubscribed.
-  if (!IsSubscribed() || parser.isPlaying()) return true;
+  if (MirelMoveNext::PlayLabel(label)) return true;
   Unsubscribe();
   Mirel::Log::Error(who + ": the label " + label + " is missing from the script; back to idle");
   return false;
