@@ -14,6 +14,8 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/AutoPlayer.h"
+#include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
@@ -170,65 +172,107 @@ std::string FindContentDir(const std::string& overrideDir) {
   return {};
 }
 
-int RunApp(const Options& options, const RegisterClasses& registerMore) {
-  const auto started = Clock::now();
-  if (options.help) {
-    std::fputs(OptionsHelp().c_str(), stdout);
-    return 0;
-  }
-  Log::SetLevel(ToLogLevel(options.logLevel));
+namespace {
 
-  const std::string content = FindContentDir(options.contentDir);
-  if (content.empty()) {
-    return Fatal(options.contentDir.empty()
-                     ? "cannot find the content folder (looked beside the executable)"
-                     : "\"" + options.contentDir + "\" is not a content folder (no scenes/ in it)");
+// Installs a global for the length of a scope and puts back the one it replaced when the scope
+// ends, also when an exception leaves it.
+template <typename T>
+class ScopedGlobal {
+ public:
+  using Setter = void (*)(T*);
+  ScopedGlobal(T* value, T* previous, Setter set) : previous_(previous), set_(set) { set_(value); }
+  ~ScopedGlobal() { set_(previous_); }
+  ScopedGlobal(const ScopedGlobal&) = delete;
+  ScopedGlobal& operator=(const ScopedGlobal&) = delete;
+
+ private:
+  T* previous_;
+  Setter set_;
+};
+
+// What the command line asked for that can only fail once the frames run (a --play label
+// the story does not have, ...). The first failure ends the run after its frame, and the run
+// ends with a failure status and that message.
+class RunOutcome {
+ public:
+  void Fail(const std::string& message) {
+    if (failure_.empty()) failure_ = message;
+    QuitRoutine::Request();
+  }
+  bool Failed() const { return !failure_.empty(); }
+  const std::string& Failure() const { return failure_; }
+
+ private:
+  std::string failure_;
+};
+
+// What the options check finds: the content folder and the scripted input.
+struct StartupInputs {
+  std::string content;
+  std::vector<ScriptedEvent> events;
+};
+
+// Step 1: the options that can be checked before anything opens. Returns the problem, or empty.
+std::string CheckOptions(const Options& options, StartupInputs& inputs) {
+  inputs.content = FindContentDir(options.contentDir);
+  if (inputs.content.empty()) {
+    return options.contentDir.empty()
+               ? "cannot find the content folder (looked beside the executable)"
+               : "\"" + options.contentDir + "\" is not a content folder (no scenes/ in it)";
   }
   for (const auto& shot : options.screenshots) {
     if (options.frames && shot.frame > *options.frames) {
-      return Fatal("--screenshot " + std::to_string(shot.frame) + ":" + shot.path +
-                   " is after the last frame (" + std::to_string(*options.frames) + ")");
+      return "--screenshot " + std::to_string(shot.frame) + ":" + shot.path + " is after the last frame (" +
+             std::to_string(*options.frames) + ")";
     }
   }
-  std::vector<ScriptedEvent> events;
+  if (options.autoplay && options.headless && !options.frames) return "--autoplay on a headless run needs --frames N";
+  if (std::error_code ec; !options.storyDir.empty() && !fs::is_directory(options.storyDir, ec))
+    return "--story: \"" + options.storyDir + "\" is not a folder";
   if (!options.inputFile.empty()) {
     try {
-      events = LoadInputScript(options.inputFile);
+      inputs.events = LoadInputScript(options.inputFile);
     } catch (const InputScriptError& e) {
-      return Fatal(e.what());
+      return e.what();
     }
   }
+  return {};
+}
 
-  if (!options.edition.empty())
-    TesselEngine::LocalizationManager::currentLanguage =
-        options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
+// Step 2: the UI language, and with it the story edition.
+void ApplyLocale(const Options& options) {
+  if (options.edition.empty()) return;
+  TesselEngine::LocalizationManager::currentLanguage =
+      options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
+}
 
-  MediaSystem media;
-  if (!media.Ok()) return Fatal("the media libraries cannot start");
-  std::unique_ptr<Backend> backend = OpenBackend(options, events);
-  if (!backend) return 1;
+// Step 4: the preference store of the data folder given, or of the user's.
+std::unique_ptr<PreferenceStore> OpenStore(const Options& options) {
+  return PreferenceStore::Open(options.dataDir.empty() ? PreferenceStore::DefaultPath()
+                                                       : PreferenceStore::PathInDataDir(options.dataDir));
+}
 
-  const std::string storePath =
-      options.dataDir.empty() ? PreferenceStore::DefaultPath() : PreferenceStore::PathInDataDir(options.dataDir);
-  auto store = PreferenceStore::Open(storePath);
-  Preferences::SetStore(store.get());
-
-  // The game-services stand-in keeps its records beside the store, in a file of its own.
-  LocalGameServices::Config servicesConfig = MirelGame::EndingAchievementsConfig();
-  servicesConfig.recordsPath = LocalGameServices::RecordsPathInDataDir(fs::path(storePath).parent_path().string());
-  const char* failureVariable = std::getenv(LocalGameServices::kFailureVariable);
-  const std::string failure = !options.gameServices.empty() ? options.gameServices
-                              : failureVariable             ? failureVariable
-                                                            : "ok";
-  if (auto mode = LocalGameServices::ParseFailureMode(failure)) {
-    servicesConfig.failure = *mode;
-  } else {
-    return Fatal(std::string(LocalGameServices::kFailureVariable) + ": expected " +
-                 LocalGameServices::FailureModeNames() + ", got \"" + failure + "\"");
+// Step 4b: the game-services stand-in, with its records beside the store in a file of their own
+// (a progress reset erases the store, not them) and the failure mode of --game-services or the
+// environment. Null, with the problem, for an unknown failure mode.
+std::unique_ptr<LocalGameServices> OpenGameServices(const Options& options, const PreferenceStore& store,
+                                                    std::string& problem) {
+  LocalGameServices::Config config = MirelGame::EndingAchievementsConfig();
+  config.recordsPath = LocalGameServices::RecordsPathInDataDir(fs::path(store.Path()).parent_path().string());
+  const char* variable = std::getenv(LocalGameServices::kFailureVariable);
+  const std::string failure = !options.gameServices.empty() ? options.gameServices : variable ? variable : "ok";
+  const auto mode = LocalGameServices::ParseFailureMode(failure);
+  if (!mode) {
+    problem = std::string(LocalGameServices::kFailureVariable) + ": expected " + LocalGameServices::FailureModeNames() +
+              ", got \"" + failure + "\"";
+    return nullptr;
   }
-  LocalGameServices services(servicesConfig);
-  GameServices::SetCurrent(&services);
+  config.failure = *mode;
+  return std::make_unique<LocalGameServices>(std::move(config));
+}
 
+// Step 5: every component class scene data may name.
+ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasses& registerMore) {
   ComponentRegistry registry = ComponentRegistry::WithEngineClasses();
   RegisterSoundPlayer(registry);
   RegisterShowcase(registry);
@@ -237,56 +281,143 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
   if (registerMore) registerMore(registry);
-  FileAssetSource assets(content);
+  return registry;
+}
+
+// Step 6: the engine's random source, registry, assets and scene list, and the screen size.
+void SetUpEngine(Engine& engine, const Options& options, ComponentRegistry& registry, AssetSource& assets,
+                 const std::string& content, Backend& backend) {
+  if (options.seed) engine.Rng().Seed(*options.seed);
+  engine.SetRegistry(&registry);
+  engine.SetAssets(&assets);
+  engine.SetScenes(SceneList(content));
+  backend.UpdateScreen(engine);
+}
+
+// Why `label` cannot be played by the scene's story driver, or empty when it can.
+std::string WhyNotPlayable(TesselEngine::VNParser* driver, const std::string& label) {
+  if (!driver) return "the scene has no story driver";
+  try {
+    if (!driver->loadedScript()) driver->LoadScript();  // loading again gives the reason
+  } catch (const std::exception& e) {
+    return std::string("the story could not be loaded: ") + e.what();
+  }
+  if (!driver->loadedScript()) return "the story could not be loaded";
+  if (!driver->loadedScript()->Blocks.Contains(label)) return "the story has no label \"" + label + "\"";
+  return {};
+}
+
+// Step 7, the --play chain: on the first frame, once the scene's objects have started, the story
+// driver plays "init" (where the story's definitions live, as the game starts it) and then the
+// label. A label that cannot be played fails the run.
+void SchedulePlay(Engine& engine, const std::string& label, RunOutcome& outcome) {
+  engine.Schedule(0.0, [&engine, &outcome, label] {
+    auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
+    if (std::string why = WhyNotPlayable(driver, label); !why.empty()) {
+      outcome.Fail("--play " + label + ": " + why);
+      return;
+    }
+    const bool initFirst = label != "init" && driver->loadedScript()->Blocks.Contains("init");
+    try {
+      if (initFirst) {
+        auto handler = std::make_shared<int>(0);
+        *handler = driver->onReturn.AddListener([driver, label, handler] {
+          driver->onReturn.RemoveListener(*handler);
+          driver->Play(label);
+        });
+        driver->Play("init");
+      } else {
+        driver->Play(label);
+      }
+    } catch (const std::exception& e) {
+      outcome.Fail("--play " + label + ": the story could not be loaded: " + e.what());
+    }
+  });
+}
+
+// --dev-love: the affection container's development switch, applied on its first frame.
+void ApplyDevelopmentLove(int lovePoint) {
+  LovePointContainer* container = LovePointContainer::Instance();
+  container->devMode = true;
+  container->devLovePoint = lovePoint;
+}
+
+// --autoplay: the simulated player lives across scene changes.
+void StartAutoplay(Engine& engine) {
+  SceneObject* player = engine.CreateObject("AutoPlayer");
+  engine.KeepAcrossScenes(player);
+  player->AddComponent<AutoPlayer>();
+}
+
+// What the command line asks the started scene to do on its first frames.
+void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
+  if (options.devLove) ApplyDevelopmentLove(*options.devLove);
+  if (options.autoplay) StartAutoplay(engine);
+  if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
+}
+
+// Loads the scene asked for, schedules what the command line asks of it and runs the frames.
+// Returns the exit status.
+int RunScene(Engine& engine, Backend& backend, const Options& options, const StartupInputs& inputs,
+             Clock::time_point started) {
+  const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
+  if (!engine.LoadSceneNow(scene)) return Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
+  RunOutcome outcome;
+  ScheduleStartupActions(engine, options, outcome);
+  const int status = RunFrames(engine, backend, options, inputs.events, started);
+  if (outcome.Failed()) return Fatal(outcome.Failure());
+  return status;
+}
+
+// The end of a run, in order: the preference store written to permanent storage, the window
+// closed, the audio stopped; the scene's objects go afterwards with the engine.
+void ShutDown(PreferenceStore& store, Backend& backend) {
+  store.Save();
+  Log::Info("Quit: the preference store is written");
+  backend.CloseWindow();
+  Log::Info("Quit: the window is closed");
+  backend.Sound().StopAll();
+  Log::Info("Quit: the audio is stopped");
+}
+
+}  // namespace
+
+int RunApp(const Options& options, const RegisterClasses& registerMore) {
+  const auto started = Clock::now();
+  if (options.help) {
+    std::fputs(OptionsHelp().c_str(), stdout);
+    return 0;
+  }
+  Log::SetLevel(ToLogLevel(options.logLevel));
+
+  StartupInputs inputs;
+  if (std::string problem = CheckOptions(options, inputs); !problem.empty()) return Fatal(problem);
+  ApplyLocale(options);
+
+  // Step 3: the media libraries and a back end (a window, or headless).
+  MediaSystem media;
+  if (!media.Ok()) return Fatal("the media libraries cannot start");
+  std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
+  if (!backend) return 1;
+
+  ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
+
+  std::unique_ptr<PreferenceStore> store = OpenStore(options);
+  ScopedGlobal<PreferenceStore> storeInstalled(store.get(), Preferences::Store(), &Preferences::SetStore);
+  std::string problem;
+  std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
+  if (!services) return Fatal(problem);
+  ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
+  ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
+  FileAssetSource assets(inputs.content);
 
   int status = 0;
   {
     Engine engine;
-    if (options.seed) engine.Rng().Seed(*options.seed);
-    engine.SetRegistry(&registry);
-    engine.SetAssets(&assets);
-    engine.SetScenes(SceneList(content));
-    SoundOutput::SetCurrent(&backend->Sound());
-    backend->UpdateScreen(engine);
-
-    const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
-    if (!engine.LoadSceneNow(scene)) {
-      status = Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
-    } else {
-      if (!options.playLabel.empty()) {
-        // On the first frame, once the scene's objects have started.
-        engine.Schedule(0.0, [&engine, label = options.playLabel] {
-          auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
-          if (!driver) {
-            Log::Error("--play " + label + ": the scene has no story driver");
-            return;
-          }
-          // The story's definitions live in "init": it runs first, as the game starts it.
-          const Vellum::Script* script = driver->loadedScript();
-          const bool initFirst = label != "init" && script && script->Blocks.Contains("init");
-          try {
-            if (initFirst) {
-              auto handler = std::make_shared<int>(0);
-              *handler = driver->onReturn.AddListener([driver, label, handler] {
-                driver->onReturn.RemoveListener(*handler);
-                driver->Play(label);
-              });
-              driver->Play("init");
-            } else {
-              driver->Play(label);
-            }
-          } catch (const std::exception& e) {
-            Log::Error("--play " + label + ": the story could not be loaded: " + e.what());
-          }
-        });
-      }
-      status = RunFrames(engine, *backend, options, events, started);
-    }
-    SoundOutput::SetCurrent(nullptr);
+    SetUpEngine(engine, options, registry, assets, inputs.content, *backend);
+    status = RunScene(engine, *backend, options, inputs, started);
+    ShutDown(*store, *backend);
   }
-  GameServices::SetCurrent(nullptr);
-  if (store) store->Save();
-  Preferences::SetStore(nullptr);
   return status;
 }
 

@@ -21,9 +21,11 @@ class ComponentRegistry;
 using RegisterClasses = std::function<void(ComponentRegistry&)>;
 
 /// Runs the application; returns the process exit status (0 on a normal quit: the window
-/// closed, the frame limit reached or the quit routine asked). Fatal start-up errors are
-/// printed to standard error as "mirel: ...". `registerMore` adds classes beyond the engine's
-/// own and the showcase's.
+/// closed, the frame limit reached or the quit routine asked). Fatal start-up errors, and what
+/// the command line asked for that cannot be done (a --play label the scene's story cannot play,
+/// an input file that cannot be read), are printed to standard error as "mirel: ..." and give 1.
+/// `registerMore` adds classes beyond the engine's own and the showcase's. The store and the
+/// sound output it installs are put back also when an exception leaves the run.
 int RunApp(const Options& options, const RegisterClasses& registerMore = {});
 
 /// The content folder: `overrideDir` when given, else the first of "content" beside the

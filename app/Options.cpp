@@ -86,6 +86,19 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v.empty()) throw OptionsError("--play: expected a label name");
          o.playLabel = v;
        }},
+      {"--story", "DIR", "read the compiled story editions (RPY/, RPY_JPN/) from DIR instead of the content folder",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--story: expected a folder");
+         o.storyDir = v;
+       }},
+      {"--dev-love", "N", "the game starts at affection N (the affection's development switch)",
+       [](Options& o, const std::string& v) {
+         o.devLove = ParseNumber<int>("--dev-love", v, std::numeric_limits<int>::min());
+       }},
+      {"--autoplay", nullptr,
+       "a simulated player: completes and advances lines, picks choices (seeded by --seed) and presses "
+       "the start-dialogue button when the game is idle; a headless run needs --frames",
+       [](Options& o, const std::string&) { o.autoplay = true; }},
       {"--edition", "KOR|JPN", "the UI language and so the story edition (default: JPN)",
        [](Options& o, const std::string& v) {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");

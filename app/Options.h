@@ -40,6 +40,9 @@ struct Options {
   std::string playLabel;        // played by the story driver once the scene has started
   std::string edition;          // "KOR" or "JPN": the UI language, hence the story edition
   std::string gameServices;     // failure mode of the local game services; empty: the environment's
+  std::string storyDir;         // empty: the compiled story editions of the content folder
+  std::optional<int> devLove;   // the affection's development start value
+  bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

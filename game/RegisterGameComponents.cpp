@@ -6,8 +6,10 @@
 #include "game/BodyTouchPannel.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
+#include "game/MirelGirlParser.h"
 #include "game/MirelMoveNext.h"
 #include "game/RegisterTouchComponents.h"
+#include "game/UI_LovePointDisplayer.h"
 #include "platform/SceneData.h"
 
 namespace {
@@ -40,11 +42,17 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
       .Field("ellinPoseAOffset", &MirelGirlDataContainer::ellinPoseAOffset)
       .Field("ellinPoseBOffset", &MirelGirlDataContainer::ellinPoseBOffset);
 
+  registry.Register<MirelGirlParser>("MirelGirlParser").Inherit("VNParser");
+
   registry.Register<MirelMoveNext>("MirelMoveNext")
       .Field("bodyTouchPannel", &MirelMoveNext::bodyTouchPannel)
       .Field("startButtonRenderer", &MirelMoveNext::startButtonRenderer)
       .Method("MoveNext", &MirelMoveNext::MoveNext)
       .Method("LoadNewDialogue", &MirelMoveNext::LoadNewDialogue);
+
+  registry.Register<UI_LovePointDisplayer>("UI_LovePointDisplayer")
+      .Field("lovePointSlider", &UI_LovePointDisplayer::lovePointSlider)
+      .Field("lovePointText", &UI_LovePointDisplayer::lovePointText);
 
   registry.Register<BodyTouchPannel>("BodyTouchPannel")
       .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -70,8 +72,13 @@ std::string PreferenceStore::DefaultPath() {
     base = xdg;
   else if (const char* home = std::getenv("HOME"); home && *home)
     base = std::filesystem::path(home) / ".local" / "share";
-  else
+  else {
     base = ".";
+    std::error_code ec;
+    const auto where = std::filesystem::absolute(base / "mirel" / "prefs.sqlite", ec);
+    Log::Warning("Preferences: none of MIREL_DATA_DIR, XDG_DATA_HOME and HOME is set; the store is kept in " +
+                 (ec ? std::string("./mirel/prefs.sqlite") : where.string()));
+  }
   return (base / "mirel" / "prefs.sqlite").string();
 }
 
@@ -80,84 +87,174 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& path, 
   store->path_ = path;
   store->journal_ = journal;
   std::string problem;
-  if (store->OpenFile(path, problem)) return store;
+  OpenResult result = store->OpenFile(path, problem);
+  if (result == OpenResult::Ok) return store;
   std::error_code ec;
-  if (std::filesystem::exists(path, ec)) {
+  if (result == OpenResult::Damaged && std::filesystem::exists(path, ec)) {
     store->MoveAside(problem);
-    if (store->OpenFile(path, problem)) return store;
+    if ((result = store->OpenFile(path, problem)) == OpenResult::Ok) return store;
   }
+  // Busy, an I/O error, a layout of some other program: the file is left as it is.
   Log::Error("Preferences: cannot use " + path + " (" + problem + "); values are kept in memory only");
   store->OpenMemory();
   return store;
 }
 
-// False, with `problem` saying why, when the file cannot be opened or is not a sound store.
-bool PreferenceStore::OpenFile(const std::string& path, std::string& problem) {
+namespace {
+
+// The columns of the table "prefs"; empty when there is no such table.
+std::vector<std::string> PrefsColumns(sqlite3* db, int& rc) {
+  std::vector<std::string> columns;
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &raw, nullptr);
+  StmtHandle stmt(raw);
+  if (rc != SQLITE_OK) return columns;
+  while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(raw, 1));
+    columns.emplace_back(name ? name : "");
+  }
+  if (rc == SQLITE_DONE) rc = SQLITE_OK;
+  return columns;
+}
+
+bool Has(const std::vector<std::string>& columns, const char* name) {
+  return std::find(columns.begin(), columns.end(), name) != columns.end();
+}
+
+// The kind of a value of the older layout (key and value only), from the value's own type.
+constexpr const char* kKindOfValue =
+    "CASE typeof(value) WHEN 'integer' THEN 0 WHEN 'real' THEN 1 ELSE 2 END";
+
+}  // namespace
+
+// Ok when the file is open as a store. Damaged only when it is not a database or fails its
+// integrity check; every other failure (busy past the timeout, I/O, a foreign layout) is
+// Unusable, and `problem` says why.
+PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, std::string& problem) {
   db_ = std::make_unique<Db>();
   persistent_ = false;
+  readOnly_ = false;
+  const auto fail = [&](int rc) {
+    problem = db_->Error();
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+  };
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db_->db.reset(raw);
-  if (rc != SQLITE_OK) {
-    problem = db_->Error();
-    return false;
+  if (rc != SQLITE_OK && std::filesystem::is_regular_file(path, ec)) {
+    // A file that may be read but not written is opened for reading.
+    raw = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    db_->db.reset(raw);
   }
-  sqlite3_busy_timeout(raw, 2000);
-  const char* mode = journal_ == Journal::WriteAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
-  if ((rc = db_->Exec(mode)) != SQLITE_OK || (rc = db_->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) {
-    problem = db_->Error();
-    return false;
+  if (rc != SQLITE_OK) return fail(rc);
+  readOnly_ = sqlite3_db_readonly(raw, "main") == 1;
+  // Another process may hold the file for a moment (another copy of the game, a backup tool):
+  // each statement waits for it this long before it gives up.
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  if (!readOnly_) {
+    const char* mode = journal_ == Journal::WriteAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
+    if ((rc = db_->Exec(mode)) != SQLITE_OK || (rc = db_->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK)
+      return fail(rc);
   }
   // quick_check reads every page: damage anywhere shows here rather than in a later write.
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(raw, "PRAGMA quick_check", -1, &check, nullptr);
   StmtHandle checkOwner(check);
-  if (rc != SQLITE_OK) {
-    problem = db_->Error();
-    return false;
-  }
+  if (rc != SQLITE_OK) return fail(rc);
   rc = sqlite3_step(check);
-  if (rc != SQLITE_ROW) {
-    problem = db_->Error();
-    return false;
-  }
+  if (rc != SQLITE_ROW) return fail(rc);
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
   if (!verdict || std::string(verdict) != "ok") {
     problem = std::string("integrity check: ") + (verdict ? verdict : "no answer");
-    return false;
+    return OpenResult::Damaged;
   }
   checkOwner.reset();
-  if (db_->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)") != SQLITE_OK ||
-      !Prepare()) {
-    problem = db_->Error();
-    return false;
+  if (OpenResult layout = UseLayout(problem); layout != OpenResult::Ok) return layout;
+  if (readOnly_) {
+    Log::Error("Preferences: " + path + " is read-only: the saved values are read, changes are not kept");
   }
   persistent_ = true;
-  return true;
+  return OpenResult::Ok;
 }
 
-bool PreferenceStore::Prepare() {
-  auto prep = [this](const char* sql, StmtHandle& out) {
+// Makes the table "prefs" the current layout: created when missing, moved over from the older
+// layout (key and value, the kind taken from each value's type) in one transaction. A read-only
+// store of the older layout is read through the same conversion instead.
+PreferenceStore::OpenResult PreferenceStore::UseLayout(std::string& problem) {
+  sqlite3* db = db_->db.get();
+  int rc = SQLITE_OK;
+  const std::vector<std::string> columns = PrefsColumns(db, rc);
+  if (rc != SQLITE_OK) {
+    problem = db_->Error();
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+  }
+  std::string kindColumn = "kind";
+  if (columns.empty()) {
+    if (readOnly_) {
+      problem = "read-only, with no saved values";
+      return OpenResult::Unusable;
+    }
+    rc = db_->Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+  } else if (!Has(columns, "key") || !Has(columns, "value")) {
+    problem = "the table prefs has a layout this game does not know";
+    return OpenResult::Unusable;
+  } else if (!Has(columns, "kind")) {
+    if (readOnly_) {
+      kindColumn = kKindOfValue;
+    } else {
+      const std::string migrate =
+          std::string("BEGIN IMMEDIATE;"
+                      "CREATE TABLE prefs_current(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                      "INSERT OR REPLACE INTO prefs_current(key, kind, value) SELECT key, ") +
+          kKindOfValue +
+          ", value FROM prefs WHERE key IS NOT NULL;"
+          "DROP TABLE prefs;"
+          "ALTER TABLE prefs_current RENAME TO prefs;"
+          "COMMIT;";
+      rc = db_->Exec(migrate.c_str());
+      if (rc != SQLITE_OK) {
+        problem = "moving the older layout over failed: " + db_->Error();
+        db_->Exec("ROLLBACK");
+        return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+      }
+      Log::Info("Preferences: " + path_ + " moved over from the older layout");
+    }
+  }
+  if (rc != SQLITE_OK || !Prepare(kindColumn)) {
+    problem = db_->Error();
+    return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
+  }
+  return OpenResult::Ok;
+}
+
+bool PreferenceStore::Prepare(const std::string& kindColumn) {
+  auto prep = [this](const std::string& sql, StmtHandle& out) {
     sqlite3_stmt* s = nullptr;
-    const bool ok = sqlite3_prepare_v3(db_->db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) == SQLITE_OK;
+    const bool ok =
+        sqlite3_prepare_v3(db_->db.get(), sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) == SQLITE_OK;
     out.reset(s);
     return ok;
   };
   return prep("INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
               db_->upsert) &&
-         prep("SELECT kind, value FROM prefs WHERE key = ?1", db_->select) &&
-         prep("DELETE FROM prefs WHERE key = ?1", db_->remove) &&
-         prep("DELETE FROM prefs", db_->removeAll);
+         prep("SELECT " + kindColumn + ", value FROM prefs WHERE key = ?1", db_->select) &&
+         prep("DELETE FROM prefs WHERE key = ?1", db_->remove) && prep("DELETE FROM prefs", db_->removeAll);
 }
 
 void PreferenceStore::MoveAside(const std::string& problem) {
   db_.reset();  // closes the file before it is renamed
-  const std::string suffix = ".damaged-" + UtcStamp();
+  // A backup never replaces another: a second one of the same second gets a number.
+  const std::string stamp = ".damaged-" + UtcStamp();
+  std::string suffix = stamp;
   std::error_code ec;
+  for (int n = 2; std::filesystem::exists(path_ + suffix, ec) || std::filesystem::exists(path_ + suffix + "-wal", ec);
+       ++n)
+    suffix = stamp + "-" + std::to_string(n);
   std::filesystem::rename(path_, path_ + suffix, ec);
   if (ec) {
     Log::Error("Preferences: " + path_ + " is damaged (" + problem + ") and could not be moved aside: " + ec.message());
@@ -179,7 +276,7 @@ void PreferenceStore::OpenMemory() {
   sqlite3_open(":memory:", &raw);
   db_->db.reset(raw);
   db_->Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-  Prepare();
+  Prepare("kind");
   persistent_ = false;
 }
 
@@ -205,7 +302,7 @@ void PreferenceStore::Write(const std::string& key, Kind kind, Bind bind) {
     // The file went bad under us: move it aside and write into a fresh one.
     MoveAside(message);
     std::string problem;
-    if (!OpenFile(path_, problem)) {
+    if (OpenFile(path_, problem) != OpenResult::Ok) {
       Log::Error("Preferences: cannot reopen " + path_ + " (" + problem + "); values are kept in memory only");
       OpenMemory();
     }
@@ -288,10 +385,11 @@ void PreferenceStore::DeleteAll() {
 
 void PreferenceStore::Save() {
   // Every write is already committed with a full sync; a write-ahead log is folded back into
-  // the database file here.
-  if (journal_ == Journal::WriteAhead && persistent_ &&
-      sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr) != SQLITE_OK)
-    Log::Error("Preferences: saving failed: " + db_->Error());
+  // the database file here. Another process reading or writing the store may keep the log
+  // from being folded back whole (busy): that loses nothing, the log is folded later.
+  if (journal_ != Journal::WriteAhead || !persistent_ || readOnly_) return;
+  const int rc = sqlite3_wal_checkpoint_v2(db_->db.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+  if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Error("Preferences: saving failed: " + db_->Error());
 }
 
 // ---------------------------------------------------------------------------- static access

@@ -5,9 +5,18 @@
 // Every write is one transaction, committed before the call returns with a write-ahead log
 // and synchronous=FULL: once a setter returns, the value survives a crash of the process or
 // of the machine. (Measured by bench_platform_update: one write took about 0.26 ms with the
-// write-ahead log and 1.5 ms with a rollback journal, both fully synced.) A database that cannot be read (not a database, damaged, or
-// with a foreign schema) is renamed aside with a ".damaged-<UTC timestamp>" suffix, an error is
-// logged, and the store starts empty. Read failures log an error and give the default.
+// write-ahead log and 1.5 ms with a rollback journal, both fully synced.)
+//
+// Opening never throws a player's values away on a guess. Only a file that is not a database
+// or fails its integrity check is renamed aside with a ".damaged-<UTC timestamp>" suffix (a
+// number is added when that name is taken), an error is logged, and the store starts empty.
+// A store another process holds is waited for (kBusyTimeoutMs per statement); several
+// processes may use one store at once, each write landing whole. A read-only file is read,
+// and each write that fails is logged. The older layout (a table "prefs" of key and value
+// only) is moved over to the current one. Anything else that keeps the file from being used
+// (still busy after the wait, an I/O error, a table "prefs" of another program) is logged, the
+// file is left untouched, and the values are kept in memory for the run. Read failures log an
+// error and give the default.
 //
 // A value read with another type's getter gives the default (an int key read as float, etc.).
 
@@ -56,21 +65,30 @@ class PreferenceStore {
   const std::string& Path() const { return path_; }
   /// True when the store is backed by its file (false after a fall-back to memory).
   bool IsPersistent() const { return persistent_; }
+  /// True when the file could only be opened for reading: values are read, writes fail and
+  /// are logged.
+  bool IsReadOnly() const { return readOnly_; }
+
+  /// How long one statement waits for a store another process holds, in milliseconds.
+  static constexpr int kBusyTimeoutMs = 5000;
 
  private:
   struct Db;
   PreferenceStore();
   enum class Kind { Int = 0, Float = 1, String = 2 };
-  bool OpenFile(const std::string& path, std::string& problem);
+  enum class OpenResult { Ok, Damaged, Unusable };
+  OpenResult OpenFile(const std::string& path, std::string& problem);
+  OpenResult UseLayout(std::string& problem);
   void MoveAside(const std::string& problem);
   void OpenMemory();
-  bool Prepare();
+  bool Prepare(const std::string& kindColumn);
   template <typename Bind>
   void Write(const std::string& key, Kind kind, Bind bind);
   Journal journal_ = Journal::WriteAhead;
   std::unique_ptr<Db> db_;
   std::string path_;
   bool persistent_ = false;
+  bool readOnly_ = false;
 };
 
 /// Static access to the store the application opened (the engine's single store).

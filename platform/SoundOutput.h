@@ -27,6 +27,8 @@ class SoundOutput {
   virtual void SetVolume(int voice, float volume, bool mute) = 0;
   /// True while the voice's clip (not its one-shots) is sounding.
   virtual bool IsPlaying(int voice) const = 0;
+  /// Stops every voice's clip and one-shots (the app is ending); the voices stay open.
+  virtual void StopAll() {}
 
   /// The output players use; null means silence (players still keep their state).
   static SoundOutput* Current();

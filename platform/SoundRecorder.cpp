@@ -67,6 +67,11 @@ void SoundRecorder::Stop(int voice) {
   Record(*v, event);
 }
 
+void SoundRecorder::StopAll() {
+  for (const Voice& v : voices_)
+    if (v.open && v.playing) Stop(int(&v - voices_.data()));
+}
+
 void SoundRecorder::SetVolume(int voice, float volume, bool mute) {
   const Voice* v = Find(voice);
   if (!v) return;

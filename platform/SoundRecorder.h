@@ -33,6 +33,8 @@ class SoundRecorder : public SoundOutput {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume, bool mute) override;
   bool IsPlaying(int voice) const override;
+  /// Records a stop for every voice whose clip is playing.
+  void StopAll() override;
 
   /// Replaces the clock (seconds); by default the current engine's game time, 0 without one.
   void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }

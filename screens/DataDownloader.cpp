@@ -99,6 +99,8 @@ void InitSettings::OnCreate() {
 
   using TesselEngine::LocalizationManager;
   if (localizationFallBack) LocalizationManager::localizationFallBack = localizationFallBack->text;
+  if (!LocalizationManager::logError) LocalizationManager::logError = [](const std::string& m) { Log::Error(m); };
+  if (!LocalizationManager::logInfo) LocalizationManager::logInfo = [](const std::string& m) { Log::Info(m); };
   if (!LocalizationManager::resourceLoader) {
     // Packed text resources are the engine's text assets.
     LocalizationManager::resourceLoader = [](const std::string& name) -> std::optional<std::string> {

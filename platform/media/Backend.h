@@ -33,6 +33,8 @@ class Backend {
   virtual Painter& GetPainter() = 0;
   virtual SoundOutput& Sound() = 0;
   virtual bool IsHeadless() const = 0;
+  /// Takes the window off the screen at the end of the run (nothing for an off-screen output).
+  virtual void CloseWindow() {}
 };
 
 }  // namespace Mirel

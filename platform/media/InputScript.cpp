@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,16 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
     if (i > start) words.push_back(line.substr(start, i - start));
   }
   return words;
+}
+
+// A word of the input as an error message quotes it: at most 200 bytes (cut at a character
+// boundary) and "..." after a cut, so a hostile file cannot flood the log.
+std::string Quoted(std::string_view word) {
+  constexpr std::size_t kMost = 200;
+  if (word.size() <= kMost) return std::string(word);
+  std::size_t cut = kMost;
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(word.substr(0, cut)) + "...";
 }
 
 bool ToLong(std::string_view word, long& out) {
@@ -43,7 +54,10 @@ struct LineParser {
   void Parse(const std::vector<std::string_view>& w, std::vector<ScriptedEvent>& out) const {
     ScriptedEvent event;
     if (!ToLong(w[0], event.frame) || event.frame < 1) {
-      Fail("expected a frame number of at least 1, got \"" + std::string(w[0]) + "\"");
+      Fail("expected a frame number of at least 1, got \"" + Quoted(w[0]) + "\"");
+    }
+    if (event.frame > kLastScriptedFrame) {
+      Fail("a frame number is at most " + std::to_string(kLastScriptedFrame) + ", got " + Quoted(w[0]));
     }
     if (w.size() < 2) Fail("missing the event after the frame number");
     const std::string_view verb = w[1];
@@ -59,11 +73,11 @@ struct LineParser {
     auto kind = std::find_if(std::begin(kinds), std::end(kinds),
                              [&](const auto& k) { return k.first == verb; });
     if (kind == std::end(kinds)) {
-      Fail("unknown event \"" + std::string(verb) + "\" (tap, press, release, move or key)");
+      Fail("unknown event \"" + Quoted(verb) + "\" (tap, press, release, move or key)");
     }
-    if (w.size() != 4) Fail("expected \"" + std::string(verb) + " X Y\"");
+    if (w.size() != 4) Fail("expected \"" + Quoted(verb) + " X Y\"");
     if (!ToFloat(w[2], event.x) || !ToFloat(w[3], event.y)) {
-      Fail("expected two numbers X Y, got \"" + std::string(w[2]) + " " + std::string(w[3]) + "\"");
+      Fail("expected two numbers X Y, got \"" + Quoted(w[2]) + " " + Quoted(w[3]) + "\"");
     }
     event.kind = kind->second;
     out.push_back(event);
@@ -95,6 +109,8 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::st
 }
 
 std::vector<ScriptedEvent> LoadInputScript(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw InputScriptError(path + ": is a folder, not an input file");
   std::ifstream file(path, std::ios::binary);
   if (!file) throw InputScriptError(path + ": cannot read the input file");
   std::ostringstream text;

@@ -16,6 +16,10 @@ class InputScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// The last frame an input script may name (about 190 days at 60 frames a second), so that
+/// frame arithmetic never overflows.
+inline constexpr long kLastScriptedFrame = 1'000'000'000;
+
 struct ScriptedEvent {
   enum class Kind { Press, Release, Move, BackKey };
   long frame = 0;

@@ -166,6 +166,16 @@ void MixerOutput::Stop(int voice) {
   v->streaming = false;
 }
 
+void MixerOutput::StopAll() {
+  for (size_t i = 0; i < voices_.size(); ++i) {
+    Stop(int(i));
+    voices_[i].oneShots.clear();
+  }
+  Mix_HaltChannel(-1);  // one-shots too
+  Mix_HaltMusic();
+  musicOwner_ = -1;
+}
+
 void MixerOutput::SetVolume(int voice, float volume, bool mute) {
   Voice* v = Find(voice);
   if (!v) return;

@@ -23,6 +23,7 @@ class MixerOutput : public SoundOutput {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume, bool mute) override;
   bool IsPlaying(int voice) const override;
+  void StopAll() override;
 
  private:
   MixerOutput() = default;

@@ -59,6 +59,10 @@ SdlBackend::~SdlBackend() {
   if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlBackend::CloseWindow() {
+  if (window_) SDL_HideWindow(window_.get());
+}
+
 SoundOutput& SdlBackend::Sound() {
   if (mixer_) return *mixer_;
   return silent_;

@@ -37,6 +37,8 @@ class SdlBackend : public Backend {
   Painter& GetPainter() override { return *painter_; }
   SoundOutput& Sound() override;
   bool IsHeadless() const override { return false; }
+  /// Hides the window; it is destroyed with the back end, after the pictures drawn into it.
+  void CloseWindow() override;
   bool HasVsync() const { return vsync_; }
 
  private:

@@ -3,13 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -151,19 +156,204 @@ TEST_F(PrefsTest, DamagedFilesAreMovedAsideAndTheStoreStartsEmpty) {
   }
 }
 
-TEST_F(PrefsTest, AForeignDatabaseIsMovedAsideToo) {
+// Runs `sql` on the store file through a connection of its own.
+void RawExec(const std::string& file, const char* sql) {
   fs::create_directories(fs::path(file).parent_path());
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, data BLOB)", nullptr, nullptr, nullptr), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
   sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, AForeignLayoutIsReportedAndLeftAlone) {
+  RawExec(file, "CREATE TABLE prefs(name TEXT, data BLOB); INSERT INTO prefs VALUES('theirs', x'01');");
   LogCapture log;
   auto store = PreferenceStore::Open(file);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "is damaged"));
-  EXPECT_EQ(Damaged().size(), 1u);
-  EXPECT_TRUE(store->IsPersistent());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "layout this game does not know"));
+  EXPECT_TRUE(Damaged().empty());
+  EXPECT_FALSE(store->IsPersistent());
   store->SetInt("k", 2);
   EXPECT_EQ(store->GetInt("k"), 2);
+  store.reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "SELECT name, data FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(db);
+}
+
+TEST_F(PrefsTest, TheOlderLayoutIsMovedOverWithItsValues) {
+  RawExec(file,
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+          "INSERT INTO prefs VALUES('LovePoint', 640), ('Music Volume', 0.25), ('Current Voice', 'JPN');");
+  for (int open = 0; open < 2; ++open) {
+    SCOPED_TRACE(open == 0 ? "moved over" : "opened again");
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_TRUE(store->IsPersistent());
+    EXPECT_TRUE(Damaged().empty());
+    EXPECT_EQ(store->GetInt("LovePoint"), open == 0 ? 640 : 650);
+    EXPECT_FLOAT_EQ(store->GetFloat("Music Volume"), 0.25f);
+    EXPECT_EQ(store->GetString("Current Voice"), "JPN");
+    EXPECT_EQ(store->GetInt("Current Voice", -1), -1);  // the kinds come from the values
+    store->SetInt("LovePoint", 650);
+  }
+}
+
+TEST_F(PrefsTest, TwoBackupsOfTheSameSecondAreBothKept) {
+  for (int round = 0; round < 2; ++round) {
+    fs::create_directories(fs::path(file).parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damage number " << round;
+    auto store = PreferenceStore::Open(file);
+  }
+  const auto backups = Damaged();
+  ASSERT_EQ(backups.size(), 2u);
+  std::set<std::string> texts;
+  for (const auto& path : backups) {
+    std::ifstream in(path);
+    texts.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  EXPECT_EQ(texts, (std::set<std::string>{"damage number 0", "damage number 1"}));
+}
+
+// Another process holds the store past the wait: the store is reported and left as it is, and
+// its values are there once the other process lets go.
+TEST_F(PrefsTest, AStoreHeldByAnotherProcessIsNeverMovedAside) {
+  RawExec(file,
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+          "INSERT INTO prefs VALUES('musicVolume', 1, 0.25);");
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) _exit(1);
+    if (sqlite3_exec(db, "BEGIN EXCLUSIVE; INSERT INTO prefs VALUES('other', 0, 1);", nullptr, nullptr, nullptr))
+      _exit(2);
+    char byte = 1;
+    if (write(ready[1], &byte, 1) != 1) _exit(3);
+    alarm(30);  // never outlives a stuck test
+    if (read(done[0], &byte, 1) != 1) _exit(4);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  {
+    LogCapture log;
+    auto store = PreferenceStore::Open(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "database is locked"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "damaged"));
+    EXPECT_FALSE(store->IsPersistent());
+  }
+  ASSERT_EQ(write(done[1], &byte, 1), 1);
+  int status = 0;
+  waitpid(holder, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (int fd : {ready[0], ready[1], done[0], done[1]}) close(fd);
+
+  EXPECT_TRUE(Damaged().empty());
+  auto store = PreferenceStore::Open(file);
+  EXPECT_TRUE(store->IsPersistent());
+  EXPECT_FLOAT_EQ(store->GetFloat("musicVolume"), 0.25f);
+  EXPECT_TRUE(store->HasKey("other"));
+}
+
+// Makes a file unwritable for the length of a scope: an immutable file for root (which
+// ignores permissions), else a file without write permission. False when neither can be had.
+class ReadOnlyFile {
+ public:
+  explicit ReadOnlyFile(const std::string& path) : path_(path) {
+    if (geteuid() != 0) {
+      fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      fs::perm_options::remove);
+      made_ = kind_ = 1;
+      return;
+    }
+    const int fd = open(path.c_str(), O_RDONLY);
+    int flags = 0;
+    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags |= FS_IMMUTABLE_FL;
+      if (ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) made_ = kind_ = 2;
+    }
+    if (fd >= 0) close(fd);
+  }
+  ~ReadOnlyFile() {
+    if (kind_ == 1) fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    if (kind_ != 2) return;
+    const int fd = open(path_.c_str(), O_RDONLY);
+    int flags = 0;
+    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags &= ~FS_IMMUTABLE_FL;
+      ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    if (fd >= 0) close(fd);
+  }
+  bool Made() const { return made_ != 0; }
+
+ private:
+  std::string path_;
+  int made_ = 0, kind_ = 0;
+};
+
+TEST_F(PrefsTest, AReadOnlyStoreIsReadAndItsFailedWritesAreLogged) {
+  {
+    auto store = PreferenceStore::Open(file, PreferenceStore::Journal::Rollback);
+    store->SetInt("LovePoint", 900);
+  }
+  ReadOnlyFile readOnly(file);
+  if (!readOnly.Made()) GTEST_SKIP() << "this machine cannot make a file read-only for this user";
+  LogCapture log;
+  auto store = PreferenceStore::Open(file, PreferenceStore::Journal::Rollback);
+  EXPECT_TRUE(store->IsReadOnly());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "is read-only"));
+  EXPECT_TRUE(Damaged().empty());
+  EXPECT_EQ(store->GetInt("LovePoint"), 900);
+  store->SetInt("LovePoint", 901);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "writing 'LovePoint' failed"));
+  EXPECT_EQ(store->GetInt("LovePoint"), 900);
+}
+
+// Two processes use one data folder at once, each writing its own keys and a shared one, and
+// reading the other's: both keep working and no write is lost.
+TEST_F(PrefsTest, TwoProcessesOnOneStoreLoseNoWrite) {
+  constexpr int kWrites = 150;
+  pid_t children[2];
+  for (int c = 0; c < 2; ++c) {
+    children[c] = fork();
+    ASSERT_GE(children[c], 0);
+    if (children[c] == 0) {
+      alarm(60);  // never outlives a stuck test
+      auto store = PreferenceStore::Open(file);
+      if (!store->IsPersistent()) _exit(10);
+      const std::string mine = c == 0 ? "a" : "b";
+      for (int i = 0; i < kWrites; ++i) {
+        store->SetInt(mine + std::to_string(i), i);
+        store->SetString("last", mine + std::to_string(i));
+        if (store->GetInt(mine + std::to_string(i), -1) != i) _exit(11);
+      }
+      store->Save();
+      _exit(0);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  LogCapture log;
+  auto store = PreferenceStore::Open(file);
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_TRUE(Damaged().empty());
+  for (const char* prefix : {"a", "b"})
+    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(store->GetInt(prefix + std::to_string(i), -1), i) << prefix << i;
+  const std::string last = store->GetString("last");
+  EXPECT_TRUE(last == "a" + std::to_string(kWrites - 1) || last == "b" + std::to_string(kWrites - 1)) << last;
 }
 
 TEST_F(PrefsTest, AnUnusableLocationFallsBackToMemory) {
@@ -206,6 +396,12 @@ TEST(PrefsLocation, EnvironmentChoosesTheFolder) {
   setenv("HOME", "/home/someone", 1);
   EXPECT_EQ(PreferenceStore::DefaultPath(), "/home/someone/.local/share/mirel/prefs.sqlite");
   EXPECT_EQ(PreferenceStore::PathInDataDir("/data"), "/data/prefs.sqlite");
+  // With none of them the store goes to the working folder, and says so.
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("HOME");
+  LogCapture log;
+  EXPECT_EQ(PreferenceStore::DefaultPath(), "./mirel/prefs.sqlite");
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the store is kept in /"));
 }
 
 TEST(PrefsStatic, FacadeUsesTheOpenedStoreAndLogsWithoutOne) {

@@ -34,8 +34,8 @@ TEST(InputScript, ReadsEveryEventKindSortedByFrame) {
 
 struct BadLine {
   const char* name;
-  const char* text;
-  const char* message;
+  std::string text;
+  std::string message;
 };
 
 class BadInputScript : public ::testing::TestWithParam<BadLine> {};
@@ -61,7 +61,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"missing_y", "5 tap 1", "in.txt:1: expected \"tap X Y\""},
         BadLine{"extra_word", "5 move 1 2 3", "in.txt:1: expected \"move X Y\""},
         BadLine{"bad_number", "5 press 1 two", "in.txt:1: expected two numbers X Y, got \"1 two\""},
-        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\""}),
+        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\""},
+        BadLine{"frame_beyond_the_bound", "9223372036854775807 tap 1 1",
+                "in.txt:1: a frame number is at most 1000000000, got 9223372036854775807"},
+        BadLine{"long_word_cut", "5 " + std::string(300, 'w') + " 1 1",
+                "in.txt:1: unknown event \"" + std::string(200, 'w') + "...\" (tap, press, release, move or key)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScript, UnreadableFileIsAnError) {
