@@ -5,7 +5,9 @@
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
+#include "game/UI_LovePointDisplayer.h"
 #include "game/WardrobeScreen.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
@@ -105,8 +107,7 @@ void DLCStoryLoadButton::StartSideStory(const std::string& firstLabel, const std
     return;
   }
   data->SaveInt(progressKey, 1);
-  // The affection display listens to the container: announcing the unchanged value refreshes
-  // it, now with the side-story notice.
-  LovePointContainer* love = LovePointContainer::Instance();
-  love->OnLovePointChange.Invoke(love->LovePoint());
+  if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull())
+    if (auto* display = engine->FindObjectOfType<UI_LovePointDisplayer>())
+      display->UpdateUI(LovePointContainer::Instance()->LovePoint());
 }

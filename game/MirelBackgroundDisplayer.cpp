@@ -2,8 +2,10 @@
 
 #include "engine/AudioManager.h"
 #include "engine/VNController.h"
+#include "engine/AudioDataContainer.h"
 #include "engine/VNDataController.h"
 #include "game/MirelGirlDataContainer.h"
+#include "platform/Log.h"
 
 MirelBackgroundDisplayer::MirelBackgroundDisplayer(const MirelBackgroundDisplayer& other)
     : BackgroundDisplayer(other),
@@ -36,7 +38,14 @@ void MirelBackgroundDisplayer::FillRooms() {
   const TesselEngine::VNDataController* data = TesselEngine::VNController::dataController();
   if (!data) return;
   idleBackgroundSprites.clear();
-  for (const Band& band : bands) idleBackgroundSprites[band.key] = data->GetSprite(band.room);
+  // Looked up in the catalogue without the lookup's error: a missing room is reported when
+  // its band is reached.
+  for (const Band& band : bands)
+    for (const Mirel::Sprite* sprite : data->allSpritesForUse)
+      if (sprite && sprite->name == band.room) {
+        idleBackgroundSprites[band.key] = sprite;
+        break;
+      }
 }
 
 void MirelBackgroundDisplayer::SubscribeLoadDone() {
@@ -54,11 +63,22 @@ void MirelBackgroundDisplayer::Unsubscribe() {
   loadDoneHandler_ = 0;
 }
 
+void MirelBackgroundDisplayer::WarnOnce(const std::string& name, const char* what) {
+  if (missing_.insert(name).second)
+    Mirel::Log::Warning(std::string("MirelBackgroundDisplayer: the ") + what + " " + name +
+                        " is missing from the game's content; the band goes without it");
+}
+
 void MirelBackgroundDisplayer::LoadMusic() {
-  MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
-  if (!data || !MirelGirlDataContainer::IsMusicAndSFXLoaded()) return;
+  if (!MirelGirlDataContainer::IsMusicAndSFXLoaded()) return;
+  // As the rooms: looked up without the collection's error, reported when the band is reached.
   std::map<int, const Mirel::AudioClip*> musics;
-  for (const Band& band : bands) musics[band.key] = data->GetAudioClip(band.music);
+  for (const Band& band : bands)
+    for (const Mirel::AudioClip* clip : MirelGirlDataContainer::soundEffectBundle->audioClips)
+      if (clip && clip->name == band.music) {
+        musics[band.key] = clip;
+        break;
+      }
   idleMusics = std::move(musics);
 }
 
@@ -70,9 +90,13 @@ void MirelBackgroundDisplayer::UpdateBackgroundForLovePoint() {
   if (!band) return;
   if (idleBackgroundSprites.empty()) FillRooms();
   const Mirel::Sprite* room = idleBackgroundSprites[band->key];
+  if (!room) WarnOnce(band->room, "room picture");
   if (room && CurrentSprite() != room) UpdateBackgroundSprite(room, {});
   if (!idleMusics) return;
   const Mirel::AudioClip* music = (*idleMusics)[band->key];
-  TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager();
-  if (audio && music) audio->PlayMusic(music);
+  if (!music) {
+    WarnOnce(band->music, "music");
+    return;
+  }
+  if (TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager()) audio->PlayMusic(music);
 }

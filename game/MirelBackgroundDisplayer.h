@@ -4,6 +4,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/BackgroundDisplayer.h"
 #include "game/MirelMoveNext.h"
@@ -30,7 +32,7 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
   MirelBackgroundDisplayer(const MirelBackgroundDisplayer& other);
   ~MirelBackgroundDisplayer() override;
 
-  /// Room picture per band key, filled at creation.
+  /// Room picture per band key, filled at creation from the sprite catalogue.
   std::map<int, const Mirel::Sprite*> idleBackgroundSprites;
   /// Music per band key; absent until the sound collection was there to fill it.
   std::optional<std::map<int, const Mirel::AudioClip*>> idleMusics;
@@ -38,7 +40,7 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
   /// The band of an affection; none at 0 or less and at 1200 or more.
   static const Band* BandOf(int lovePoint);
 
-  /// Fills the music map when the sound collection is present.
+  /// Fills the music map from the sound collection, when it is present.
   void LoadMusic();
   /// The room (with the layer's dissolve, when it changes) and the music of the affection's
   /// band; nothing during a side story or outside the bands.
@@ -55,4 +57,6 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
   void Unsubscribe();
   Mirel::ObjectRef<MirelMoveNext> scheduler_;
   int loadDoneHandler_ = 0;
+  void WarnOnce(const std::string& name, const char* what);
+  std::set<std::string> missing_;  // pictures and clips warned about, once each
 };

@@ -13,3 +13,7 @@ void PortionDLCButton::LoadPortionYellowStory() {
 void PortionDLCButton::LoadPortionTransStory() {
   DLCStoryLoadButton::StartSideStory("dlc_med_trans_1", "dlc_med_trans_progress");
 }
+
+void PortionDLCButton::CloseWindow() {
+  if (window) window->SetActive(false);
+}

@@ -25,7 +25,8 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<WaitingDailogueInvoke>("WaitingDailogueInvoke")
       .Field("minWaitingTime", &WaitingDailogueInvoke::minWaitingTime)
       .Field("timeBetCheck", &WaitingDailogueInvoke::timeBetCheck)
-      .Field("moveNextPannel", &WaitingDailogueInvoke::moveNextPannel);
+      .Field("moveNextPannel", &WaitingDailogueInvoke::moveNextPannel)
+      .Method("OnScreenClick", &WaitingDailogueInvoke::OnScreenClick);
   registry.Register<DragRecog>("DragRecog")
       .Field("overlayUIs", &DragRecog::overlayUIs)
       .Field("onDragUp", &DragRecog::onDragUp)
@@ -42,6 +43,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
 
   registry.Register<WardrobeScreen>("WardrobeScreen")
       .Field("screen", &WardrobeScreen::screen)
+      .Field("openButton", &WardrobeScreen::openButton)
       .Method("ShowScreen", &WardrobeScreen::ShowScreen)
       .Method("CloseScreen", &WardrobeScreen::CloseScreen)
       .Method("OnOpenButtonClick", &WardrobeScreen::OnOpenButtonClick)
@@ -59,6 +61,8 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<DLCStoryLoadButton>("DLCStoryLoadButton")
       .Method("OnDLCButtonClicked", &DLCStoryLoadButton::OnDLCButtonClicked);
   registry.Register<PortionDLCButton>("PortionDLCButton")
+      .Field("window", &PortionDLCButton::window)
+      .Method("CloseWindow", &PortionDLCButton::CloseWindow)
       .Method("LoadPortionPinkStory", &PortionDLCButton::LoadPortionPinkStory)
       .Method("LoadPortionYellowStory", &PortionDLCButton::LoadPortionYellowStory)
       .Method("LoadPortionTransStory", &PortionDLCButton::LoadPortionTransStory);

@@ -20,6 +20,8 @@ void WaitingDailogueInvoke::OnUpdate() {
   if (Mirel::Engine::Current().GetInput().PointerHeld()) lastInputTime = Mirel::Time::Now();
 }
 
+void WaitingDailogueInvoke::OnScreenClick() { lastInputTime = Mirel::Time::Now(); }
+
 Vellum::StepSequence WaitingDailogueInvoke::InvokeWatingDialogue() {
   for (;;) {
     co_yield Step::Wait(timeBetCheck);

@@ -29,6 +29,9 @@ class WaitingDailogueInvoke : public Mirel::Component {
   Vellum::StepSequence InvokeWatingDialogue();
   /// Return handler of an idle line.
   void OnReturn();
+  /// A press seen by the swipe recogniser: the wait starts again (a tap shorter than a frame
+  /// is never seen held).
+  void OnScreenClick();
 
  protected:
   void OnStart() override;

@@ -2,12 +2,18 @@
 
 #include "engine/AudioManager.h"
 #include "engine/VNController.h"
+#include "engine/VNParser.h"
 #include "platform/Engine.h"
 
 namespace {
 Mirel::ObjectRef<WardrobeScreen>& Known() {
   static Mirel::ObjectRef<WardrobeScreen> known;
   return known;
+}
+
+bool StoryPlaying() {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  return parser && parser->isPlaying();
 }
 
 void PlayButtonSound() {
@@ -23,6 +29,10 @@ WardrobeScreen* WardrobeScreen::instance() {
 
 void WardrobeScreen::OnCreate() { Known() = this; }
 
+void WardrobeScreen::OnUpdate() {
+  if (openButton && openButton->ActiveSelf() == StoryPlaying()) openButton->SetActive(!StoryPlaying());
+}
+
 void WardrobeScreen::ShowScreen() {
   if (screen) screen->SetActive(true);
 }
@@ -32,6 +42,7 @@ void WardrobeScreen::CloseScreen() {
 }
 
 void WardrobeScreen::OnOpenButtonClick() {
+  if (StoryPlaying()) return;
   PlayButtonSound();
   ShowScreen();
 }

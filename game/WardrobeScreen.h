@@ -16,14 +16,18 @@ class WardrobeScreen : public Mirel::Component {
   // Scene data.
   /// The screen's object, holding the cards.
   Mirel::ObjectRef<Mirel::SceneObject> screen;
+  /// The open button (optional): shown only between story scenes.
+  Mirel::ObjectRef<Mirel::SceneObject> openButton;
 
   bool IsOpen() const { return screen && screen->ActiveSelf(); }
   void ShowScreen();
   void CloseScreen();
-  /// Bound to the open and close buttons: the UI button sound, then show or hide.
+  /// Bound to the open and close buttons: the UI button sound, then show or hide. The
+  /// wardrobe does not open while a label plays.
   void OnOpenButtonClick();
   void OnCloseButtonClick();
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 };
