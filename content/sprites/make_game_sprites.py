@@ -12,8 +12,13 @@ definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy).
 
 import math
 import os
+import sys
 
+import draw_endings
+import draw_heroine
+import draw_places
 from make_sprites import HERE, LINE, el, linear, outlined, path, radial, stroke, svg
+from shapes import flower, heart_path, star_path
 
 # Shared interface palette (the dialogue panel and choice button of the demo use it too).
 ROSE, ROSE_DARK, ROSE_LIGHT = "#ef8a86", "#d56f6b", "#f6cfc8"
@@ -21,30 +26,11 @@ CREAM, CREAM_SHADE, PLUM = "#fffaf3", "#f3e6da", "#7a4a5a"
 GOLD, GOLD_DARK, MINT, SKY, LILAC = "#f2c66d", "#c9923f", "#9ccf9a", "#7fb3d5", "#b79ad6"
 
 
-def heart_path(cx, cy, s):
-    """A heart centred on (cx, cy), about 2 * s wide."""
-    def p(x, y):
-        return f"{cx + x * s:g},{cy + y * s:g}"
-    return (f"M {p(0, -0.45)} C {p(-0.25, -1.05)} {p(-1.05, -0.85)} {p(-0.95, -0.15)} "
-            f"C {p(-0.85, 0.35)} {p(-0.3, 0.7)} {p(0, 1.0)} "
-            f"C {p(0.3, 0.7)} {p(0.85, 0.35)} {p(0.95, -0.15)} "
-            f"C {p(1.05, -0.85)} {p(0.25, -1.05)} {p(0, -0.45)} Z")
-
-
 def heart(cx, cy, s, fill=ROSE, line=ROSE_DARK, width=3):
     out = outlined(heart_path(cx, cy, s), fill, width, line)
     out += el("ellipse", cx=f"{cx - 0.45 * s:g}", cy=f"{cy - 0.35 * s:g}", rx=f"{0.2 * s:g}",
               ry=f"{0.12 * s:g}", fill="#ffffff", opacity="0.7")
     return out
-
-
-def star_path(cx, cy, r_out, r_in, points=5, turn=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(turn + i * 180 / points)
-        pts.append(f"{cx + r * math.cos(a):.1f},{cy + r * math.sin(a):.1f}")
-    return "M " + " L ".join(pts) + " Z"
 
 
 def group(body, transform):
@@ -433,16 +419,6 @@ def card_kimono():
     return card("#e8f2ff", "#a9c9ef", p)
 
 
-def flower(cx, cy, r, petal, heart_color):
-    out = ""
-    for i in range(5):
-        a = math.radians(-90 + i * 72)
-        out += el("circle", cx=f"{cx + r * 0.9 * math.cos(a):.1f}", cy=f"{cy + r * 0.9 * math.sin(a):.1f}",
-                  r=f"{r * 0.62:.1f}", fill=petal, stroke=heart_color, stroke_width=2)
-    out += el("circle", cx=cx, cy=cy, r=f"{r * 0.38:.1f}", fill=GOLD)
-    return out
-
-
 # ------------------------------------------------------------------ potions
 
 POTION = {
@@ -527,15 +503,82 @@ SPRITES = {
 }
 
 
+def prop_potion(kind):
+    """The potion as a small prop to stand on a table: the flask alone."""
+    out = el("ellipse", cx=90, cy=232, rx=60, ry=8, fill=PLUM, opacity="0.15")
+    return svg((0, 0, 180, 240), out + potion_bottle(90, 230, 0.8, kind))
+
+
+for _kind in POTION:
+    SPRITES[f"prop_potion_{_kind}"] = lambda k=_kind: prop_potion(k)
+SPRITES.update(draw_places.SPRITES)
+SPRITES.update(draw_endings.SPRITES)
+SPRITES.update(draw_heroine.sprites())
+
+
 def write(name, text):
     with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 
 
-def main():
+ROOMS = ["BG_Corridor", "BG_Playroom", "BG_Bed", "BG_DiningRoom", "BG_Stair",
+         "BG_Beach", "BG_Garden", "BG_Street", "BG_Night"]
+ENDINGS = [f"CG_Ending_{n}" for n in range(1, 10)]
+PROPS = ["prop_teacup", "prop_potion_pink", "prop_potion_yellow", "prop_potion_trans", "prop_letter", "prop_cake"]
+
+ART_HEADER = """# The game's pictures as displayables, by sprite name: the rooms (tag bg), the ending
+# pictures (tag cg), the props (tag prop) and Ellin (tag ellin) in two poses with eight
+# expressions, each also in her seven costumes. Written by content/sprites/make_game_sprites.py:
+# change the drawings or this list there, not here. Layer positions: content/sprites/README.md.
+
+label init_art:
+"""
+
+
+def art_script():
+    """The label that defines every picture of the game; the story's init calls it."""
+    lines = [ART_HEADER]
+    for names, tag in ((ROOMS, "bg"), (ENDINGS, "cg"), (PROPS, "prop")):
+        for name in names:
+            lines.append(f'    defineDisplayable("{name}", "{name}", "{tag}")\n')
+    for pose in draw_heroine.POSES:
+        for costume in [""] + draw_heroine.COSTUMES:
+            for e in draw_heroine.EXPRESSIONS:
+                parts = draw_heroine.layers(pose, e, costume)
+                name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                args = ", ".join(f'"{sprite}", {x}, {y}' for sprite, x, y in parts)
+                lines.append(f'    composite{len(parts)}(800, 1400, {args}, "{name}", "ellin")\n')
+    return "".join(lines)
+
+
+def composite_preview(layer_list, width=800, height=1400):
+    """One SVG that stacks the given layers the way a composite displayable does (for looking only)."""
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">\n']
+    for name, x, y in layer_list:
+        with open(os.path.join(HERE, name + ".svg"), encoding="utf-8") as f:
+            text = f.read()
+        out.append(text.replace("<svg ", f'<svg x="{x}" y="{y}" ', 1))
+    out.append("</svg>\n")
+    return "".join(out)
+
+
+def main(argv):
     for name, draw in SPRITES.items():
         write(name, draw())
+    script = art_script()
+    for edition in ("RPY", "RPY_JPN"):
+        with open(os.path.join(HERE, "..", edition, "art.rpy"), "w", encoding="utf-8", newline="\n") as f:
+            f.write(script)
+    if len(argv) > 2 and argv[1] == "--preview":
+        target = argv[2]
+        os.makedirs(target, exist_ok=True)
+        for pose in draw_heroine.POSES:
+            for costume in [""] + draw_heroine.COSTUMES:
+                for e in draw_heroine.EXPRESSIONS:
+                    name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                    with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
+                        f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv)
