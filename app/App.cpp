@@ -15,6 +15,7 @@
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "game/AutoPlayer.h"
+#include "game/AutoPlayerTouchActions.h"
 #include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
@@ -346,7 +347,7 @@ void ApplyDevelopmentLove(int lovePoint) {
 void StartAutoplay(Engine& engine) {
   SceneObject* player = engine.CreateObject("AutoPlayer");
   engine.KeepAcrossScenes(player);
-  player->AddComponent<AutoPlayer>();
+  AddTouchActions(*player->AddComponent<AutoPlayer>());
 }
 
 // What the command line asks the started scene to do on its first frames.

@@ -8,6 +8,7 @@
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
 #include "game/MirelMoveNext.h"
+#include "game/RegisterTouchComponents.h"
 #include "game/UI_LovePointDisplayer.h"
 #include "platform/SceneData.h"
 
@@ -57,4 +58,5 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
       .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)
       .Field("bodyPoseBHolder", &BodyTouchPannel::bodyPoseBHolder)
       .Field("touchGroup", &BodyTouchPannel::touchGroup);
+  RegisterTouchComponents(registry);
 }
