@@ -1,9 +1,8 @@
 # Written by content/story/make_story.py; edit the tables or scenes there, then run it.
-# Names the texts share, and "init": every displayable (init_art), then the first room.
+# Names the texts share, and "init": every displayable (init_art). It shows nothing and waits
+# for nothing, so the scheduler's first label follows at once.
 define house = "담쟁이 집"
 define bakery = "엘린 베이커리"
 
 label init:
     call init_art
-    scene "BG_Corridor"
-    music "mati"
