@@ -20,14 +20,12 @@ label action_0_1_1:
     show "B_shy"
     "머리 위에 손을 톡 얹었다."
     엘린 "이렇게 쓰다듬어 주는 거, 오랜만이야."
-    show "B_shy"
     엘린 "……고마워."
 
 label action_0_1_2:
     show "A_smile"
     "헝클어진 앞머리를 정리해 주었다."
     엘린 "후후, 나 강아지 아니거든?"
-    show "A_smile"
     엘린 "오늘도 힘내자."
 
 label action_0_1_3:
@@ -55,7 +53,6 @@ label action_0_2_2:
     show "A_default"
     "장난스럽게 얼굴에 손을 가까이 댔다."
     엘린 "입가에 뭐 묻었으면 말로 해 줘. 내가 닦을게."
-    show "A_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_0_2_3:
@@ -90,7 +87,6 @@ label action_0_3_3:
     show "B_pout"
     "어깨를 두드리려던 손이 빗나갔다."
     엘린 "실수라도 그건 안 돼."
-    show "B_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_0_4_0:
@@ -196,14 +192,12 @@ label action_1_1_1:
     show "A_shy"
     "헝클어진 앞머리를 정리해 주었다."
     엘린 "이렇게 쓰다듬어 주는 거, 오랜만이야."
-    show "A_shy"
     엘린 "조금 쑥스럽네."
 
 label action_1_1_2:
     show "B_smile"
     "머리를 토닥토닥 두드렸다."
     엘린 "후후, 나 강아지 아니거든?"
-    show "B_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_1_1_3:
@@ -238,7 +232,6 @@ label action_1_2_3:
     show "A_pout"
     "입가에 손을 뻗었다."
     엘린 "장난은 거기까지!"
-    show "A_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_1_3_0:
@@ -280,7 +273,6 @@ label action_1_4_1:
     show "A_pout"
     "다리에 손이 닿을 뻔했다."
     엘린 "간지러워! 다리는 건드리지 마."
-    show "A_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_1_4_2:
@@ -400,7 +392,6 @@ label action_2_2_1:
     show "B_default"
     "입가에 묻은 걸 떼어 주려는 척했다."
     엘린 "입 말고 어깨를 톡톡 두드려 줘. 그럼 돌아볼게."
-    show "B_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_2_2_2:
@@ -414,7 +405,6 @@ label action_2_2_3:
     show "B_pout"
     "엘린의 입술 쪽으로 손가락을 가져갔다."
     엘린 "얼굴은 내 영역이야. 침범 금지!"
-    show "B_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_2_3_0:
@@ -435,7 +425,6 @@ label action_2_3_2:
     show "A_pout"
     "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
     엘린 "거기는 안 돼. 다음엔 진짜 화낼 거야."
-    show "A_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_2_3_3:
@@ -463,7 +452,6 @@ label action_2_4_2:
     show "A_default"
     "엘린의 다리 쪽으로 손을 뻗었다."
     엘린 "혹시 내 양말 구멍 난 거 보고 그래? 아니지?"
-    show "A_default"
     엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
 
 label action_2_4_3:
@@ -477,28 +465,24 @@ label action_2_6_0:
     show "A_smile"
     "엘린의 손끝을 톡 건드렸다."
     엘린 "헤헤, 손 잡으니까 든든해."
-    show "A_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_2_6_1:
     show "B_laugh"
     "하이파이브를 하듯 손을 들었다."
     엘린 "하이파이브! 오늘도 우리 팀 승리!"
-    show "B_laugh"
     엘린 "헤헤, 기분 좋다."
 
 label action_2_6_2:
     show "A_shy"
     "엘린의 손을 살며시 잡았다."
     엘린 "손이 차가워서 미안. 금방 따뜻해질 거야."
-    show "A_shy"
     엘린 "……고마워."
 
 label action_2_6_3:
     show "B_smile"
     "내민 손에 엘린이 손을 포갰다."
     엘린 "이렇게 잡고 있으니까 친구 같다."
-    show "B_smile"
     엘린 "오늘도 힘내자."
 
 label action_2_7_0:
@@ -526,7 +510,6 @@ label action_2_7_3:
     show "B_default"
     "뒤에서 장난스럽게 엘린을 툭 치려 했다."
     엘린 "장난은 좋은데, 거기는 말고."
-    show "B_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_3_0_0:
@@ -625,21 +608,18 @@ label action_3_4_0:
     show "B_pout"
     "발치에 쭈그려 앉아 손을 내밀었다."
     엘린 "다리 금지! 발로 찬다?"
-    show "B_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_3_4_1:
     show "A_laugh"
     "엘린의 다리 쪽으로 손을 뻗었다."
     엘린 "아하하, 간지러워서 못 참겠어. 그만!"
-    show "A_laugh"
     엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
 
 label action_3_4_2:
     show "B_default"
     "무릎을 톡 건드렸다."
     엘린 "혹시 내 양말 구멍 난 거 보고 그래? 아니지?"
-    show "B_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_3_4_3:
@@ -653,28 +633,24 @@ label action_3_6_0:
     show "B_smile"
     "하이파이브를 하듯 손을 들었다."
     엘린 "헤헤, 손 잡으니까 든든해."
-    show "B_smile"
     엘린 "이런 거, 좋다."
 
 label action_3_6_1:
     show "A_laugh"
     "엘린의 손을 살며시 잡았다."
     엘린 "하이파이브! 오늘도 우리 팀 승리!"
-    show "A_laugh"
     엘린 "자, 이제 차 마시러 가자."
 
 label action_3_6_2:
     show "B_shy"
     "내민 손에 엘린이 손을 포갰다."
     엘린 "손이 차가워서 미안. 금방 따뜻해질 거야."
-    show "B_shy"
     엘린 "조금 쑥스럽네."
 
 label action_3_6_3:
     show "A_smile"
     "엘린의 손끝을 톡 건드렸다."
     엘린 "이렇게 잡고 있으니까 친구 같다."
-    show "A_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_3_7_0:
@@ -717,7 +693,6 @@ label action_4_1_0:
     show "A_smile"
     "엘린의 머리를 살며시 쓰다듬었다."
     엘린 "따뜻하다. 네 손."
-    show "A_smile"
     엘린 "오늘도 힘내자."
 
 label action_4_1_1:
@@ -731,7 +706,6 @@ label action_4_1_2:
     show "A_laugh"
     "헝클어진 앞머리를 정리해 주었다."
     엘린 "나도 나중에 쓰다듬어 줄게. 각오해!"
-    show "A_laugh"
     엘린 "자, 이제 차 마시러 가자."
 
 label action_4_1_3:
@@ -801,7 +775,6 @@ label action_4_4_0:
     show "A_pout"
     "엘린의 다리 쪽으로 손을 뻗었다."
     엘린 "거긴 안 돼. 장난이라도 싫어."
-    show "A_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_4_4_1:
@@ -822,7 +795,6 @@ label action_4_4_3:
     show "B_pout"
     "발치에 쭈그려 앉아 손을 내밀었다."
     엘린 "선 넘지 마!"
-    show "B_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_4_6_0:
@@ -836,7 +808,6 @@ label action_4_6_1:
     show "B_shy"
     "내민 손에 엘린이 손을 포갰다."
     엘린 "이대로 조금만 있자."
-    show "B_shy"
     엘린 "……고마워."
 
 label action_4_6_2:
@@ -850,14 +821,12 @@ label action_4_6_3:
     show "B_smile"
     "하이파이브를 하듯 손을 들었다."
     엘린 "네 손 잡으면 마음이 놓여."
-    show "B_smile"
     엘린 "이런 거, 좋다."
 
 label action_4_7_0:
     show "A_pout"
     "엘린의 허리 쪽으로 손이 갔다."
     엘린 "친해도 거긴 안 돼."
-    show "A_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_4_7_1:
@@ -895,7 +864,6 @@ label action_5_1_0:
     show "B_smile"
     "머리 위에 손을 톡 얹었다."
     엘린 "따뜻하다. 네 손."
-    show "B_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_5_1_1:
@@ -916,7 +884,6 @@ label action_5_1_3:
     show "A_smile"
     "엘린의 머리를 살며시 쓰다듬었다."
     엘린 "오늘 하루 피곤했는데, 싹 풀렸어."
-    show "A_smile"
     엘린 "오늘도 힘내자."
 
 label action_5_2_0:
@@ -937,7 +904,6 @@ label action_5_2_2:
     show "B_laugh"
     "입가에 묻은 걸 떼어 주려는 척했다."
     엘린 "그 손, 차라리 악수하는 데 쓰자!"
-    show "B_laugh"
     엘린 "아하하, 그렇게 미안한 표정 안 지어도 돼."
 
 label action_5_2_3:
@@ -951,7 +917,6 @@ label action_5_3_0:
     show "B_pout"
     "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
     엘린 "친한 사이에도 예의는 있어."
-    show "B_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_5_3_1:
@@ -1000,7 +965,6 @@ label action_5_4_3:
     show "A_pout"
     "엘린의 다리 쪽으로 손을 뻗었다."
     엘린 "선 넘지 마!"
-    show "A_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_5_6_0:
@@ -1014,7 +978,6 @@ label action_5_6_1:
     show "A_shy"
     "엘린의 손끝을 톡 건드렸다."
     엘린 "이대로 조금만 있자."
-    show "A_shy"
     엘린 "조금 쑥스럽네."
 
 label action_5_6_2:
@@ -1035,14 +998,12 @@ label action_5_7_0:
     show "B_pout"
     "뒤에서 장난스럽게 엘린을 툭 치려 했다."
     엘린 "친해도 거긴 안 돼."
-    show "B_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_5_7_1:
     show "A_default"
     "옆구리를 간지럽히려는 듯 손을 뻗었다."
     엘린 "다음엔 어깨를 두드려 줘. 그게 우리 신호야."
-    show "A_default"
     엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
 
 label action_5_7_2:
@@ -1056,7 +1017,6 @@ label action_5_7_3:
     show "A_pout"
     "엘린의 허리 쪽으로 손이 갔다."
     엘린 "나쁜 손, 저리 가!"
-    show "A_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_6_0_0:
@@ -1092,7 +1052,6 @@ label action_6_1_3:
     show "B_smile"
     "머리 위에 손을 톡 얹었다."
     엘린 "고마워. 힘이 난다."
-    show "B_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_6_2_0:
@@ -1106,14 +1065,12 @@ label action_6_2_1:
     show "B_pout"
     "입가에 묻은 걸 떼어 주려는 척했다."
     엘린 "분위기 타지 마. 입은 금지야."
-    show "B_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_6_2_2:
     show "A_default"
     "입가에 손을 뻗었다."
     엘린 "소중한 건 천천히 하고 싶어."
-    show "A_default"
     엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
 
 label action_6_2_3:
@@ -1127,14 +1084,12 @@ label action_6_3_0:
     show "A_pout"
     "손을 뻗었다가 엘린이 한 걸음 물러섰다."
     엘린 "안 돼. 너라도 그건 안 돼."
-    show "A_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_6_3_1:
     show "B_default"
     "어깨를 두드리려던 손이 빗나갔다."
     엘린 "날 소중히 여겨 준다면, 그런 건 참아 줘."
-    show "B_default"
     엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
 
 label action_6_3_2:
@@ -1148,7 +1103,6 @@ label action_6_3_3:
     show "B_pout"
     "옷에 붙은 실밥을 떼려다 손이 너무 가까이 갔다."
     엘린 "그건 금지! 대신 머리 쓰다듬는 건 허락할게."
-    show "B_pout"
     엘린 "이번 한 번만 봐줄게."
 
 label action_6_4_0:
@@ -1183,28 +1137,24 @@ label action_6_6_0:
     show "A_shy"
     "엘린의 손끝을 톡 건드렸다."
     엘린 "……놓지 마."
-    show "A_shy"
     엘린 "……고마워."
 
 label action_6_6_1:
     show "B_smile"
     "하이파이브를 하듯 손을 들었다."
     엘린 "손 잡고 동네 한 바퀴 돌까?"
-    show "B_smile"
     엘린 "오늘도 힘내자."
 
 label action_6_6_2:
     show "A_smile"
     "엘린의 손을 살며시 잡았다."
     엘린 "네 손은 딱 좋은 온도야."
-    show "A_smile"
     엘린 "이런 거, 좋다."
 
 label action_6_6_3:
     show "B_laugh"
     "내민 손에 엘린이 손을 포갰다."
     엘린 "손잡기 챔피언은 나야!"
-    show "B_laugh"
     엘린 "자, 이제 차 마시러 가자."
 
 label action_6_7_0:
@@ -1218,7 +1168,6 @@ label action_6_7_1:
     show "B_default"
     "허리춤에 손을 얹으려 했다."
     엘린 "허리 대신 손 잡아 줘."
-    show "B_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_6_7_2:
@@ -1232,7 +1181,6 @@ label action_6_7_3:
     show "B_pout"
     "뒤에서 장난스럽게 엘린을 툭 치려 했다."
     엘린 "안 된다고 했지?"
-    show "B_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_7_0_0:
@@ -1268,7 +1216,6 @@ label action_7_1_3:
     show "A_smile"
     "헝클어진 앞머리를 정리해 주었다."
     엘린 "고마워. 힘이 난다."
-    show "A_smile"
     엘린 "이런 거, 좋다."
 
 label action_7_2_0:
@@ -1289,7 +1236,6 @@ label action_7_2_2:
     show "B_default"
     "엘린의 입술 쪽으로 손가락을 가져갔다."
     엘린 "소중한 건 천천히 하고 싶어."
-    show "B_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_7_2_3:
@@ -1310,7 +1256,6 @@ label action_7_3_1:
     show "A_default"
     "무심코 손을 뻗었는데, 하필 닿으면 안 되는 쪽이었다."
     엘린 "날 소중히 여겨 준다면, 그런 건 참아 줘."
-    show "A_default"
     엘린 "서로 편한 선을 지키면 더 친해질 수 있어."
 
 label action_7_3_2:
@@ -1324,7 +1269,6 @@ label action_7_3_3:
     show "A_pout"
     "손을 뻗었다가 엘린이 한 걸음 물러섰다."
     엘린 "그건 금지! 대신 머리 쓰다듬는 건 허락할게."
-    show "A_pout"
     엘린 "다음엔 진짜 옐로카드야."
 
 label action_7_4_0:
@@ -1359,14 +1303,12 @@ label action_7_6_0:
     show "B_shy"
     "하이파이브를 하듯 손을 들었다."
     엘린 "……놓지 마."
-    show "B_shy"
     엘린 "조금 쑥스럽네."
 
 label action_7_6_1:
     show "A_smile"
     "엘린의 손을 살며시 잡았다."
     엘린 "손 잡고 동네 한 바퀴 돌까?"
-    show "A_smile"
     엘린 "다음엔 내가 해 줄 차례야."
 
 label action_7_6_2:
@@ -1465,7 +1407,6 @@ label action_8_2_2:
     show "A_smile"
     "장난스럽게 얼굴에 손을 가까이 댔다."
     엘린 "그 대신 오늘은 손을 꼭 잡아 줄게."
-    show "A_smile"
     엘린 "머리 쓰다듬는 거나 손 잡는 건 괜찮아."
 
 label action_8_2_3:
@@ -1542,7 +1483,6 @@ label action_8_6_1:
     show "B_smile"
     "내민 손에 엘린이 손을 포갰다."
     엘린 "앞으로도 이렇게 손 잡고 걷자."
-    show "B_smile"
     엘린 "이런 거, 좋다."
 
 label action_8_6_2:
@@ -1599,14 +1539,12 @@ label action_9_1_0:
     show "B_shy"
     "머리 위에 손을 톡 얹었다."
     엘린 "너한테는 언제든 쓰다듬받고 싶어."
-    show "B_shy"
     엘린 "……고마워."
 
 label action_9_1_1:
     show "A_smile"
     "헝클어진 앞머리를 정리해 주었다."
     엘린 "이렇게 있으면 세상이 조용해지는 것 같아."
-    show "A_smile"
     엘린 "오늘도 힘내자."
 
 label action_9_1_2:
@@ -1641,7 +1579,6 @@ label action_9_2_2:
     show "B_smile"
     "입가에 묻은 걸 떼어 주려는 척했다."
     엘린 "그 대신 오늘은 손을 꼭 잡아 줄게."
-    show "B_smile"
     엘린 "대신 간식 나눠 먹자. 그걸로 화해!"
 
 label action_9_2_3:
@@ -1697,7 +1634,6 @@ label action_9_4_2:
     show "B_default"
     "발치에 쭈그려 앉아 손을 내밀었다."
     엘린 "그 손은 내 손 잡는 데 써 줘."
-    show "B_default"
     엘린 "알았으면 됐어. 자, 다시 사이좋게 지내자."
 
 label action_9_4_3:

@@ -163,7 +163,7 @@ def write_dialogues(writer):
             pose = "A" if (n + group) % 3 else "B"
             writer.raw(0, f"label dialogue_{group}_{n}:")
             writer.raw(4, f'scene "{room}"')
-            topic = P.TOPICS[(n * 5 + group * 3) % len(P.TOPICS)]
+            topic = pick_topic(group, n)
             look = [None]
             writer.show(4, f'{pose}_{topic["look"]}', look)
             writer.say(4, pick(P.OPENINGS[room], seed), "n")
@@ -177,6 +177,15 @@ def write_dialogues(writer):
             writer.show(4, f"{pose}_{closing[0]}", look)
             writer.say(4, closing[1:], "e")
             writer.blank()
+
+
+def pick_topic(group, n):
+    """The topic of dialogue n of a group: every talk of a group has its own; from group 4 on
+    the topics of two close people are mixed in."""
+    if group < 4:
+        return P.TOPICS[(n * 5 + group * 3) % len(P.TOPICS)]
+    topics = P.TOPICS + P.CLOSE_TOPICS
+    return topics[(n * 7 + group * 3) % len(topics)]
 
 
 def write_topic(writer, topic, pose, mood, look):
@@ -273,10 +282,11 @@ def write_actions(writer):
                 look, ko, ja = P.TOUCH_REPLIES[region][mood][line]
                 follow = pick(P.FOLLOW_WELCOME if welcome else P.FOLLOW_BOUNDARY, group * 4 + line + region)
                 writer.raw(0, f"label action_{group}_{region}_{line}:")
-                writer.raw(4, f'show "{pose}_{look}"')
+                state = [None]
+                writer.show(4, f"{pose}_{look}", state)
                 writer.say(4, narration, "n")
                 writer.say(4, (ko, ja), "e")
-                writer.raw(4, f'show "{pose}_{follow[0]}"')
+                writer.show(4, f"{pose}_{follow[0]}", state)
                 writer.say(4, follow[1:], "e")
                 writer.blank()
 
