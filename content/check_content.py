@@ -18,7 +18,8 @@ game's story (RPY, RPY_JPN). For both:
 - Sprite and clip names are word characters only; clips are 16-bit mono PCM at 22050 or
   44100 Hz and all of them together stay under 3 MB; the localization table has unique keys
   and both texts for each.
-- The game's rules (check_game_rules): every label the game can form exists; every heroine
+- The game's rules (check_game_rules): no Hangul in the Japanese edition and no kana in the
+  Korean one; every label the game can form exists; every heroine
   displayable (tag containing "ellin") has its seven costume variants; every voice clip is in
   audio/voice/KOR and audio/voice/JPN, every music and sound clip in audio/game; every label
   ends on every choice path (no endless loop, no jump or call to a missing label, no hide of a
@@ -483,11 +484,27 @@ def descendants(node):
         yield from descendants(child)
 
 
+# Letters that belong to the other edition's language: Hangul in the Japanese edition, kana in
+# the Korean one.
+FOREIGN_LETTERS = {"RPY": re.compile(r"[\u3040-\u30ff]"),
+                   "RPY_JPN": re.compile(r"[\u1100-\u11ff\u3130-\u318f\uac00-\ud7a3]")}
+
+
+def check_languages(edition, files, problems):
+    letters = FOREIGN_LETTERS.get(edition)
+    for name, lines in files.items() if letters else ():
+        for number, _, text in lines:
+            found = letters.search(text)
+            if found:
+                problems.add(f"{edition}/{name}:{number}", f"'{found.group(0)}' belongs to the other edition's language")
+
+
 def check_game_rules(editions, definitions, problems, required=None, stories=SIDE_STORIES):
     """The rules the game's code relies on, for each edition of the game's story; `required`
     (the labels that must exist) and `stories` (the side stories) default to the game's."""
     required = game_labels() if required is None else required
     for edition, files in editions.items():
+        check_languages(edition, files, problems)
         trees = label_trees(edition, files)
         missing = [label for label in required if label not in trees]
         if missing:

@@ -120,6 +120,8 @@ class GameRules(unittest.TestCase):
                 self.assertTrue(any(expected in p for p in found), f"{expected!r} not in {found}")
 
     def test_editions_that_differ_in_logic_are_reported(self):
+        found = self.problems(japanese=STORY.replace('SPEAKER "TEXT"\n    if', 'SPEAKER "안녕"\n    if', 1))
+        self.assertTrue(any("RPY_JPN/story.rpy" in p and "the other edition's language" in p for p in found), found)
         for what, old, new in [("a different saved value", '("intro", 1)', '("intro", 2)'),
                                ("a missing menu choice", '        "TEXT":\n            show "cup"\n    hide', '    hide'),
                                ("another condition", "if loveHigh:", "if loveMid:")]:
