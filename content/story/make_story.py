@@ -2,6 +2,8 @@
 """Writes both editions of the game's story: content/RPY (Korean) and content/RPY_JPN (Japanese).
 
   make_story.py            writes every generated .rpy file of both editions and voices.tsv
+  make_story.py --check    writes nothing; exit 1 naming each file that differs from what it
+                           would write (the editions were edited by hand or not regenerated)
 
 Two kinds of source feed it, both bilingual so that the two editions always share their labels
 and their logic line for line:
@@ -291,14 +293,16 @@ def write_actions(writer):
                 writer.blank()
 
 
+OUTPUT = {}  # path: text of every file this run makes
+
+
 def write_file(name, writer):
     for (folder, _, _), lines in zip(EDITIONS, writer.lines):
-        os.makedirs(os.path.join(CONTENT, folder), exist_ok=True)
-        with open(os.path.join(CONTENT, folder, name), "w", encoding="utf-8") as f:
-            f.write(HEADER + "\n".join(lines).rstrip("\n") + "\n")
+        OUTPUT[os.path.join(CONTENT, folder, name)] = HEADER + "\n".join(lines).rstrip("\n") + "\n"
 
 
 def main():
+    check = sys.argv[1:] == ["--check"]
     voices = []
     scenes = sorted(n for n in os.listdir(os.path.join(HERE, "scenes")) if n.endswith(".scene"))
     for name in scenes:
@@ -317,11 +321,25 @@ def main():
         if clip in seen and seen[clip] != (ko, ja):
             raise SystemExit(f"voice clip {clip} names two different lines")
         seen[clip] = (ko, ja)
-    with open(os.path.join(HERE, "voices.tsv"), "w", encoding="utf-8") as f:
-        for clip, (ko, ja) in sorted(seen.items()):
-            f.write(f"{clip}\t{spoken(ko, 0)}\t{spoken(ja, 1)}\n")
+    OUTPUT[os.path.join(HERE, "voices.tsv")] = "".join(
+        f"{clip}\t{spoken(ko, 0)}\t{spoken(ja, 1)}\n" for clip, (ko, ja) in sorted(seen.items()))
+    stale = []
+    for path, text in sorted(OUTPUT.items()):
+        current = open(path, encoding="utf-8").read() if os.path.isfile(path) else None
+        if check:
+            if current != text:
+                stale.append(os.path.relpath(path, CONTENT))
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+    if check:
+        for path in stale:
+            print(f"make_story: {path} is not what make_story.py writes; run it (and make_voices.py)")
+        return 1 if stale else 0
     print(f"make_story: {len(scenes)} scene files, {len(seen)} voice clips")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
