@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the content for the mistakes a story author or artist can make unseen.
 
-  check_content.py CONTENT_DIR [--compiler VELLUM_COMPILE [--built BUILT_CONTENT_DIR]]
+  check_content.py CONTENT_DIR [--compiler VELLUM_COMPILE [--built BUILT_CONTENT_DIR] [--every-label]]
 
 Two pairs of editions are checked: the engine scene's sample story (DEMO_KOR, DEMO_JPN) and the
 game's story (RPY, RPY_JPN). For both:
@@ -14,7 +14,8 @@ game's story (RPY, RPY_JPN). For both:
   game's own.
 - Every displayable the story shows is defined in "init", every sprite it names is a file in
   sprites/, and every composite places each layer at the corner of the layer's viewBox; every
-  clip a command line names is a file in audio/, "dummyVoice" included.
+  clip a command line names has its file (the sample story's in audio/, the game's below), and
+  "dummyVoice" is in audio/.
 - Sprite and clip names are word characters only; clips are 16-bit mono PCM at 22050 or
   44100 Hz and all of them together stay under 3 MB; the localization table has unique keys
   and both texts for each.
