@@ -16,6 +16,7 @@
 #include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "game/AutoPlayer.h"
+#include "game/AutoPlayerTouchActions.h"
 #include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
@@ -410,7 +411,7 @@ void ApplyDevelopmentLove(int lovePoint) {
 void StartAutoplay(Engine& engine) {
   SceneObject* player = engine.CreateObject("AutoPlayer");
   engine.KeepAcrossScenes(player);
-  player->AddComponent<AutoPlayer>();
+  AddTouchActions(*player->AddComponent<AutoPlayer>());
 }
 
 // --write-vocabulary: on the first frame, once the scene's objects have started and bound

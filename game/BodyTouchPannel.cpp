@@ -1,5 +1,13 @@
 #include "game/BodyTouchPannel.h"
 
+#include "engine/VNController.h"
+#include "engine/VNParser.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelGirlDataContainer.h"
+#include "game/MirelMoveNext.h"
+#include "platform/Engine.h"
+#include "script/Format.h"
+
 namespace {
 Mirel::ObjectRef<BodyTouchPannel>& Known() {
   static Mirel::ObjectRef<BodyTouchPannel> instance;
@@ -33,6 +41,38 @@ void BodyTouchPannel::ApplyTouch() {
 }
 
 void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
+  poseA_ = turnAPose;
   if (Mirel::SceneObject* a = bodyPoseAHolder.Get()) a->SetActive(turnAPose);
   if (Mirel::SceneObject* b = bodyPoseBHolder.Get()) b->SetActive(!turnAPose);
+}
+
+void BodyTouchPannel::TouchRegion(int region) {
+  const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
+  PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+}
+
+void BodyTouchPannel::SetStartButton(bool shown) {
+  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->ToggleStartDialogueButton(shown);
+}
+
+void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  if (!parser || parser->isPlaying() || returnHook_.IsSubscribed() || (data && data->isONDLC())) return;
+  const std::string label = Vellum::Format(reactionLabelFormat, groupId, touchPartId, labelId);
+  DisableTouch();
+  SetStartButton(false);
+  Mirel::ObjectRef<BodyTouchPannel> self(this);
+  if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "BodyTouchPannel")) {
+    SetStartButton(true);
+    EnableTouch();
+  }
+}
+
+void BodyTouchPannel::OnReturn() {
+  returnHook_.Unsubscribe();
+  LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
+  SetStartButton(true);
+  EnableTouch();
+  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();
 }

@@ -1,7 +1,11 @@
 #pragma once
 // The touch regions over the heroine's body: one group that takes pointer input or not, and
-// two sets of regions, one per pose.
+// two sets of regions, one per pose. A touch plays a reaction of the region and the affection
+// group, which gains the affection a little on its return.
 
+#include <string>
+
+#include "game/ReturnHook.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
@@ -11,6 +15,10 @@ class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
  public:
+  static constexpr const char* reactionLabelFormat = "action_{0}_{1}_{2}";
+  // Region numbers in reaction labels (0 is the idle line, 5 is unused).
+  static constexpr int headRegion = 1, lipRegion = 2, boobRegion = 3, legsRegion = 4, handRegion = 6, hipRegion = 7;
+
   // Scene data.
   Mirel::ObjectRef<Mirel::SceneObject> bodyPoseAHolder;
   Mirel::ObjectRef<Mirel::SceneObject> bodyPoseBHolder;
@@ -26,12 +34,34 @@ class BodyTouchPannel : public Mirel::Component {
   bool IsTouchEnabled() const { return touchEnabled_; }
   /// The pose-A regions are active exactly when `turnAPose`, the pose-B ones otherwise.
   void ToggleBodyPose(bool turnAPose);
+  /// True when the pose-A regions are the active ones.
+  bool IsPoseA() const { return poseA_; }
+
+  // Region handlers, bound to the regions' buttons: a random line of the region's reactions
+  // for the current affection group.
+  void OnHeadTouch() { TouchRegion(headRegion); }
+  void OnLipTouch() { TouchRegion(lipRegion); }
+  void OnBoobTouch() { TouchRegion(boobRegion); }
+  void OnLegsTouch() { TouchRegion(legsRegion); }
+  void OnHandTouch() { TouchRegion(handRegion); }
+  void OnHipTouch() { TouchRegion(hipRegion); }
+
+  /// Starts the reaction "action_<group>_<region>_<line>"; nothing while a label plays or a
+  /// side story is in progress. A label missing from the script is logged and leaves the
+  /// regions and the start button as they were.
+  void PlayLabel(int groupId, int touchPartId, int labelId);
+  /// Return handler of a reaction: a gain of 0 or 1, back to idle, then a due event.
+  void OnReturn();
 
  protected:
   /// Becomes the instance, switches touch on and shows the pose-A regions.
   void OnCreate() override;
 
  private:
+  void TouchRegion(int region);
   void ApplyTouch();
+  void SetStartButton(bool shown);
   bool touchEnabled_ = false;
+  bool poseA_ = true;
+  ReturnHook returnHook_;
 };

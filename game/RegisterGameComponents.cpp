@@ -9,6 +9,7 @@
 #include "game/MirelGirlParser.h"
 #include "game/MirelMoveNext.h"
 #include "game/RegisterGamePanels.h"
+#include "game/RegisterTouchComponents.h"
 #include "game/UI_LovePointDisplayer.h"
 #include "platform/SceneData.h"
 
@@ -61,4 +62,5 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
 
   // The panels that act on the game: the settings screen and the developer panel.
   MirelGame::RegisterGamePanels(registry);
+  RegisterTouchComponents(registry);
 }

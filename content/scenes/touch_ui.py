@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Writes the touch and wardrobe parts of the game scene (game.json): the touch regions over
+the heroine in her two poses, the idle-line invoker and the swipe recogniser, the wardrobe with
+its eight cards, its open and close buttons, and the potion window. It also makes the scene's
+background, character and dialogue layers the game's own. The rest of game.json is left as it
+is. Run it after changing the layout here: python3 content/scenes/touch_ui.py"""
+
+import json
+import os
+import sys
+
+from screens_ui import INK, PANEL, ROSE, WHITE, DIM, image, node, rect, sprite, stretch, text, write
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+GAME = os.path.join(HERE, "game.json")
+
+TOUCH = "Canvas/Touch"
+WARDROBE = "Canvas/Wardrobe"
+
+# Regions over the heroine, centred on the stage, in reference pixels: (handler, x, y, w, h).
+# Pose B stands a little to the right with her hand on her hip.
+REGIONS = {
+    "PoseA": [("OnHeadTouch", 0, 470, 280, 240), ("OnLipTouch", 0, 355, 110, 60), ("OnBoobTouch", 0, 170, 280, 170),
+              ("OnHandTouch", -250, -40, 150, 160), ("OnHipTouch", 0, -130, 320, 170),
+              ("OnLegsTouch", 0, -480, 280, 440)],
+    "PoseB": [("OnHeadTouch", 40, 470, 280, 240), ("OnLipTouch", 40, 355, 110, 60), ("OnBoobTouch", 30, 170, 280, 170),
+              ("OnHandTouch", 230, -60, 150, 180), ("OnHipTouch", 20, -130, 320, 170),
+              ("OnLegsTouch", 20, -480, 280, 440)],
+}
+
+# Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
+CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
+         ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
+         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", None, True),
+         ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
+
+POTIONS = [("Pink", "potion_pink", "LoadPortionPinkStory"), ("Yellow", "potion_yellow", "LoadPortionYellowStory"),
+           ("Trans", "potion_trans", "LoadPortionTransStory")]
+
+
+def clear():
+    return [0, 0, 0, 0]
+
+
+def click(path, handlers, color=WHITE, sprite_name=None):
+    """An image at `path` with a button calling [(target, method)]."""
+    return [image(color, sprite_name), {"type": "Button", "targetGraphic": path,
+                                       "onClick": [{"target": t, "method": m} for t, m in handlers]}]
+
+
+def touch_subtree():
+    poses = []
+    for pose, regions in REGIONS.items():
+        holder = TOUCH + "/" + pose
+        kids = [node(method[2:], rect(pos=(x, y), size=(w, h)), click(holder + "/" + method[2:], [(TOUCH, method)], clear()))
+                for method, x, y, w, h in regions]
+        poses.append(node(pose, stretch(), None, kids))
+    return node("Touch", stretch(), [
+        {"type": "CanvasGroup", "alpha": 1},
+        {"type": "BodyTouchPannel", "bodyPoseAHolder": TOUCH + "/PoseA", "bodyPoseBHolder": TOUCH + "/PoseB",
+         "touchGroup": TOUCH},
+        {"type": "WaitingDailogueInvoke"},
+    ], poses)
+
+
+def localized(key, size, color):
+    return [text("", size, color), {"type": "LocalizedText", "key": key}]
+
+
+def card(index, target, sprite_name, caption, has_story):
+    path = WARDROBE + "/Screen/Cards/" + target
+    x = -240 if index % 2 == 0 else 240
+    y = 540 - (index // 2) * 400
+    kids = [node("Indicator", rect((1, 1), None, (-30, -30), (84, 84)), [image(WHITE, "ui_indicator", raycast=False)])]
+    if caption:
+        kids.append(node("Caption", rect((0.5, 0), None, (0, 40), (400, 60)), localized(caption, 34, INK)))
+    fields = {"type": "CostumeButton", "cardTarget": target, "activatedIndicator": path + "/Indicator"}
+    if has_story:
+        story = path + "/Story"
+        kids.append(node("Story", rect((0.5, 0), None, (0, -30), (300, 90)),
+                         click(story, [(story, "OnDLCButtonClicked")], ROSE, "ui_button_small") +
+                         [{"type": "DLCStoryLoadButton"}],
+                         [node("Label", stretch((20, 10)), localized("wardrobe_side_story", 34, WHITE))]))
+        fields["sideStoryButton"] = story
+    return node(target, rect(pos=(x, y), size=(420, 330)),
+                click(path, [(path, "OnCostumeButtonClick")], WHITE, sprite_name) + [fields], kids)
+
+
+def potion_window():
+    path = WARDROBE + "/PotionWindow"
+    buttons = []
+    for i, (name, sprite_name, method) in enumerate(POTIONS):
+        b = path + "/Panel/" + name
+        buttons.append(node(name, rect(pos=(-280 + i * 280, 20), size=(240, 320)),
+                            click(b, [(b, method), (path, "CloseWindow")], WHITE, sprite_name) +
+                            [{"type": "PortionDLCButton"}]))
+    close = path + "/Panel/Close"
+    buttons.append(node("Close", rect((1, 1), None, (-50, -50), (90, 90)),
+                        click(close, [(path, "CloseWindow")], WHITE, "ui_icon_close")))
+    return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path}], [
+        node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, "ui_popup_panel")], buttons)], active=False)
+
+
+def wardrobe_subtree():
+    screen = WARDROBE + "/Screen"
+    close = screen + "/Close"
+    cards = [card(i, *c) for i, c in enumerate(CARDS)]
+    return node("Wardrobe", stretch(), [
+        {"type": "WardrobeScreen", "screen": screen, "openButton": WARDROBE + "/OpenButton"},
+        {"type": "DragRecog", "overlayUIs": [screen, WARDROBE + "/PotionWindow"],
+         "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
+         "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
+    ], [
+        node("OpenButton", rect((1, 1), None, (-90, -260), (130, 130)),
+             click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], ROSE, "ui_icon_wardrobe")),
+        node("Screen", stretch(), [image(DIM)], [
+            node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
+            node("Cards", stretch(), None, cards),
+            node("Close", rect((1, 1), None, (-90, -120), (110, 110)),
+                 click(close, [(WARDROBE, "OnCloseButtonClick")], WHITE, "ui_icon_close")),
+        ], active=False),
+        potion_window(),
+    ])
+
+
+def find(objects, path):
+    names = path.split("/")
+    level = objects
+    found = None
+    for name in names:
+        found = next((o for o in level if o["name"] == name), None)
+        if found is None:
+            return None
+        level = found.get("children", [])
+    return found
+
+
+def replace(objects, path, subtree):
+    parent = find(objects, path.rsplit("/", 1)[0])
+    siblings = parent.setdefault("children", [])
+    for i, o in enumerate(siblings):
+        if o["name"] == subtree["name"]:
+            siblings[i] = subtree
+            return
+    siblings.append(subtree)
+
+
+def walk(objects, prefix=""):
+    for o in objects:
+        path = prefix + o["name"]
+        yield path, o
+        yield from walk(o.get("children", []), path + "/")
+
+
+def popup_subtree():
+    """The message popup, for a scene that has none of its own yet."""
+    path = WARDROBE + "/Popup"
+    template = path + "/Root/Panel/ButtonTemplate"
+    return node("Popup", stretch(), [{"type": "UIPopupDisplayer", "messageText": path + "/Root/Panel/Message",
+                                      "popupButtonTemplate": template, "popupButtonsHolder": path + "/Root/Panel/Buttons",
+                                      "popupRoot": path + "/Root", "portionSelectionWindow": WARDROBE + "/PotionWindow"}], [
+        node("Root", stretch(), [image(DIM)], [
+            node("Panel", rect(pos=(0, 0), size=(900, 520)), [image(PANEL, "ui_popup_panel")], [
+                node("Message", rect((0.5, 1), None, (0, -170), (800, 260)), [text("", 42, INK)]),
+                node("Buttons", rect((0.5, 0), None, (0, 100), (800, 120))),
+                node("ButtonTemplate", rect(pos=(0, 0), size=(280, 110)),
+                     click(template, [(template, "OnPopupButtonClicked")], ROSE, "ui_button") +
+                     [{"type": "UIPopupButton", "buttonText": template + "/Label"}],
+                     [node("Label", stretch((20, 10)), [text("", 40, WHITE)])], active=False),
+            ])], active=False)])
+
+
+def connect_popup(objects):
+    """The scene's popup opens the potion window and, while shown, stops swipes."""
+    popups = [(p, o) for p, o in walk(objects) for c in o.get("components", []) if c["type"] == "UIPopupDisplayer"
+              and not p.startswith(WARDROBE + "/")]
+    wardrobe = find(objects, WARDROBE)
+    if not popups:
+        wardrobe.setdefault("children", []).append(popup_subtree())
+        popups = [(WARDROBE + "/Popup", wardrobe["children"][-1])]
+    popup = next(c for c in popups[0][1]["components"] if c["type"] == "UIPopupDisplayer")
+    popup["portionSelectionWindow"] = WARDROBE + "/PotionWindow"
+    recog = next(c for c in wardrobe["components"] if c["type"] == "DragRecog")
+    if popup.get("popupRoot"):
+        recog["overlayUIs"].append(popup["popupRoot"])
+
+
+def game_layers(objects):
+    """The game's own background, character and dialogue layers in place of the engine's."""
+    for o in [find(objects, "Canvas/Stage/Background"), find(objects, "Canvas/Stage/Characters"),
+              find(objects, "Canvas/Dialogue")]:
+        for c in (o or {}).get("components", []):
+            if c["type"] in ("BackgroundDisplayer", "DisplayableDisplayer", "TextDisplayer"):
+                c["type"] = "Mirel" + c["type"]
+            if c["type"] == "MirelTextDisplayer":
+                c.setdefault("defaultColor", [0.27, 0.17, 0.24, 1])
+                c.setdefault("ellinColor", [0.22, 0.40, 0.86, 1])
+
+
+def main():
+    game = sys.argv[1] if len(sys.argv) > 1 else GAME
+    with open(game, encoding="utf-8") as f:
+        scene = json.load(f)
+    objects = scene["objects"]
+    if find(objects, TOUCH) is None or find(objects, WARDROBE) is None:
+        print("touch_ui.py: game.json has no " + TOUCH + " or " + WARDROBE, file=sys.stderr)
+        return 1
+    replace(objects, TOUCH, touch_subtree())
+    replace(objects, WARDROBE, wardrobe_subtree())
+    connect_popup(objects)
+    game_layers(objects)
+    write(game, scene)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,116 @@
+#include "game/CostumeButton.h"
+
+#include "engine/AudioManager.h"
+#include "engine/VNController.h"
+#include "platform/Log.h"
+#include "screens/ByLanguage.h"
+#include "screens/UIPopupDisplayer.h"
+
+namespace {
+struct CardRow {
+  CostumeCardTarget target;
+  const char* name;
+  bool hasCostume;
+  Skin skin;
+  bool hasStory;
+  DLCStoryLoadButton::StoryType story;
+};
+using Story = DLCStoryLoadButton::StoryType;
+constexpr CardRow cardRows[] = {
+    {CostumeCardTarget::SkinDoggy, "SkinDoggy", true, Skin::Doggy, true, Story::DOGGY},
+    {CostumeCardTarget::SkinDress, "SkinDress", true, Skin::Dress, true, Story::DRESS},
+    {CostumeCardTarget::SkinBikini, "SkinBikini", true, Skin::Bikini, true, Story::BIKINI},
+    {CostumeCardTarget::SkinWitch, "SkinWitch", true, Skin::Witch, true, Story::WITCH},
+    {CostumeCardTarget::SkinSister, "SkinSister", true, Skin::Sister, true, Story::SISTER},
+    {CostumeCardTarget::Portions, "Portions", false, Skin::Mirel, true, Story::PORTION},
+    {CostumeCardTarget::Hanbok, "Hanbok", true, Skin::Hanbok, false, Story::BIKINI},
+    {CostumeCardTarget::Kimono, "Kimono", true, Skin::Kimono, false, Story::BIKINI},
+};
+
+const CardRow* RowOf(CostumeCardTarget target) {
+  for (const CardRow& row : cardRows)
+    if (row.target == target) return &row;
+  return nullptr;
+}
+}  // namespace
+
+CostumeButton::CostumeButton(const CostumeButton& other)
+    : Component(other),
+      cardTarget(other.cardTarget),
+      activatedIndicator(other.activatedIndicator),
+      sideStoryButton(other.sideStoryButton) {}
+
+CostumeButton::~CostumeButton() {
+  if (updateHandler_ != 0) OnUpdateUiButtonTogether.RemoveListener(updateHandler_);
+}
+
+bool CostumeButton::CostumeOf(CostumeCardTarget target, Skin& skin) {
+  const CardRow* row = RowOf(target);
+  if (!row || !row->hasCostume) return false;
+  skin = row->skin;
+  return true;
+}
+
+bool CostumeButton::StoryTypeOf(CostumeCardTarget target, DLCStoryLoadButton::StoryType& type) {
+  const CardRow* row = RowOf(target);
+  if (!row || !row->hasStory) return false;
+  type = row->story;
+  return true;
+}
+
+bool CostumeButton::TargetNamed(const std::string& name, CostumeCardTarget& target) {
+  for (const CardRow& row : cardRows)
+    if (name == row.name) {
+      target = row.target;
+      return true;
+    }
+  return false;
+}
+
+void CostumeButton::OnCreate() {
+  Mirel::ObjectRef<CostumeButton> self(this);
+  updateHandler_ = OnUpdateUiButtonTogether.AddListener([self] {
+    if (self) self->UpdateUI();
+  });
+  DLCStoryLoadButton::StoryType type;
+  if (sideStoryButton && StoryTypeOf(cardTarget, type))
+    if (auto* story = sideStoryButton->Owner().GetComponent<DLCStoryLoadButton>()) story->storyType = type;
+}
+
+void CostumeButton::OnDestroy() {
+  OnUpdateUiButtonTogether.RemoveListener(updateHandler_);
+  updateHandler_ = 0;
+}
+
+bool CostumeButton::IsItemActivated() const {
+  Skin skin;
+  if (!CostumeOf(cardTarget, skin)) return true;
+  const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  return data && data->CurrentSkin() == skin;
+}
+
+void CostumeButton::UpdateUI() {
+  if (activatedIndicator) activatedIndicator->SetActive(IsItemActivated());
+}
+
+void CostumeButton::OnCostumeButtonClick() {
+  if (TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager()) audio->PlayUIButtonSound();
+  Skin skin;
+  if (CostumeOf(cardTarget, skin)) {
+    MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+    if (!data) {
+      Mirel::Log::Error("CostumeButton: there is no game data to dress the heroine with");
+      return;
+    }
+    if (data->isONDLC()) {
+      if (MirelGame::UIPopupDisplayer* popup = MirelGame::UIPopupDisplayer::Instance()) {
+        popup->ShowPopup(MirelGame::ByLanguage("사이드 스토리 플레이 도중에는 옷을 갈아입을 수 없습니다.",
+                                               "サイドストーリープレイ中は服を着替えることができません。"));
+        popup->AddPopupButton(MirelGame::ByLanguage("확인", "確認"));
+      }
+      return;
+    }
+    data->CurrentSkin(data->CurrentSkin() == skin ? Skin::Mirel : skin);
+  }
+  OnUpdateUiButtonTogether.Invoke();
+}

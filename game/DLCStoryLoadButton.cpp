@@ -1,0 +1,113 @@
+#include "game/DLCStoryLoadButton.h"
+
+#include "engine/VNController.h"
+#include "engine/VNParser.h"
+#include "game/LovePointContainer.h"
+#include "game/MirelGirlDataContainer.h"
+#include "game/MirelMoveNext.h"
+#include "game/UI_LovePointDisplayer.h"
+#include "game/WardrobeScreen.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "screens/ByLanguage.h"
+#include "screens/UIPopupDisplayer.h"
+
+using MirelGame::ByLanguage;
+using MirelGame::UIPopupDisplayer;
+
+namespace {
+struct StoryRow {
+  DLCStoryLoadButton::StoryType type;
+  const char* firstLabel;
+  const char* progressKey;
+};
+constexpr StoryRow storyRows[] = {
+    {DLCStoryLoadButton::StoryType::BIKINI, "dlc_bikini_1", "dlc_bikini_progress"},
+    {DLCStoryLoadButton::StoryType::DOGGY, "dlc_doggy_1", "dlc_doggy_progress"},
+    {DLCStoryLoadButton::StoryType::DRESS, "dlc_dress_1", "dlc_dress_progress"},
+    {DLCStoryLoadButton::StoryType::WITCH, "dlc_witch_1", "dlc_witch_progress"},
+    {DLCStoryLoadButton::StoryType::SISTER, "dlc_sister_1", "dlc_sister_progress"},
+};
+
+bool InSideStory() {
+  const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  return data && data->isONDLC();
+}
+
+bool ScriptHasLabel(const std::string& label) {
+  TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  if (!parser || !parser->loadedScript()) return false;
+  try {
+    parser->loadedScript()->GetLabel(label);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+}  // namespace
+
+bool DLCStoryLoadButton::StoryOf(StoryType type, std::string& firstLabel, std::string& progressKey) {
+  for (const StoryRow& row : storyRows)
+    if (row.type == type) {
+      firstLabel = row.firstLabel;
+      progressKey = row.progressKey;
+      return true;
+    }
+  return false;
+}
+
+void DLCStoryLoadButton::OnDLCButtonClicked() {
+  UIPopupDisplayer* popup = UIPopupDisplayer::Instance();
+  if (!popup) {
+    Mirel::Log::Error("DLCStoryLoadButton: there is no popup to ask with");
+    return;
+  }
+  if (InSideStory()) {
+    popup->ShowPopup(ByLanguage("사이드 스토리를 플레이하는 도중에는 다른 스토리로 전환할 수 없습니다.",
+                                "サイドストーリーをプレイ中は、他のストーリーに切り替えることができません。"));
+    popup->AddPopupButton(ByLanguage("확인", "確認"));
+    return;
+  }
+  popup->ShowPopup(ByLanguage(
+      "사이드 스토리를 시작하면, 도중에 옷을 갈아입거나 다른 스토리를 전환할 수 없습니다.\nDLC 스토리를 진행합니까?",
+      "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\nDLCストーリーを進めますか？"));
+  Mirel::ObjectRef<DLCStoryLoadButton> self(this);
+  popup->AddPopupButton(ByLanguage("예", "はい"), [self] {
+    if (self) self->LoadDLCStoryLabel();
+  });
+  popup->AddPopupButton(ByLanguage("아니오", "いいえ"));
+}
+
+void DLCStoryLoadButton::LoadDLCStoryLabel() {
+  if (WardrobeScreen* wardrobe = WardrobeScreen::instance()) wardrobe->CloseScreen();
+  if (storyType == StoryType::PORTION) {
+    if (UIPopupDisplayer* popup = UIPopupDisplayer::Instance()) popup->ShowPortionPopup();
+    return;
+  }
+  std::string firstLabel, progressKey;
+  if (!StoryOf(storyType, firstLabel, progressKey)) {
+    Mirel::Log::Error("정의되지 않은 DLC 스토리 : " + std::to_string(static_cast<int>(storyType)));
+    return;
+  }
+  StartSideStory(firstLabel, progressKey);
+}
+
+void DLCStoryLoadButton::StartSideStory(const std::string& firstLabel, const std::string& progressKey) {
+  MirelMoveNext* scheduler = MirelMoveNext::Instance();
+  MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  if (!scheduler || !data) {
+    Mirel::Log::Error("There is no scheduler or game data to start " + firstLabel + " with");
+    return;
+  }
+  scheduler->LoadNewDialogueMannually(firstLabel);
+  // A refused first chapter (the scheduler is back at idle) must not leave the story marked
+  // as running: it would refuse costumes and stories with no way on.
+  if (!ScriptHasLabel(firstLabel)) {
+    Mirel::Log::Error("Side story " + firstLabel + " is missing from the script; not started");
+    return;
+  }
+  data->SaveInt(progressKey, 1);
+  if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull())
+    if (auto* display = engine->FindObjectOfType<UI_LovePointDisplayer>())
+      display->UpdateUI(LovePointContainer::Instance()->LovePoint());
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A side-story button of a wardrobe card: after a confirmation it closes the wardrobe and
+// starts the card's side story (or, for the potion card, opens the potion window). Nothing
+// starts while another side story is in progress.
+
+#include <string>
+
+#include "platform/Component.h"
+
+class DLCStoryLoadButton : public Mirel::Component {
+  MIREL_COMPONENT(DLCStoryLoadButton)
+
+ public:
+  enum class StoryType { BIKINI = 0, DOGGY = 1, DRESS = 2, PORTION = 3, WITCH = 4, SISTER = 5 };
+
+  /// Set by the button's card at the card's creation.
+  StoryType storyType = StoryType::BIKINI;
+
+  /// Bound to the button: the refusal popup during a side story, else the confirmation.
+  void OnDLCButtonClicked();
+  /// Closes the wardrobe and starts the story of `storyType`.
+  void LoadDLCStoryLabel();
+
+  /// The first chapter and the progress key of a story type; false for PORTION and for a
+  /// value outside the type.
+  static bool StoryOf(StoryType type, std::string& firstLabel, std::string& progressKey);
+  /// Starts a side story's first chapter through the scheduler, then marks chapter 1 as in
+  /// progress and refreshes the affection display. A first chapter missing from the script
+  /// leaves the story not started (logged).
+  static void StartSideStory(const std::string& firstLabel, const std::string& progressKey);
+};

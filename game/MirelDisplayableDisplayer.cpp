@@ -1,0 +1,33 @@
+#include "game/MirelDisplayableDisplayer.h"
+
+#include <exception>
+
+#include "game/BodyTouchPannel.h"
+#include "game/MirelGirlDataContainer.h"
+#include "platform/Log.h"
+
+using TesselEngine::Displayable;
+
+std::shared_ptr<Displayable> MirelDisplayableDisplayer::Dressed(std::shared_ptr<Displayable> displayable) {
+  const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  if (!data || data->IsSkinLock()) return displayable;
+  const Skin skin = data->CurrentSkin();
+  if (skin == Skin::Mirel) return displayable;
+  try {
+    return data->GetDisplayable(displayable->name + SkinSuffix(skin));
+  } catch (const std::exception& e) {
+    // Without the variant the heroine is still shown, as she is, and the story goes on.
+    Mirel::Log::Error(e.what());
+    return displayable;
+  }
+}
+
+void MirelDisplayableDisplayer::Show(std::shared_ptr<Displayable> displayable) {
+  const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  if (displayable && data && !data->isONDLC() && displayable->tag.find(heroineTagWord) != std::string::npos) {
+    if (BodyTouchPannel* touch = BodyTouchPannel::instnace())
+      touch->ToggleBodyPose(displayable->name.find(poseAWord) != std::string::npos);
+    displayable = Dressed(std::move(displayable));
+  }
+  DisplayableDisplayer::Show(std::move(displayable));
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The game's character layer: a heroine image switches the touch regions to her pose and is
+// shown in the worn costume's variant, unless a side story or the ending is playing.
+
+#include <memory>
+
+#include "engine/DisplayableDisplayer.h"
+
+class MirelDisplayableDisplayer : public TesselEngine::DisplayableDisplayer {
+  MIREL_COMPONENT(MirelDisplayableDisplayer)
+
+ public:
+  /// Marks heroine images in a displayable's tag, and pose A in its name.
+  static constexpr const char* heroineTagWord = "ellin";
+  static constexpr const char* poseAWord = "A_";
+
+  void Show(std::shared_ptr<TesselEngine::Displayable> displayable) override;
+
+  /// The displayable to show for `displayable` with the current costume: its variant when a
+  /// costume other than the default is worn and not locked, else itself. A missing variant is
+  /// logged and the displayable itself is shown.
+  static std::shared_ptr<TesselEngine::Displayable> Dressed(std::shared_ptr<TesselEngine::Displayable> displayable);
+};

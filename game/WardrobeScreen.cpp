@@ -1,0 +1,53 @@
+#include "game/WardrobeScreen.h"
+
+#include "engine/AudioManager.h"
+#include "engine/VNController.h"
+#include "engine/VNParser.h"
+#include "platform/Engine.h"
+
+namespace {
+Mirel::ObjectRef<WardrobeScreen>& Known() {
+  static Mirel::ObjectRef<WardrobeScreen> known;
+  return known;
+}
+
+bool StoryPlaying() {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  return parser && parser->isPlaying();
+}
+
+void PlayButtonSound() {
+  if (TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager()) audio->PlayUIButtonSound();
+}
+}  // namespace
+
+WardrobeScreen* WardrobeScreen::instance() {
+  if (!Known())
+    if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull()) Known() = engine->FindObjectOfType<WardrobeScreen>();
+  return Known().Get();
+}
+
+void WardrobeScreen::OnCreate() { Known() = this; }
+
+void WardrobeScreen::OnUpdate() {
+  if (openButton && openButton->ActiveSelf() == StoryPlaying()) openButton->SetActive(!StoryPlaying());
+}
+
+void WardrobeScreen::ShowScreen() {
+  if (screen) screen->SetActive(true);
+}
+
+void WardrobeScreen::CloseScreen() {
+  if (screen) screen->SetActive(false);
+}
+
+void WardrobeScreen::OnOpenButtonClick() {
+  if (StoryPlaying()) return;
+  PlayButtonSound();
+  ShowScreen();
+}
+
+void WardrobeScreen::OnCloseButtonClick() {
+  PlayButtonSound();
+  CloseScreen();
+}

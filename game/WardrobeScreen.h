@@ -1,0 +1,33 @@
+#pragma once
+// The wardrobe: one card per costume and a card for the potion stories. The component sits on
+// an object that stays active and shows or hides the screen's own object.
+
+#include "platform/Component.h"
+#include "platform/ObjectRef.h"
+#include "platform/SceneObject.h"
+
+class WardrobeScreen : public Mirel::Component {
+  MIREL_COMPONENT(WardrobeScreen)
+
+ public:
+  /// The wardrobe of the scene, set at its creation.
+  static WardrobeScreen* instance();
+
+  // Scene data.
+  /// The screen's object, holding the cards.
+  Mirel::ObjectRef<Mirel::SceneObject> screen;
+  /// The open button (optional): shown only between story scenes.
+  Mirel::ObjectRef<Mirel::SceneObject> openButton;
+
+  bool IsOpen() const { return screen && screen->ActiveSelf(); }
+  void ShowScreen();
+  void CloseScreen();
+  /// Bound to the open and close buttons: the UI button sound, then show or hide. The
+  /// wardrobe does not open while a label plays.
+  void OnOpenButtonClick();
+  void OnCloseButtonClick();
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+};
