@@ -6,6 +6,7 @@
 #include "game/LovePointContainer.h"
 #include "game/MirelMoveNext.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "script/Format.h"
 
 using Vellum::Step;
@@ -36,6 +37,7 @@ void WaitingDailogueInvoke::TryIdleLine() {
   const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, 1));
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(false);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->DisableTouch();
+  Mirel::Log::Info("Idle line: " + label);
   Mirel::ObjectRef<WaitingDailogueInvoke> self(this);
   if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "WaitingDailogueInvoke"))
     BackToIdle();
