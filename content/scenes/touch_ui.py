@@ -63,8 +63,8 @@ def touch_subtree():
     ], poses)
 
 
-def localized(key, size, color):
-    return [text("", size, color), {"type": "LocalizedText", "key": key}]
+def localized(key, size, color, wrap=True):
+    return [text("", size, color, wrap=wrap), {"type": "LocalizedText", "key": key}]
 
 
 def card(index, target, sprite_name, caption, has_story):
@@ -73,14 +73,14 @@ def card(index, target, sprite_name, caption, has_story):
     y = 540 - (index // 2) * 400
     kids = [node("Indicator", rect((1, 1), None, (-30, -30), (84, 84)), [image(WHITE, "ui_indicator", raycast=False)])]
     if caption:
-        kids.append(node("Caption", rect((0.5, 0), None, (0, 40), (400, 60)), localized(caption, 34, INK)))
+        kids.append(node("Caption", rect((0.5, 0), None, (0, 50), (400, 60)), localized(caption, 34, INK)))
     fields = {"type": "CostumeButton", "cardTarget": target, "activatedIndicator": path + "/Indicator"}
     if has_story:
         story = path + "/Story"
-        kids.append(node("Story", rect((0.5, 0), None, (0, -30), (300, 90)),
+        kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
                          click(story, [(story, "OnDLCButtonClicked")], ROSE, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
-                         [node("Label", stretch((20, 10)), localized("wardrobe_side_story", 34, WHITE))]))
+                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
     return node(target, rect(pos=(x, y), size=(420, 330)),
                 click(path, [(path, "OnCostumeButtonClick")], WHITE, sprite_name) + [fields], kids)
