@@ -5,8 +5,10 @@
 #include "game/BodyTouchPannel.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelMoveNext.h"
+#include "game/WardrobeScreen.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "screens/UIPopupDisplayer.h"
 #include "script/Format.h"
 
 using Vellum::Step;
@@ -30,9 +32,21 @@ Vellum::StepSequence WaitingDailogueInvoke::InvokeWatingDialogue() {
   }
 }
 
+namespace {
+// A window over the stage (the wardrobe, a popup, the potion window) would hide the line and
+// could start a side story over it.
+bool WindowOpen() {
+  const WardrobeScreen* wardrobe = WardrobeScreen::instance();
+  const MirelGame::UIPopupDisplayer* popup = MirelGame::UIPopupDisplayer::Instance();
+  return (wardrobe && wardrobe->IsOpen()) ||
+         (popup && (popup->isActive || (popup->portionSelectionWindow && popup->portionSelectionWindow->ActiveSelf())));
+}
+
+}  // namespace
+
 void WaitingDailogueInvoke::TryIdleLine() {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
-  if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime) return;
+  if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime || WindowOpen()) return;
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
   const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, 1));
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(false);

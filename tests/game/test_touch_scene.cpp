@@ -121,11 +121,17 @@ TEST_F(TouchPlayTest, IdleLineStartsWithin48SecondsAndGainsNothing) {
   EXPECT_TRUE(StartButtonShown());
 }
 
-TEST_F(TouchPlayTest, HeldPressesPutTheIdleLineOff) {
+TEST_F(TouchPlayTest, HeldPressesOrAnOpenWardrobePutTheIdleLineOff) {
   StartIdle(idleAt120);
   engine->GetInput().FeedPointer(Mirel::PointerEventType::Pressed, {clearSpot.x, 1920 - clearSpot.y});
   for (int i = 0; i < 60 * 60 && !parser->isPlaying(); ++i) Frame();
   EXPECT_FALSE(parser->isPlaying());
+  engine->GetInput().FeedPointer(Mirel::PointerEventType::Released, {clearSpot.x, 1920 - clearSpot.y});
+  OpenWardrobe();
+  for (int i = 0; i < 60 * 60 && !parser->isPlaying(); ++i) Frame();
+  EXPECT_FALSE(parser->isPlaying());
+  Tap("Canvas/Wardrobe/Screen/Close");
+  EXPECT_TRUE(FramesUntil([&] { return parser->isPlaying(); }, 49 * 60));  // the close was a press too
 }
 
 TEST_F(TouchPlayTest, UpwardSwipeOpensTheWardrobe) {
