@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "app/Showcase.h"
@@ -18,6 +19,7 @@
 #include "game/AutoPlayerTouchActions.h"
 #include "game/LovePointContainer.h"
 #include "game/RegisterGameComponents.h"
+#include "game/RegisterGamePanels.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
@@ -25,6 +27,7 @@
 #include "platform/Preferences.h"
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
+#include "platform/UrlOpener.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FileAssets.h"
 #include "platform/media/FontLocator.h"
@@ -34,6 +37,7 @@
 #include "platform/media/SdlBackend.h"
 #include "screens/Achievements.h"
 #include "screens/RegisterScreenComponents.h"
+#include "script/HostNames.h"
 
 namespace fs = std::filesystem;
 
@@ -281,6 +285,7 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   TesselEngine::RegisterPresentationComponents(registry);
   MirelGame::RegisterScreenComponents(registry);
   RegisterGameComponents(registry);
+  MirelGame::RegisterGamePanels(registry);
   if (registerMore) registerMore(registry);
   return registry;
 }
@@ -350,10 +355,30 @@ void StartAutoplay(Engine& engine) {
   AddTouchActions(*player->AddComponent<AutoPlayer>());
 }
 
+// --write-vocabulary: on the first frame, once the scene's objects have started and bound
+// their names, the names the story driver binds (the engine's and, when the scene's driver is
+// the game's own, the game's) are written for the authoring tool; then the run ends.
+void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& outcome) {
+  engine.Schedule(0.0, [&engine, &outcome, file] {
+    auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
+    if (!driver) return outcome.Fail("--write-vocabulary " + file + ": the scene has no story driver");
+    Vellum::HostNames names;
+    for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
+    for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
+    for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << names.ToText();
+    out.close();
+    if (!out) return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written");
+    QuitRoutine::Request();
+  });
+}
+
 // What the command line asks the started scene to do on its first frames.
 void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
   if (options.devLove) ApplyDevelopmentLove(*options.devLove);
   if (options.autoplay) StartAutoplay(engine);
+  if (!options.vocabularyFile.empty()) ScheduleVocabulary(engine, options.vocabularyFile, outcome);
   if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
 }
 
@@ -379,6 +404,7 @@ void ShutDown(PreferenceStore& store, Backend& backend) {
   Log::Info("Quit: the window is closed");
   backend.Sound().StopAll();
   Log::Info("Quit: the audio is stopped");
+  UrlOpener::SetHandler(nullptr);
 }
 
 }  // namespace
@@ -400,6 +426,8 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!media.Ok()) return Fatal("the media libraries cannot start");
   std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
   if (!backend) return 1;
+  // Web addresses open in the system's browser from a window; a headless run only logs them.
+  if (!backend->IsHeadless()) UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
 
   ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
 
@@ -409,8 +437,14 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
   if (!services) return Fatal(problem);
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
-  ComponentRegistry registry = BuildRegistry(options.storyDir.empty() ? inputs.content : options.storyDir, registerMore);
+  const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
+  ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
   FileAssetSource assets(inputs.content);
+  // The localization table is a packed text resource: one of the content's text assets.
+  TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
+    if (const TextAsset* text = assets.GetTextAsset(name)) return text->text;
+    return std::nullopt;
+  };
 
   int status = 0;
   {
@@ -419,6 +453,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     status = RunScene(engine, *backend, options, inputs, started);
     ShutDown(*store, *backend);
   }
+  TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
   return status;
 }
 

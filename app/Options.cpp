@@ -112,6 +112,13 @@ const std::vector<OptionEntry>& OptionTable() {
            throw OptionsError("--game-services: expected ok, unavailable, no-sign-in or no-reports, got \"" + v + "\"");
          o.gameServices = v;
        }},
+      {"--write-vocabulary", "FILE",
+       "write the conditions, actions and functions the scene's story driver binds to FILE and quit "
+       "(for vellum-compile --vocabulary)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--write-vocabulary: expected a file name");
+         o.vocabularyFile = v;
+       }},
   };
   return table;
 }

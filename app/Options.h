@@ -43,6 +43,7 @@ struct Options {
   std::string storyDir;         // empty: the compiled story editions of the content folder
   std::optional<int> devLove;   // the affection's development start value
   bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
+  std::string vocabularyFile;   // the names the scene's story driver binds are written here
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

@@ -1,7 +1,9 @@
 #pragma once
 // Compiling sources: the check and write modes, and the compile step the play mode shares.
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "compile_tool/Options.h"
 #include "script/Script.h"
@@ -9,8 +11,14 @@
 namespace VellumCompile {
 
 /// Compiles the options' SOURCE; the compiler's diagnostic log goes to standard error when
-/// --verbose is given. Throws the compiler's error.
+/// --verbose is given. A jump or call to a label the story lacks fails the compile, and with
+/// --vocabulary so does a condition, action or function the file does not list. Throws the
+/// compiler's error.
 std::unique_ptr<Vellum::Script> CompileSource(const Options& options);
+
+/// What the tool prints for an error: "<file>:<line>: <message>" when the compiler names the
+/// line it stems from ("<file>: <message>" for a whole file), else the message alone.
+std::string Describe(const std::exception& error);
 
 /// --check: 0 when SOURCE compiles, 1 (message on standard error) when it does not.
 int RunCheck(const Options& options);

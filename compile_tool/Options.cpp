@@ -30,6 +30,9 @@ const char* const kHelp =
     "  --indent auto|space|tab     indentation character (default auto: the first indented line decides)\n"
     "  --ignore-unsupported-renpy  drop unsupported Ren'Py statements and blocks instead of failing on them\n"
     "  --verbose                   show the compiler's diagnostic log on standard error\n"
+    "  --vocabulary FILE           fail on any condition, action or function the story names that FILE does\n"
+    "                              not list (lines \"condition NAME\", \"action NAME\", \"function NAME\";\n"
+    "                              mirel --write-vocabulary FILE writes the game's)\n"
     "  --out DIR                   where the two compiled files go (write mode only)\n"
     "  --check                     compile only; write nothing\n"
     "  --play LABEL                play one label\n"
@@ -40,6 +43,9 @@ const char* const kHelp =
     "  --trace-unbound             bind every other action, condition and function the script names to a\n"
     "                              tracer that prints \"> name(args)\" (conditions answer False)\n"
     "  --help                      show this text\n"
+    "\n"
+    "Every jump and call must land on a label of the story. Each compile error is printed as\n"
+    "FILE:LINE: MESSAGE (FILE: MESSAGE when no one line is to blame).\n"
     "\n"
     "Exit status: 0 success, 1 compile or run-time error, 2 usage error.\n";
 
@@ -126,6 +132,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--choose") {
       if (!value(v) || !ParseChoices(v, o.choices))
         return {std::nullopt, "--choose takes choice indices separated by commas"};
+    } else if (a == "--vocabulary") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--vocabulary takes a file"};
+      o.vocabulary = v;
     } else if (a.starts_with("-") && a != "-") {
       return {std::nullopt, "unknown option " + a};
     } else if (!o.source.empty()) {

@@ -24,6 +24,7 @@ struct Options {
   std::vector<std::pair<std::string, bool>> sets;     // --set NAME=true|false
   std::vector<int> choices;                           // --choose I,J,...
   bool trace_unbound = false;
+  std::optional<std::string> vocabulary;              // --vocabulary FILE
 };
 
 /// The parsed options, or the reason they are not usable.

@@ -146,7 +146,7 @@ int RunPlay(const Options& options) {
     return 0;
   } catch (const std::exception& e) {
     std::cout.flush();
-    std::cerr << e.what() << '\n';
+    std::cerr << Describe(e) << '\n';
     return 1;
   }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/LocalizationManager.h"
+#include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
 #include "script/Logger.h"
@@ -33,11 +34,20 @@ BinaryAsset BinaryAsset::FromBytes(std::string name, std::vector<std::uint8_t> b
 std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (data) return data;
   if (path.empty()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not set!", name));
+  // Only a regular file of a sane size is read: a device or a pipe named here would hang the
+  // game or have it allocate without bound.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not a regular file!", name));
+  const auto fileSize = std::filesystem::file_size(path, ec);
+  if (!ec && fileSize > kMaxFileBytes)
+    throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is larger than {1} bytes!", name, kMaxFileBytes));
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
   // One read of the whole file: the size first, then the bytes.
   const std::streamoff size = in.tellg();
-  if (size < 0) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
+  if (size < 0 || static_cast<std::uintmax_t>(size) > kMaxFileBytes) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
   auto bytes = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(size));
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(bytes->size()));
@@ -70,8 +80,14 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   // Both assets are chosen once, so one load never mixes two editions.
   const BinaryAsset& scriptAsset = binaryScript();
   const BinaryAsset& stringsAsset = binaryStrings();
-  const auto scriptBytes = scriptAsset.Bytes();
-  const auto stringBytes = stringsAsset.Bytes();
+  std::shared_ptr<const std::vector<std::uint8_t>> scriptBytes, stringBytes;
+  {
+    // Both files of one compile: an authoring compile replacing the pair waits for this read.
+    Vellum::CompiledPairLock pair(scriptAsset.path.string(), stringsAsset.path.string(),
+                                  Vellum::CompiledPairLock::Mode::Read);
+    scriptBytes = scriptAsset.Bytes();
+    stringBytes = stringsAsset.Bytes();
+  }
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   std::unique_ptr<Vellum::Script> script =
       Vellum::Script::FromCompiledFiles(std::span<const std::uint8_t>(*scriptBytes), text);

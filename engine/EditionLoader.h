@@ -25,8 +25,12 @@ struct BinaryAsset {
   static BinaryAsset FromFile(const std::filesystem::path& file);
   static BinaryAsset FromBytes(std::string name, std::vector<std::uint8_t> bytes);
 
+  /// The largest compiled file read (a story of a million lines stays well below it).
+  static constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(256) << 20;
+
   bool IsSet() const noexcept { return data != nullptr || !path.empty(); }
-  /// The asset's bytes; an unset asset or an unreadable file throws Vellum::ScriptError.
+  /// The asset's bytes; an unset asset, an unreadable file, anything but a regular file and a
+  /// file larger than kMaxFileBytes throw Vellum::ScriptError.
   std::shared_ptr<const std::vector<std::uint8_t>> Bytes() const;
 };
 

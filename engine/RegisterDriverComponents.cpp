@@ -1,5 +1,7 @@
 #include "engine/RegisterDriverComponents.h"
 
+#include <algorithm>
+
 #include <filesystem>
 
 #include "engine/AudioManager.h"
@@ -47,13 +49,28 @@ namespace {
 using Json = nlohmann::json;
 using Reader = std::function<void(VNParser&, const Json&, Mirel::SceneReadContext&)>;
 
-// A compiled story file named by its path in the content folder.
+// True when `path`, with its links followed, lies inside the folder `root`.
+bool InsideFolder(const std::filesystem::path& root, const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::weakly_canonical(root, ec);
+  if (ec) return false;
+  const std::filesystem::path target = std::filesystem::weakly_canonical(path, ec);
+  if (ec) return false;
+  const auto mismatch = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+  return mismatch.first == folder.end() && mismatch.second != target.end();
+}
+
+// A compiled story file named by its path in the content folder. A path that leads out of the
+// content folder is refused: scene data never makes the game read files of the system.
 Reader CompiledFile(BinaryAsset EditionLoader::*member, std::filesystem::path root) {
   return [member, root](VNParser& parser, const Json& j, Mirel::SceneReadContext& ctx) {
     std::string file;
     Mirel::FieldReader<std::string>::Read(j, file, ctx);
     std::filesystem::path path(file);
-    if (path.is_relative() && !root.empty()) path = root / path;
+    if (!root.empty()) {
+      if (path.is_relative()) path = root / path;
+      if (!InsideFolder(root, path)) ctx.Fail("the story file \"" + file + "\" is not inside the content folder");
+    }
     parser.editionLoader.*member = BinaryAsset::FromFile(path);
   };
 }

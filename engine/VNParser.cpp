@@ -14,6 +14,7 @@
 #include "engine/Vocabulary.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 
 namespace TesselEngine {
@@ -91,8 +92,13 @@ void VNParser::KeepInMemory(const BinaryAsset& current) {
 
 void VNParser::LoadScript() {
   editionLoader.scriptTraces = Mirel::Log::GetLevel() == Mirel::LogLevel::Info;
-  KeepInMemory(editionLoader.binaryScript());
-  KeepInMemory(editionLoader.binaryStrings());
+  {
+    // Both files of one compile: an authoring compile replacing the pair waits for this read.
+    Vellum::CompiledPairLock pair(editionLoader.binaryScript().path.string(),
+                                  editionLoader.binaryStrings().path.string(), Vellum::CompiledPairLock::Mode::Read);
+    KeepInMemory(editionLoader.binaryScript());
+    KeepInMemory(editionLoader.binaryStrings());
+  }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
 }

@@ -108,7 +108,7 @@ void AutoPlayer::TapTheStory() {
     return;
   }
   if (!WaitedFor(typing ? Waiting::Typing : Waiting::Reading, typing ? typingPatience : readingTime)) return;
-  if (std::optional<Mirel::Vector2> point = FreeTapPoint()) TapCanvasPoint(*point);
+  TapAside();
 }
 
 void AutoPlayer::ChooseAChoice() {
@@ -128,4 +128,10 @@ void AutoPlayer::ActWhileIdle() {
   const int first = random.Range(0, count - 1);
   for (int i = 0; i < count; ++i)
     if (idleActions[(first + i) % count].act(*this)) return;
+  TapAside();  // every control is covered: a tap dismisses what covers them
+}
+
+void AutoPlayer::TapAside() {
+  const Mirel::Rect canvas = Mirel::Engine::Current().CanvasRect();
+  TapCanvasPoint(FreeTapPoint().value_or(Mirel::Vector2{canvas.width * 0.5f, canvas.height * 0.7f}));
 }

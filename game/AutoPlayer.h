@@ -61,6 +61,9 @@ class AutoPlayer : public Mirel::Component {
   void ChooseAChoice();
   void ActWhileIdle();
   std::optional<Mirel::Vector2> FreeTapPoint() const;
+  /// Taps where only the tap surface takes touches, else the screen's upper middle: what covers
+  /// the surface (the tutorial page, say) is dismissed by a tap too.
+  void TapAside();
 
   Waiting waiting_ = Waiting::Nothing;
   double since_ = 0;

@@ -112,10 +112,9 @@ const Mirel::AudioClip* MirelGirlDataContainer::GetVoiceClip(const std::string& 
 
 // ---------------------------------------------------------------------------- registry
 
-void MirelGirlDataContainer::CreateCompositeDisplayable(Mirel::Vector2 canvasSize,
-                                                        std::vector<std::shared_ptr<TesselEngine::SpriteMapper>> mappers,
-                                                        const std::string& displayableName,
-                                                        const std::string& displayableTag) {
+void MirelGirlDataContainer::CreateCompositeDisplayable(
+    Mirel::Vector2 canvasSize, std::vector<std::shared_ptr<TesselEngine::SpriteMapper>> mappers,
+    const std::string& displayableName, const std::string& displayableTag) {
   if (!CheckNameFree(displayableName)) return;
   VNDataController::CreateCompositeDisplayable(canvasSize, std::move(mappers), displayableName, displayableTag);
   if (displayableTag.find(heroineTag) == std::string::npos) return;

@@ -86,7 +86,8 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
 
   /// As the registry's, and a heroine displayable (tag containing "ellin") gets the offset
   /// of its pose: "A_" in the name gives pose A, else "B_" gives pose B.
-  void CreateCompositeDisplayable(Mirel::Vector2 canvasSize, std::vector<std::shared_ptr<TesselEngine::SpriteMapper>> mappers,
+  void CreateCompositeDisplayable(Mirel::Vector2 canvasSize,
+                                  std::vector<std::shared_ptr<TesselEngine::SpriteMapper>> mappers,
                                   const std::string& displayableName, const std::string& displayableTag) override;
 
   /// The progress reset: affection 0, then the registry's reset, keeping "Complete".

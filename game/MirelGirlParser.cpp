@@ -1,7 +1,6 @@
 #include "game/MirelGirlParser.h"
 
-#include <string_view>
-#include <utility>
+#include <string>
 
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
@@ -38,10 +37,7 @@ void MirelGirlParser::EndGame(int endingNumber) {
   progressInfo.Set(endingNumber, true);
   if (endingNumber >= 1 && endingNumber <= 9) {
     // Fire and forget: the service logs a failure, the records below are written regardless.
-    if (MirelGame::PlayGameManager* achievements = MirelGame::PlayGameManager::Instance())
-      achievements->UnlockAchievement(MirelGame::EndingAchievementId(endingNumber));
-    else
-      Mirel::Log::Warning("There is no achievements service to unlock ending " + std::to_string(endingNumber));
+    MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::EndingAchievementId(endingNumber));
   } else {
     Mirel::Log::Error("Undefined Ending! : " + std::to_string(endingNumber));
   }
@@ -99,9 +95,11 @@ void MirelGirlParser::InitSyntax() {
   RegisterCondition("loveMid", [] { return Affection() >= loveMidFloor && Affection() < loveHighFloor; });
   RegisterCondition(syntax_completed,
                     [] { return Mirel::Preferences::GetInt(MirelGirlDataContainer::completeKey, 0) == 1; });
+  const int half = questionCount / 2;
   RegisterCondition("doneAllQ", [this] { return AllDone(questions.data(), questions.data() + questionCount); });
-  RegisterCondition("doneAllQ1", [this] { return AllDone(questions.data(), questions.data() + questionCount / 2); });
-  RegisterCondition("doneAllQ2", [this] { return AllDone(questions.data() + questionCount / 2, questions.data() + questionCount); });
+  RegisterCondition("doneAllQ1", [this, half] { return AllDone(questions.data(), questions.data() + half); });
+  RegisterCondition("doneAllQ2",
+                    [this, half] { return AllDone(questions.data() + half, questions.data() + questionCount); });
   for (int n = 1; n <= questionCount; ++n)
     RegisterCondition("DoneQ" + std::to_string(n), [this, n] { return IsQuestionDone(n); });
   RegisterFunction("DoneQ", Function::From([this](I questionNumber) { DoneQ(questionNumber); }));

@@ -118,6 +118,14 @@ void MirelMoveNext::OnStart() {
   }
 }
 
+void MirelMoveNext::OnDestroy() {
+  if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser()) {
+    parser->onReturn.RemoveListener(initHandler_);
+    parser->onReturn.RemoveListener(returnHandler_);
+  }
+  initHandler_ = returnHandler_ = 0;
+}
+
 void MirelMoveNext::OnInitLoadDone() {
   // Unsubscribed first: the plays below subscribe their own handler to the same notification.
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())

@@ -88,6 +88,8 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
  protected:
   /// Scene start: the singleton check, then "init".
   void OnStart() override;
+  /// Takes its handlers off the driver's return notification.
+  void OnDestroy() override;
 
  private:
   /// Touch off, button hidden, OnReturn subscribed, then Play; back to idle when refused.

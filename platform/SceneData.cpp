@@ -1,5 +1,6 @@
 #include "platform/SceneData.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -404,6 +405,15 @@ struct SceneDataBuilder : SceneReadContext {
 namespace SceneData {
 
 std::string ReadFile(const std::string& path) {
+  // Only a regular file of a sane size: a pipe or a device in place of a scene would hang the
+  // game or have it read without end.
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw SceneDataError(path + ": is not a regular file");
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size > kMaxSceneFileBytes)
+    throw SceneDataError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneDataError(path + ": cannot be read");
   std::ostringstream text;

@@ -22,6 +22,7 @@
 // of the wrong type, a reference to nothing) is a SceneDataError naming the file and the
 // JSON path of the value; loading then makes nothing.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -186,7 +187,10 @@ namespace SceneData {
 /// built into any other scene they wait, inactive, for the engine to take that scene on.
 void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& json,
            const ComponentRegistry& registry, AssetSource* assets);
-/// Reads a whole file; throws SceneDataError naming it when it cannot be read.
+/// The largest scene file read.
+inline constexpr std::uintmax_t kMaxSceneFileBytes = std::uintmax_t(64) << 20;
+/// Reads a whole file; throws SceneDataError naming it when it cannot be read, is no regular
+/// file or is larger than kMaxSceneFileBytes.
 std::string ReadFile(const std::string& path);
 /// The scene list for scenes stored as "<folder>/<name>.json", in build-index order.
 std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vector<std::string>& names);

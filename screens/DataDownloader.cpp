@@ -17,12 +17,6 @@ using Mirel::Log;
 using Vellum::Step;
 
 namespace {
-Mirel::SceneObject& RootOf(Mirel::SceneObject& o) {
-  Mirel::SceneObject* root = &o;
-  while (root->Parent()) root = root->Parent();
-  return *root;
-}
-
 std::unique_ptr<Mirel::LocalGameServices>& Fallback() {
   static std::unique_ptr<Mirel::LocalGameServices> services;
   return services;
@@ -33,11 +27,11 @@ std::unique_ptr<Mirel::LocalGameServices>& Fallback() {
 
 void DataDownloader::OnStart() {
   if (instance && instance != this) {
-    Engine::Current().Destroy(&RootOf(Owner()));
+    Engine::Current().Destroy(&Owner());
     return;
   }
   instance = this;
-  Engine::Current().KeepAcrossScenes(&RootOf(Owner()));
+  Engine::Current().KeepAcrossScenes(&Owner());
   DownloadStart();
 }
 
@@ -90,12 +84,12 @@ Mirel::GameServices* InitSettings::FallbackServices() { return Fallback().get();
 
 void InitSettings::OnCreate() {
   if (instance && instance != this) {
-    Engine::Current().Destroy(&RootOf(Owner()));
+    Engine::Current().Destroy(&Owner());
     return;
   }
   instance = this;
   Engine& engine = Engine::Current();
-  engine.KeepAcrossScenes(&RootOf(Owner()));
+  engine.KeepAcrossScenes(&Owner());
 
   using TesselEngine::LocalizationManager;
   if (localizationFallBack) LocalizationManager::localizationFallBack = localizationFallBack->text;

@@ -1,5 +1,7 @@
 #include "screens/GalleryScreen.h"
 
+#include "engine/AudioManager.h"
+#include "engine/VNController.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/UI.h"
@@ -20,6 +22,11 @@ void GalleryScreen::ShowFullscreen(const Mirel::Sprite* sprite) {
 
 void GalleryScreen::HideFullscreen() {
   if (fullScreenHolder) fullScreenHolder->SetActive(false);
+}
+
+void GalleryOpenButton::OpenGallery() {
+  if (auto* audio = TesselEngine::VNController::audioManager()) audio->PlayUIButtonSound();
+  if (gallery) gallery->SetActiveScreen(true);
 }
 
 void PictureButton::OnEnable() {

@@ -31,6 +31,14 @@ class GalleryScreen : public Mirel::Component {
   void OnCreate() override { SetActiveScreen(false); }
 };
 
+/// The gallery button: plays the UI button sound and opens the gallery.
+class GalleryOpenButton : public Mirel::Component {
+  MIREL_COMPONENT(GalleryOpenButton)
+ public:
+  Mirel::ObjectRef<GalleryScreen> gallery;
+  void OpenGallery();
+};
+
 /// One ending's picture in the gallery.
 class PictureButton : public Mirel::Component {
   MIREL_COMPONENT(PictureButton)

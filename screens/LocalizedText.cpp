@@ -13,4 +13,12 @@ void LocalizedText::OnEnable() {
   text->SetText(TesselEngine::LocalizationManager::GetLocalizedValue(key));
 }
 
+void LocalizedOptions::OnEnable() {
+  auto* dropdown = Owner().GetComponent<Mirel::Dropdown>();
+  if (!dropdown || keys.empty()) return;
+  dropdown->options.clear();
+  for (const auto& k : keys) dropdown->options.push_back(TesselEngine::LocalizationManager::GetLocalizedValue(k));
+  dropdown->SetValueWithoutNotify(dropdown->Value());  // shows the chosen option's new text
+}
+
 }  // namespace MirelGame

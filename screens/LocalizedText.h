@@ -4,6 +4,7 @@
 // text as the scene data gave it.
 
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -13,6 +14,17 @@ class LocalizedText : public Mirel::Component {
   MIREL_COMPONENT(LocalizedText)
  public:
   std::string key;
+
+ protected:
+  void OnEnable() override;
+};
+
+/// Gives the drop-down of its object one option per key, from the localization table, each
+/// time it is enabled; the chosen index is kept.
+class LocalizedOptions : public Mirel::Component {
+  MIREL_COMPONENT(LocalizedOptions)
+ public:
+  std::vector<std::string> keys;
 
  protected:
   void OnEnable() override;

@@ -16,6 +16,7 @@ namespace MirelGame {
 
 void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<LocalizedText>("LocalizedText").Field("key", &LocalizedText::key);
+  registry.Register<LocalizedOptions>("LocalizedOptions").Field("keys", &LocalizedOptions::keys);
   registry.Register<UIPopupButton>("UIPopupButton")
       .Field("buttonText", &UIPopupButton::buttonText)
       .Method("OnPopupButtonClicked", &UIPopupButton::OnPopupButtonClicked);
@@ -42,6 +43,9 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Field("fullScreen", &GalleryScreen::fullScreen)
       .Method("SetActiveScreen", &GalleryScreen::SetActiveScreen)
       .Method("HideFullscreen", &GalleryScreen::HideFullscreen);
+  registry.Register<GalleryOpenButton>("GalleryOpenButton")
+      .Field("gallery", &GalleryOpenButton::gallery)
+      .Method("OpenGallery", &GalleryOpenButton::OpenGallery);
   registry.Register<PictureButton>("PictureButton")
       .Field("endingNumber", &PictureButton::endingNumber)
       .Field("targetSprite", &PictureButton::targetSprite)

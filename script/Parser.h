@@ -19,8 +19,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
+#include "script/Errors.h"
+#include "script/HostNames.h"
 #include "script/IndentChar.h"
 #include "script/Literal.h"
 #include "script/Logger.h"
@@ -71,7 +74,7 @@ class Script::Parser {
 
   /// LoadRawLines, then ParseLines.
   static std::unique_ptr<Script> ParseSource(const std::string& path, bool recursive, IndentChar indent,
-                                             bool ignore_unsupported_renpy);
+                                             bool ignore_unsupported_renpy, CompileChecks checks = {});
   /// The kept lines of one file or of every .rpy file of a directory (sorted by name).
   /// Fails with "Missing source file or directory!".
   static std::vector<RawLine> LoadRawLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy);
@@ -133,9 +136,28 @@ class Script::Parser {
     static std::optional<std::int32_t> span_;
   };
 
-  /// The whole second and third stage: indentation, top-level pass, tree, conversion.
+  /// The whole second and third stage: indentation, top-level pass, tree, conversion, with
+  /// the `checks` asked for. An error raised for one line is a SourceError naming it.
   static std::unique_ptr<Script> ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                            bool ignore_unsupported_renpy);
+                                            bool ignore_unsupported_renpy, CompileChecks checks = {});
+
+  /// What the statements of the compilation under way are checked against: the story's labels
+  /// (targets of jumps and calls; none: not checked) and the host's names (none: not checked).
+  /// ParseLines sets them for its compilation and clears them after.
+  struct Checks {
+    const std::unordered_set<std::string_view>* labels = nullptr;
+    const HostNames* host_names = nullptr;
+  };
+  static Checks& CurrentChecks();
+  /// Fails when `line` (made from `node`) names a label the story lacks, or a name the host
+  /// does not bind.
+  static void CheckNames(const Line& line, const Node& node);
+  /// `error` as a SourceError naming the line `at`, with the same message.
+  static SourceError Located(const ScriptError& error, const RawLine& at);
+  /// Runs `step` for the line `at`; an error it raises that names no source yet comes out as
+  /// Located at this line.
+  template <typename Step>
+  static decltype(auto) AtLine(const RawLine& at, Step&& step);
   /// The first character of the first text that begins with a space or a tab; fails with
   /// "No indentation found!".
   static char InferIndent(std::span<const RawLine> lines);
@@ -201,5 +223,16 @@ class Script::Parser {
   static bool IsToInterpolate(std::string_view text, std::string_view line, const TextManager& tm);
   static std::unique_ptr<VelDefine> GetDefinition(std::string_view line, const TextManager& tm);
 };
+
+template <typename Step>
+decltype(auto) Script::Parser::AtLine(const RawLine& at, Step&& step) {
+  try {
+    return step();
+  } catch (const SourceError&) {
+    throw;
+  } catch (const ScriptError& e) {
+    throw Located(e, at);
+  }
+}
 
 }  // namespace Vellum

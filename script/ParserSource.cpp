@@ -193,9 +193,9 @@ Logger& Script::Parser::GetLogger() {
 }
 
 std::unique_ptr<Script> Script::Parser::ParseSource(const std::string& path, bool recursive, IndentChar indent,
-                                                    bool ignore_unsupported_renpy) {
+                                                    bool ignore_unsupported_renpy, CompileChecks checks) {
   const std::vector<RawLine> lines = LoadRawLines(path, recursive, ignore_unsupported_renpy);
-  return ParseLines(lines, indent, ignore_unsupported_renpy);
+  return ParseLines(lines, indent, ignore_unsupported_renpy, checks);
 }
 
 std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursive, IndentChar indent,

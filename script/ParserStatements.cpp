@@ -280,14 +280,21 @@ std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind 
   // The pending chain is made when the first branch arrives: most bodies hold none.
   std::unique_ptr<Script::VelIfElse> pending;
   for (const Parser::Node& child : node.Children()) {
-    LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
-    if (IsBranch(line->Kind())) {
-      if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
-      pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
-      continue;
+    try {
+      LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
+      Parser::CheckNames(*line, child);
+      if (IsBranch(line->Kind())) {
+        if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
+        pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
+        continue;
+      }
+      if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
+      output.push_back(std::move(line));
+    } catch (const SourceError&) {
+      throw;
+    } catch (const ScriptError& e) {
+      throw Parser::Located(e, child.Line());
     }
-    if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
-    output.push_back(std::move(line));
   }
   if (pending && !pending->IsEmpty()) Parser::AddIfElse(pending, output);
   return output;
@@ -318,6 +325,46 @@ void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Pa
 }
 
 }  // namespace
+
+Parser::Checks& Parser::CurrentChecks() {
+  static thread_local Checks checks;
+  return checks;
+}
+
+SourceError Parser::Located(const ScriptError& error, const RawLine& at) {
+  return SourceError(error.what(), at.Source, at.Index + 1);
+}
+
+void Parser::CheckNames(const Line& line, const Node& node) {
+  const Checks& checks = CurrentChecks();
+  using K = LineKind;
+  if (checks.labels && line.Kind() == K::GoTo) {
+    const auto& go = static_cast<const VelGoTo&>(line);
+    if (!checks.labels->contains(go._target))
+      throw ScriptError(Format(go.IsCall ? "Call of a missing label '{0}' in {1}!" : "Jump to a missing label '{0}' in {1}!",
+                               go._target, node.Line().ExceptionString()));
+    return;
+  }
+  if (!checks.host_names) return;
+  const HostNames& host = *checks.host_names;
+  const auto require = [&](const std::set<std::string, std::less<>>& known, const char* kind, const std::string& name) {
+    if (!name.empty() && !known.contains(name))
+      throw ScriptError(Format("Unknown {0} '{1}' in {2}!", kind, name, node.Line().ExceptionString()));
+  };
+  switch (line.Kind()) {
+    case K::Reference: require(host.actions, "action", static_cast<const VelReference&>(line).Tag); break;
+    case K::Function: require(host.functions, "function", static_cast<const VelFunction&>(line).Tag); break;
+    case K::If:
+    case K::ElseIf:
+    case K::While:
+    case K::NamedChoice:
+    case K::AnonymousChoice:
+      if (const auto* conditional = dynamic_cast<const IConditional*>(&line))
+        require(host.conditions, "condition", conditional->GetTag());
+      break;
+    default: break;
+  }
+}
 
 void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>& output) {
   VelBlock* parent = ifelse->Parent();

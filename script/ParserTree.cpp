@@ -2,6 +2,7 @@
 // labels, the block tree built from indentation, and the assembly of the finished Script.
 
 #include <algorithm>
+#include <climits>
 #include <unordered_set>
 
 #include "script/Format.h"
@@ -110,7 +111,7 @@ void Script::Parser::CheckIndentSteps(std::span<const RawLine> lines, std::span<
   // The steps of Diff(depths), checked in place.
   for (std::size_t i = 0; i + 1 < depths.size(); ++i)
     if (depths[i + 1] - depths[i] > span)
-      throw ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString()));
+      throw Located(ScriptError(Format("Unexpected indentation in {0}!", lines[i + 1].ExceptionString())), lines[i + 1]);
 }
 
 // ---- top-level pass ----
@@ -146,34 +147,65 @@ TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32
   TopLevel top;
   for (int i : Utils::FindAllIndexOf(depths, 0)) {
     const RawLine& line = lines[i];
-    const std::string_view t = TrimWhitespace(line.Text);
-    if (re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
-    else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
-    else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
-    else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
+    Script::Parser::AtLine(line, [&] {
+      const std::string_view t = TrimWhitespace(line.Text);
+      if (re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
+      else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
+      else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
+      else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
+    });
   }
   return top;
 }
 
-void CheckDuplicateLabels(const std::vector<std::string>& labels) {
+// The story's labels, for the checks of jumps and calls; a second label of one name fails at
+// its line.
+std::unordered_set<std::string_view> CheckDuplicateLabels(std::span<const RawLine> lines, const TopLevel& top) {
   std::unordered_set<std::string_view> seen;
-  seen.reserve(labels.size());
-  for (const std::string& label : labels)
-    if (!seen.insert(label).second) throw ScriptError("Duplicate labels!");
+  seen.reserve(top.labels.size());
+  for (std::size_t k = 0; k < top.labels.size(); ++k)
+    if (!seen.insert(top.labels[k]).second)
+      throw Script::Parser::Located(ScriptError("Duplicate labels!"), lines[top.block_starts[k]]);
+  return seen;
 }
+
+// The indentation span; "Irregular indentation!" names the first line off the span, the
+// other failures the first file.
+std::int32_t IndentSpanOf(std::span<const RawLine> lines, std::span<const std::int32_t> depths, char indent) {
+  try {
+    return Script::Parser::GetIndentSpan(depths, indent);
+  } catch (const ScriptError& e) {
+    if (lines.empty()) throw;
+    std::int32_t smallest = INT32_MAX;
+    for (std::int32_t d : depths)
+      if (d > 0 && d < smallest) smallest = d;
+    for (std::size_t i = 0; i < depths.size() && smallest != INT32_MAX; ++i)
+      if (depths[i] % smallest != 0) throw Script::Parser::Located(e, lines[i]);
+    throw SourceError(e.what(), lines.front().Source, 0);
+  }
+}
+
+// Installs the checks of one compilation and takes them away when it ends, however it ends.
+struct ChecksInstalled {
+  explicit ChecksInstalled(Script::Parser::Checks checks) { Script::Parser::CurrentChecks() = checks; }
+  ~ChecksInstalled() { Script::Parser::CurrentChecks() = {}; }
+  ChecksInstalled(const ChecksInstalled&) = delete;
+  ChecksInstalled& operator=(const ChecksInstalled&) = delete;
+};
 
 }  // namespace
 
 std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                                   bool ignore_unsupported_renpy) {
+                                                   bool ignore_unsupported_renpy, CompileChecks checks) {
   const char indent = IndentCharacter(indent_enum, lines);
   const std::vector<std::int32_t> depths = GetLineDepths(lines, indent);
-  const std::int32_t span = GetIndentSpan(depths, indent);
+  const std::int32_t span = IndentSpanOf(lines, depths, indent);
   CheckIndentSteps(lines, depths, span);
 
   auto tm = std::make_shared<TextManager>();
   const TopLevel top = ReadTopLevel(lines, depths, *tm);
-  CheckDuplicateLabels(top.labels);
+  const std::unordered_set<std::string_view> labels = CheckDuplicateLabels(lines, top);
+  const ChecksInstalled installed(Checks{checks.labels ? &labels : nullptr, checks.host_names});
   const Logger& logger = GetLogger();
   if (logger.Enabled) {
     Utils::LogArray("Labels", top.labels, logger);
@@ -203,8 +235,9 @@ void CollectContents(std::span<const RawLine> lines, Script::Parser::Node& paren
       break;
     }
     if (node.Level() > Script::Parser::MAX_NESTING_LEVEL)
-      throw ScriptError(Format("Nesting deeper than {0} levels in {1}!", Script::Parser::MAX_NESTING_LEVEL,
-                               lines[i].ExceptionString()));
+      throw Script::Parser::Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!",
+                                                       Script::Parser::MAX_NESTING_LEVEL, lines[i].ExceptionString())),
+                                    lines[i]);
     CollectContents(lines, node, indent, i, pending);
     pending.push_back(std::move(node));
   }
@@ -241,12 +274,18 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   std::vector<std::unique_ptr<VelBlock>> blocks;
   blocks.reserve(root_node.Children().size());
   for (const Node& child : root_node.Children()) {
-    // A label without body would be taken for a single statement outside any block.
-    if (child.IsEmpty()) throw ScriptError(Format("Label without body in {0}!", child.Line().ExceptionString()));
-    LinePtr line = node2ILine(child, std::nullopt, nullptr, *tm, ignore_unsupported_renpy);
-    if (!dynamic_cast<VelBlock*>(line.get()))
-      throw ScriptError(Format("Invalid label in {0}!", child.Line().ExceptionString()));
-    blocks.emplace_back(static_cast<VelBlock*>(line.release()));
+    try {
+      // A label without body would be taken for a single statement outside any block.
+      if (child.IsEmpty()) throw ScriptError(Format("Label without body in {0}!", child.Line().ExceptionString()));
+      LinePtr line = node2ILine(child, std::nullopt, nullptr, *tm, ignore_unsupported_renpy);
+      if (!dynamic_cast<VelBlock*>(line.get()))
+        throw ScriptError(Format("Invalid label in {0}!", child.Line().ExceptionString()));
+      blocks.emplace_back(static_cast<VelBlock*>(line.release()));
+    } catch (const SourceError&) {
+      throw;
+    } catch (const ScriptError& e) {
+      throw Located(e, child.Line());
+    }
   }
   return blocks2script(std::move(blocks), std::move(tm));
 }

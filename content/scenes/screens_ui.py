@@ -116,14 +116,236 @@ def startup_scene():
     ]}
 
 
+# ---- the game scene's screens (the subtree "Screens" of its canvas) ----
+
+S = "Canvas/Screens"
+PANEL_W = 940
+
+
+def panel_frame(name, path, height, title_key, children, close_handler):
+    """A dimmed full-screen panel with a card, its title and a close button."""
+    card = path + "/Card"
+    return node(name, stretch(), [image(DIM)], [
+        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, "ui_popup_panel")], [
+            label("Title", title_key, rect((0.5, 1), None, (0, -95), (PANEL_W - 260, 110)), 62, INK, wrap=False),
+            button("Close", card + "/Close", rect((1, 1), None, (-90, -95), (110, 110)), [close_handler],
+                   caption="" if sprite("ui_icon_close") else "X", color=WHITE if sprite("ui_icon_close") else ROSE,
+                   sprite_name="ui_icon_close"),
+        ] + children)], active=False)
+
+
+def setting_row(name, key, y, control):
+    return node(name, rect((0.5, 1), None, (0, y), (PANEL_W - 120, 110)), None, [
+        label("Label", key, rect((0, 0.5), None, (0, 0), (380, 100), (0, 0.5)), 44, INK, "MiddleLeft", wrap=False),
+        control])
+
+
+def switch(path):
+    return node("Switch", rect((1, 0.5), None, (0, 0), (180, 90), (1, 0.5)), [
+        image(MUTED if not sprite("ui_switch_off") else WHITE, "ui_switch_off"),
+        {"type": "Toggle", "targetGraphic": path + "/Switch", "checkmark": path + "/Switch/On", "isOn": True}], [
+        node("On", stretch(), [image(ROSE if not sprite("ui_switch_on") else WHITE, "ui_switch_on", raycast=False)])])
+
+
+def volume_slider(path):
+    p = path + "/Slider"
+    return node("Slider", rect((1, 0.5), None, (-40, 0), (420, 60), (1, 0.5)), [
+        image([0.86, 0.80, 0.83, 1], "ui_slider_track"),
+        {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1},
+        {"type": "SliderFill", "slider": p, "fill": p + "/Fill", "handle": p + "/Handle"}], [
+        node("Fill", rect((0, 0), (1, 1), (0, 0), (0, 0), (0, 0.5)), [image(ROSE, "ui_slider_fill", raycast=False)]),
+        node("Handle", rect((1, 0.5), None, (0, 0), (72, 72)), [image(WHITE, "ui_slider_handle", raycast=False)])])
+
+
+def settings_panel():
+    P = S + "/Settings"
+    C = P + "/Card"
+    rows = [
+        setting_row("Music", "music", -240, switch(C + "/Music")),
+        setting_row("MusicVolume", "music_volume", -360, volume_slider(C + "/MusicVolume")),
+        setting_row("Voice", "voice", -480, switch(C + "/Voice")),
+        setting_row("VoiceVolume", "voice_volume", -600, volume_slider(C + "/VoiceVolume")),
+        setting_row("VoiceLanguage", "voice_language", -720, node(
+            "Dropdown", rect((1, 0.5), None, (0, 0), (380, 96), (1, 0.5)), [
+                image([0.95, 0.88, 0.91, 1], "ui_button_small"),
+                {"type": "Dropdown", "options": ["JPN", "KOR"], "captionText": C + "/VoiceLanguage/Dropdown/Caption",
+                 "itemTemplate": C + "/VoiceLanguage/Dropdown/Item", "itemHeight": 96},
+                {"type": "LocalizedOptions", "keys": ["voice_language_japanese", "voice_language_korean"]}], [
+                node("Caption", stretch((30, 0)), [text("", 42, INK)]),
+                node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
+                    node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
+    ]
+    preview_clips = {}
+    for field, clip in (("jpnClip", "voice_preview_jpn"), ("korClip", "voice_preview_kor")):
+        for ext in (".ogg", ".wav"):
+            if os.path.exists(os.path.join(HERE, "..", "audio", "voice", clip + ext)):
+                preview_clips[field] = clip
+    buttons = [
+        button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -850), (PANEL_W - 160, 110)),
+               [(C + "/Preview", "Play")], key="voice_preview", color=ROSE_DARK,
+               extra=[dict({"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}, **preview_clips)]),
+        button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -990), (390, 110)),
+               [(P, "ResetAndRestart")], key="reset_progress", size=40),
+        button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -990), (390, 110)),
+               [(P, "MoveToCommunity")], key="forum", size=40, color=ROSE_DARK),
+    ]
+    frame = panel_frame("Settings", P, 1140, "settings_title", rows + buttons, (P, "ClosePannel"))
+    frame["components"] += [
+        {"type": "SettingScreen", "muteMusic": C + "/Music/Switch", "muteVoice": C + "/Voice/Switch",
+         "musicSlider": C + "/MusicVolume/Slider", "voiceSlider": C + "/VoiceVolume/Slider"},
+        {"type": "ToggleVoiceLanguage", "voiceDropDown": C + "/VoiceLanguage/Dropdown"}]
+    return frame
+
+
+def gallery_panel():
+    P = S + "/Gallery"
+    C = P + "/Panel/Card"
+    cells = []
+    for i in range(9):
+        n = i + 1
+        col, row = i % 3, i // 3
+        path = C + "/Grid/Ending" + str(n)
+        pic = sprite("CG_Ending_" + str(n))
+        cells.append(node("Ending" + str(n), rect((0.5, 1), None, ((col - 1) * 280, -170 - row * 380), (250, 350)), [
+            image([0.78, 0.70, 0.76, 1] if not pic else WHITE, "CG_Ending_" + str(n)),
+            {"type": "Button", "targetGraphic": path, "onClick": [{"target": path, "method": "ClickHandler"}]},
+            dict({"type": "PictureButton", "endingNumber": n, "button": path, "lockedCover": path + "/Locked"},
+                 **({"targetSprite": pic} if pic else {}))], [
+            node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, WHITE)]),
+            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 0.92], raycast=False)], [
+                node("Lock", rect((0.5, 0.5), None, (0, 30), (110, 110)),
+                     [image(WHITE, "ui_lock", raycast=False)] if sprite("ui_lock") else [text("?", 90, WHITE)]),
+                node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, [1, 1, 1, 0.8])])])]))
+    grid = node("Grid", rect((0.5, 1), None, (0, -200), (PANEL_W - 60, 1200), (0.5, 1)), None, cells)
+    frame = panel_frame("Gallery", P + "/Panel", 1480, "gallery", [grid], (P, "SetActiveScreen"))
+    full = node("FullScreen", stretch(), [image([0, 0, 0, 1]),
+                                          {"type": "Button", "onClick": [{"target": P, "method": "HideFullscreen"}]}], [
+        node("Picture", rect((0.5, 0.5), None, (0, 0), (1080, 1440)), [image(WHITE, raycast=False)])], active=False)
+    frame["name"] = "Panel"
+    return node("Gallery", stretch(), [
+        {"type": "GalleryScreen", "screenHolder": P + "/Panel", "fullScreenHolder": P + "/FullScreen",
+         "fullScreen": P + "/FullScreen/Picture"}], [frame, full])
+
+
+def popup():
+    P = S + "/Popup"
+    R = P + "/Root"
+    T = R + "/Card/Template"
+    return node("Popup", stretch(), [
+        {"type": "UIPopupDisplayer", "messageText": R + "/Card/Message", "popupButtonTemplate": T,
+         "popupButtonsHolder": R + "/Card/Buttons", "popupRoot": R, "buttonSpacing": 40},
+        {"type": "GameExit"}], [
+        node("Root", stretch(), [image(DIM)], [
+            node("Card", rect((0.5, 0.5), None, (0, 0), (900, 620)), [image(PANEL, "ui_popup_panel")], [
+                node("Message", rect((0.5, 1), None, (0, -230), (800, 280)), [text("", 42, INK)]),
+                node("Buttons", rect((0.5, 0), None, (0, 120), (840, 120))),
+                node("Template", rect(size=(320, 120)), [
+                    image(ROSE, "ui_button"),
+                    {"type": "Button", "targetGraphic": T, "onClick": [{"target": T, "method": "OnPopupButtonClicked"}]},
+                    {"type": "UIPopupButton", "buttonText": T + "/Label"}], [
+                    node("Label", stretch((20, 8)), [text("", 44, WHITE, wrap=False)])], active=False)])])])
+
+
+def tutorial():
+    P = S + "/Tutorial"
+    hints = [("Tap", "tutorial_tap", -340), ("Touch", "tutorial_touch", -470), ("Start", "tutorial_start", -610)]
+    return node("Tutorial", stretch(), [image([0.06, 0.04, 0.07, 0.72]),
+                                        {"type": "TutorialOverlay", "shiftingTargets": [P + "/Card"]}], [
+        node("Card", rect((0.5, 1), None, (0, -150), (900, 760), (0.5, 1)), [image(PANEL, "ui_popup_panel", raycast=False)], [
+            node("Picture", rect((0.5, 1), None, (0, -140), (200, 200)),
+                 [image(WHITE, "ui_tutorial", raycast=False)] if sprite("ui_tutorial") else []),
+        ] + [label(n, k, rect((0.5, 1), None, (0, y), (840, 120)), 38) for n, k, y in hints])])
+
+
+def hud():
+    """The settings, gallery and achievements buttons, a column at the right edge."""
+    H = S + "/Hud"
+    items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
+              [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),
+             ("Gallery", "ui_icon_gallery", "gallery", (S + "/Hud/Gallery", "OpenGallery"), []),
+             ("Achievements", "ui_icon_achievements", "achievements", (S + "/Hud/Achievements", "ShowAchivementUI"),
+              [{"type": "AchivementButton"}])]
+    kids = []
+    for i, (name, icon, key, handler, extra) in enumerate(items):
+        path = H + "/" + name
+        if name == "Gallery":
+            extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
+        kids.append(button(name, path, rect((1, 1), None, (-90, -330 - i * 170), (130, 130)), [handler],
+                           color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
+                               label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
+    return node("Hud", stretch(), None, kids)
+
+
+def debug_panel():
+    P = S + "/Debug"
+    C = P + "/Card"
+    labels = ["intro"] + ["event_%d" % i for i in range(1, 11)]
+    return [
+        node("DebugActivate", rect((0, 0), None, (0, 0), (140, 140), (0, 0)), [
+            image([0, 0, 0, 0]),
+            {"type": "Button", "onClick": [{"target": S + "/DebugActivate", "method": "OnDebugButtonClick"}]},
+            {"type": "DebugActivateButton", "debugPannel": P}]),
+        node("Debug", stretch(), [image(DIM)], [
+            node("Card", rect((0.5, 0.5), None, (0, 0), (840, 640)), [image(PANEL, "ui_popup_panel"),
+                                                                      {"type": "Debug_LabelJump", "jumpTargets": labels},
+                                                                      {"type": "Debug_UtilButton", "amount": 100}], [
+                node("Title", rect((0.5, 1), None, (0, -80), (700, 90)), [text("Developer", 52, INK)]),
+                node("Labels", rect((0.5, 1), None, (-130, -220), (420, 100)), [
+                    image([0.95, 0.88, 0.91, 1], "ui_button_small"),
+                    {"type": "Dropdown", "options": labels, "captionText": C + "/Labels/Caption", "itemHeight": 70,
+                     "onValueChanged": [{"target": C, "method": "SelectJumpTarget"}]}], [
+                    node("Caption", stretch((20, 0)), [text("intro", 40, INK)])]),
+                button("Jump", C + "/Jump", rect((0.5, 1), None, (240, -220), (220, 100)), [(C, "Jump")], caption="Jump"),
+                button("LovePlus", C + "/LovePlus", rect((0.5, 1), None, (0, -360), (420, 100)), [(C, "LovePlus")],
+                       caption="+100", color=ROSE_DARK),
+                button("Close", C + "/Close", rect((0.5, 0), None, (0, 90), (300, 100)),
+                       [(S + "/DebugActivate", "HidePanel")], key="close")])], active=False),
+    ]
+
+
+def screens_subtree():
+    return node("Screens", stretch(), None,
+                [node("Init Settings", None, [{"type": "InitSettings", "localizationFallBack": "localizationData"}]),
+                 hud(), settings_panel(), gallery_panel(), tutorial()] + debug_panel() + [
+                    node("PreviewPlayer", None, [{"type": "SoundPlayer"}]), popup()])
+
+
 def write(path, document):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(document, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 
+def place_screens(scene):
+    """Puts the Screens subtree under the scene's canvas where the object "Screens" is (last
+    when there is none); everything else of the scene stays as it is."""
+    for root in scene["objects"]:
+        if root["name"] == "Canvas":
+            kids = root.setdefault("children", [])
+            for i, child in enumerate(kids):
+                if child["name"] == "Screens":
+                    kids[i] = screens_subtree()
+                    return True
+            kids.append(screens_subtree())
+            return True
+    return False
+
+
 def main():
     write(os.path.join(HERE, "startup.json"), startup_scene())
+    game_path = os.path.join(HERE, "game.json")
+    if os.path.exists(game_path):
+        with open(game_path, encoding="utf-8") as f:
+            scene = json.load(f)
+        if not place_screens(scene):
+            print("game.json has no Canvas root: the screens were not placed", file=sys.stderr)
+            return 1
+        write(game_path, scene)
+    if len(sys.argv) == 3 and sys.argv[1] == "--preview":
+        # A stand-alone scene of the screens over an empty stage, to look at them.
+        write(sys.argv[2], {"name": "preview", "objects": [
+            node("Audio", None, [{"type": "AudioManager"}]),
+            canvas("Canvas", [], [screens_subtree()])]})
     return 0
 
 

@@ -136,7 +136,7 @@ TEST_F(Tool, CheckCompilesWithoutWritingAndReportsTheCompilerMessage) {
   const fs::path bad = Write("bad/a.rpy", "label a:\n    menu\n        \"x\":\n            pass\n");
   run = Exec({"--check", bad.string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
+  EXPECT_EQ(run.err, bad.string() + ":2: Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
   EXPECT_EQ(run.out, "");
 
   // The options reach the compiler.
@@ -170,8 +170,12 @@ TEST_F(Tool, WritesBothFilesNextToTheSourcesAndPlaysThemLikeTheSources) {
   ASSERT_TRUE(fs::exists(edition / "string.bytes"));
   EXPECT_EQ(Slurp(edition / "string.bytes").substr(0, 14), "$;hero;Mina\n$;");
 
-  // A single file writes into its folder; --out elsewhere.
+  // A single file writes into its folder; --out elsewhere. (The opening file alone jumps to
+  // labels of the other files, which a compile of it alone refuses.)
   run = Exec({(edition / "a_intro.rpy").string(), "--out", (dir_ / "out").string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_NE(run.err.find("a_intro.rpy:11: Jump to a missing label 'outside'"), std::string::npos) << run.err;
+  run = Exec({(edition / "sub" / "c_hidden.rpy").string(), "--out", (dir_ / "out").string()});
   ASSERT_EQ(run.exit, 0) << run.err;
   EXPECT_TRUE(fs::exists(dir_ / "out" / "script.bytes"));
 
@@ -206,7 +210,7 @@ TEST_F(Tool, NothingIsWrittenWhenCompilingFails) {
   const fs::path src = Write("broken/a.rpy", "label a:\n    \"Hi.\"\nlabel a:\n    \"Again.\"\n");
   const ToolRun run = Exec({src.parent_path().string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, "Duplicate labels!\n");
+  EXPECT_EQ(run.err, src.string() + ":3: Duplicate labels!\n");
   EXPECT_FALSE(fs::exists(src.parent_path() / "script.bytes"));
   EXPECT_FALSE(fs::exists(src.parent_path() / "string.bytes"));
 }
@@ -247,6 +251,29 @@ TEST_F(Tool, HelpExplainsEveryOption) {
                              "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
                              "--trace-unbound", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+// A story the game could not load fails the check: a jump nothing plays that lands nowhere,
+// and, with the host's vocabulary, a misspelt function. Each error names its file and line.
+TEST_F(Tool, CheckRefusesWhatTheGameCouldNotLoad) {
+  const fs::path jump = Write("jump/a.rpy", "label start:\n    \"Hi.\"\n    return\nlabel unused:\n    jump nowhere\n");
+  ToolRun run = Exec({"--check", jump.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(jump.string() + ":5: Jump to a missing label 'nowhere'", 0), 0u) << run.err;
+  run = Exec({jump.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_FALSE(fs::exists(jump.parent_path() / "script.bytes"));
+
+  const fs::path vocabulary = Write("vocabulary.txt", "condition True\nfunction setScale\n");
+  const fs::path typo = Write("typo/a.rpy", "label start:\n    setScale(\"x\", 1)\n    setScal(\"x\", 1)\n");
+  run = Exec({"--check", typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 0) << run.err;  // without a vocabulary the host's names are not checked
+  run = Exec({"--check", "--vocabulary", vocabulary.string(), typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(typo.string() + ":3: Unknown function 'setScal'", 0), 0u) << run.err;
+  run = Exec({"--check", "--vocabulary", (dir_ / "none.txt").string(), typo.parent_path().string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "none.txt").string() + ": Cannot read the vocabulary file!\n");
 }
 
 }  // namespace

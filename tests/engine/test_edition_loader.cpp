@@ -1,6 +1,7 @@
 #include "engine/EditionLoader.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -131,6 +132,39 @@ TEST(BinaryAssets, BytesFromMemoryOrFileAndClearErrors) {
   } catch (const Vellum::ScriptError& e) {
     EXPECT_STREQ(e.what(), "Asset '/nonexistent/dir/x.bytes' cannot be read!");
   }
+}
+
+// Only a regular file of a sane size is read: a device, a pipe (which would hang the read) or a
+// huge file is an error naming the asset.
+TEST(BinaryAssets, OnlyRegularFilesOfASaneSizeAreRead) {
+  const fs::path dir = fs::temp_directory_path() / ("tessel_assets_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "pipe.bytes").c_str(), 0600), 0);
+  {
+    std::ofstream huge(dir / "huge.bytes", std::ios::binary);
+  }
+  fs::resize_file(dir / "huge.bytes", BinaryAsset::kMaxFileBytes + 1);  // sparse: takes no room
+  const struct {
+    fs::path file;
+    std::string message;
+  } cases[] = {
+      {"/dev/zero", "Asset '/dev/zero' is not a regular file!"},
+      {dir / "pipe.bytes", "Asset '" + (dir / "pipe.bytes").string() + "' is not a regular file!"},
+      {dir, "Asset '" + dir.string() + "' is not a regular file!"},
+      {dir / "huge.bytes",
+       "Asset '" + (dir / "huge.bytes").string() + "' is larger than " + std::to_string(BinaryAsset::kMaxFileBytes) +
+           " bytes!"},
+  };
+  for (const auto& c : cases) {
+    try {
+      BinaryAsset::FromFile(c.file).Bytes();
+      ADD_FAILURE() << c.file << " was read";
+    } catch (const Vellum::ScriptError& e) {
+      EXPECT_EQ(e.what(), c.message);
+    }
+  }
+  fs::remove_all(dir);
 }
 
 TEST_F(EditionTest, CompiledFilesLieNextToTheSources) {

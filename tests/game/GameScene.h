@@ -4,6 +4,8 @@
 // seeded random source. The game-services platform is a recorder of the achievements asked for.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
 #include "game/RegisterGameComponents.h"
+#include "game/RegisterGamePanels.h"
 #include "platform/GameServices.h"
 #include "platform/SceneData.h"
 #include "platform/SoundOutput.h"
@@ -55,6 +58,10 @@ class GameScene : public GameTest {
       const std::string name = entry.path().stem().string();
       if (entry.path().extension() == ".svg") assets.AddSprite(name, {200, 200});
       if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") assets.AddAudioClip(name, 1.0);
+      if (entry.path().extension() == ".json" && entry.path().parent_path() == content) {
+        std::ifstream file(entry.path(), std::ios::binary);
+        assets.AddTextAsset(name, std::string(std::istreambuf_iterator<char>(file), {}));
+      }
     }
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
@@ -62,6 +69,7 @@ class GameScene : public GameTest {
     TesselEngine::RegisterPresentationComponents(registry);
     MirelGame::RegisterScreenComponents(registry);
     RegisterGameComponents(registry);
+    MirelGame::RegisterGamePanels(registry);
   }
   void TearDown() override {
     GameTest::TearDown();
@@ -74,7 +82,10 @@ class GameScene : public GameTest {
     TesselEngine::LocalizationManager::currentLanguage = edition;
     engine->SetRegistry(&registry);
     engine->SetScenes({{"game", (fs::path(MIREL_CONTENT_SOURCE_DIR) / "scenes" / "game.json").string(), ""}});
-    ASSERT_TRUE(engine->LoadSceneNow("game"));
+    const bool loaded = engine->LoadSceneNow("game");
+    if (!loaded)
+      for (const auto& line : log.Lines()) ADD_FAILURE() << line.message;
+    ASSERT_TRUE(loaded);
     scheduler = MirelMoveNext::Instance();
     parser = dynamic_cast<MirelGirlParser*>(TesselEngine::VNController::parser());
     data = MirelGirlDataContainer::instance();

@@ -160,7 +160,11 @@ TEST_F(SchedulerTest, TheEndingPlaysAtTheTopAndIsRecorded) {
   EXPECT_TRUE(data->IsSkinLock());
   engine->RunFrames(5);
   EXPECT_TRUE(MirelMoveNext::IsOnEnding);
+  // The gain is written inside the return handler, after the ending has been left.
+  std::vector<bool> endingAtGain;
+  LovePointContainer::Instance()->AddListener([&](int) { endingAtGain.push_back(MirelMoveNext::IsOnEnding); });
   ASSERT_TRUE(PlayToReturn());
+  EXPECT_EQ(endingAtGain, std::vector<bool>{false});
   EXPECT_EQ(Mirel::Preferences::GetInt("Ending-1", 0), 1);
   EXPECT_EQ(Mirel::Preferences::GetInt("Complete", 0), 1);
   engine->RunFrames(10);  // the service answers some frames later

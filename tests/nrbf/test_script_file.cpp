@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 
 #include "GraphText.h"
 #include "NrbfTestUtil.h"
+#include "script/CompiledPairLock.h"
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/Serialization.h"
@@ -354,6 +358,83 @@ TEST_F(ScriptFiles, ToFileReplacesAnOldFileAndReportsAFailedWrite) {
   EXPECT_EQ(Bytes(dir_ / "script.bytes"), s->ToBinary());
   const std::string missing = (dir_ / "no" / "such" / "script.bytes").string();
   EXPECT_EQ(ErrorOf([&] { s->ToFile(missing); }), "Cannot write the file '" + missing + "'!");
+}
+
+// A compile whose writing fails part-way leaves the previous pair of files as it was, both of
+// them, and nothing written aside.
+TEST_F(ScriptFiles, AFailedPairWriteLeavesThePreviousPairAsItWas) {
+  namespace fs = std::filesystem;
+  struct Blocked {
+    const char* name;
+    std::function<void(const fs::path&)> block;  // puts something in the way
+    std::string error;                            // the start of the message
+    bool oldScript;                               // whether an old script file is there to keep
+  };
+  const Blocked cases[] = {
+      {"script_aside", [](const fs::path& d) { fs::create_directories(d / "script.bytes.partial" / "x"); },
+       "Cannot write the file '", true},
+      {"text_table_aside", [](const fs::path& d) { fs::create_directories(d / "string.bytes.partial" / "x"); },
+       "Could not write the text table file '", true},
+      // The text table goes in first; the script then cannot, and the text table is put back.
+      {"script_in_place",
+       [](const fs::path& d) {
+         fs::remove(d / "script.bytes");
+         fs::create_directories(d / "script.bytes" / "x");
+       },
+       "Cannot write the file '", false},
+  };
+  auto story = MakeStory();
+  story->LoadStrings({"$;hero;Mina", "start;h1;Hi [hero]", ""});
+  for (const Blocked& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("script.bytes", "the previous script");
+    Write("string.bytes", "the previous texts");
+    c.block(dir_);
+    const std::string error =
+        ErrorOf([&] { story->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string()); });
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    if (c.oldScript) {
+      const auto script = Bytes(dir_ / "script.bytes");
+      EXPECT_EQ(std::string(script.begin(), script.end()), "the previous script");
+    }
+    const auto texts = Bytes(dir_ / "string.bytes");
+    EXPECT_EQ(std::string(texts.begin(), texts.end()), "the previous texts");
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "script.bytes" || name == "string.bytes" || entry.is_directory()) << name;
+    }
+  }
+  // With nothing in the way, both are replaced and nothing is left aside.
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  Write("script.bytes", "the previous script");
+  Write("string.bytes", "the previous texts");
+  story->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string());
+  EXPECT_EQ(Bytes(dir_ / "script.bytes"), story->ToBinary());
+  const auto texts = Bytes(dir_ / "string.bytes");
+  EXPECT_EQ(std::string(texts.begin(), texts.end()), "$;hero;Mina\nstart;h1;Hi [hero]\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+}
+
+// A reader holding the pair's read lock keeps a writer from replacing the pair until it is done.
+TEST_F(ScriptFiles, TheReplacingWaitsForAReaderOfThePair) {
+  auto story = MakeStory();
+  story->LoadStrings({"start;h1;Hi", ""});
+  Write("script.bytes", "the previous script");
+  Write("string.bytes", "the previous texts");
+  const std::string script = (dir_ / "script.bytes").string(), strings = (dir_ / "string.bytes").string();
+  std::future<void> writer;
+  {
+    Vellum::CompiledPairLock reading(script, strings, Vellum::CompiledPairLock::Mode::Read);
+    writer = std::async(std::launch::async, [&] { story->ToFiles(script, strings); });
+    EXPECT_EQ(writer.wait_for(std::chrono::milliseconds(150)), std::future_status::timeout);
+    const auto texts = Bytes(strings);
+    EXPECT_EQ(std::string(texts.begin(), texts.end()), "the previous texts");
+  }
+  writer.get();
+  EXPECT_EQ(Bytes(script), story->ToBinary());
 }
 
 TEST_F(ScriptFiles, StringsNeedATextTableToSaveAndLoadIntoANewOne) {

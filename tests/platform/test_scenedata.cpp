@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -219,6 +221,22 @@ TEST_F(SceneDataTest, InvalidJsonAndMissingFilesAreReported) {
   ASSERT_EQ(log.Count(LogLevel::Error), 2u);
   EXPECT_NE(log.Lines()[0].message.find("Cut: not valid JSON: "), std::string::npos);
   EXPECT_EQ(log.Lines()[1].message, "Scene 'File' was not loaded: /nonexistent/scene.json: cannot be read");
+}
+
+// A pipe or a device in place of a scene file is refused instead of hanging the game.
+TEST_F(SceneDataTest, OnlyRegularSceneFilesAreRead) {
+  const auto folder = std::filesystem::temp_directory_path() / ("mirel-scene-pipe-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string pipe = (folder / "Pipe.json").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  LogCapture log;
+  engine.SetScenes({{"Pipe", pipe, ""}, {"Zero", "/dev/zero", ""}});
+  EXPECT_FALSE(engine.LoadSceneNow("Pipe"));
+  EXPECT_FALSE(engine.LoadSceneNow("Zero"));
+  ASSERT_EQ(log.Count(LogLevel::Error), 2u);
+  EXPECT_EQ(log.Lines()[0].message, "Scene 'Pipe' was not loaded: " + pipe + ": is not a regular file");
+  EXPECT_EQ(log.Lines()[1].message, "Scene 'Zero' was not loaded: /dev/zero: is not a regular file");
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

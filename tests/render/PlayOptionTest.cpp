@@ -8,10 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "app/App.h"
 #include "platform/Preferences.h"
 #include "platform/SoundOutput.h"
+#include "script/HostNames.h"
+#include "script/Parser.h"
 #include "script/Script.h"
 
 namespace fs = std::filesystem;
@@ -111,6 +114,38 @@ TEST_F(PlayOptionTest, AnInputFileThatIsAFolderFailsTheRun) {
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(status, 0);
   EXPECT_NE(err.find("is a folder"), std::string::npos) << err;
+}
+
+// The vocabulary written from the scene's real story driver is what the authoring check uses:
+// the driver's names compile, a misspelt one fails naming its line.
+TEST_F(PlayOptionTest, TheWrittenVocabularyIsWhatTheDriverBinds) {
+  Options o = Play("");
+  o.playLabel.clear();
+  o.vocabularyFile = (dir / "vocabulary.txt").string();
+  ASSERT_EQ(RunApp(o), 0);
+  std::ifstream in(o.vocabularyFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const Vellum::HostNames names = Vellum::HostNames::Parse(text, o.vocabularyFile);
+  for (const char* function : {"saveInt", "saveBool", "setScale", "defineDisplayable"})
+    EXPECT_TRUE(names.functions.contains(function)) << function;
+  EXPECT_TRUE(names.conditions.contains("True"));
+
+  const auto compile = [&](const std::string& source) {
+    const auto lines = Vellum::Script::Parser::ReadLinesFromBytes(source, "story.rpy", false);
+    Vellum::Script::Parser::ParseLines(lines, Vellum::IndentChar::Auto, false, Vellum::CompileChecks{true, &names});
+  };
+  EXPECT_NO_THROW(compile("label start:\n    saveInt(\"seen\", 1)\n    return\n"));
+  try {
+    compile("label start:\n    setScal(\"ellin\", 1.5, \"linear\", 100)\n    return\n");
+    ADD_FAILURE() << "compiled";
+  } catch (const Vellum::SourceError& e) {
+    EXPECT_EQ(e.Where(), "story.rpy:2");
+  }
+
+  o.scene = "empty";
+  testing::internal::CaptureStderr();
+  EXPECT_NE(RunApp(o), 0);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("the scene has no story driver"), std::string::npos);
 }
 
 TEST_F(PlayOptionTest, AnExceptionLeavingTheRunPutsTheGlobalsBack) {

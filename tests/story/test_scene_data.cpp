@@ -9,6 +9,7 @@
 #include "engine/RegisterDriverComponents.h"
 #include "engine/VNDataController.h"
 #include "engine/VNParser.h"
+#include "platform/Log.h"
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
 
@@ -27,7 +28,7 @@ constexpr char kScene[] = R"({ "name": "driver",
     { "name": "Data", "components": [ { "type": "VNDataController", "allSpritesForUse": ["face", "body"] } ] },
     { "name": "Driver", "active": false,
       "components": [ { "type": "VNParser", "binaryScriptKOR": "RPY/script.bytes", "binaryStringsKOR": "RPY/string.bytes",
-                        "binaryScriptJPN": "/abs/RPY_JPN/script.bytes", "editorRpyScriptsPathJPN": "/JPN",
+                        "binaryScriptJPN": "/game/content/RPY_JPN/script.bytes", "editorRpyScriptsPathJPN": "/JPN",
                         "clips": ["ui_click"] } ] } ] })";
 
 TEST_F(SceneDataTest, FieldsOfTheDriverDataAndAudioComponents) {
@@ -58,11 +59,27 @@ TEST_F(SceneDataTest, FieldsOfTheDriverDataAndAudioComponents) {
   ASSERT_NE(driver, nullptr);
   EXPECT_EQ(driver->editionLoader.binaryScriptKOR.path, "/game/content/RPY/script.bytes");
   EXPECT_EQ(driver->editionLoader.binaryStringsKOR.path, "/game/content/RPY/string.bytes");
-  EXPECT_EQ(driver->editionLoader.binaryScriptJPN.path, "/abs/RPY_JPN/script.bytes");
+  EXPECT_EQ(driver->editionLoader.binaryScriptJPN.path, "/game/content/RPY_JPN/script.bytes");
   EXPECT_EQ(driver->editionLoader.editorRpyScriptsPathJPN, "/JPN");
   EXPECT_EQ(driver->editionLoader.editorRpyScriptsPathKOR, "/RPY");
   ASSERT_EQ(driver->clipCollection.audioClips.size(), 1u);
   EXPECT_EQ(driver->clipCollection.audioClips[0]->name, "ui_click");
+}
+
+// Story files that lead out of the content folder are refused with the scene, naming the field.
+TEST_F(SceneDataTest, StoryFilesOutsideTheContentFolderAreRefused) {
+  Mirel::ComponentRegistry registry = Mirel::ComponentRegistry::WithEngineClasses();
+  TesselEngine::RegisterDriverComponents(registry, "/game/content");
+  engine->SetRegistry(&registry);
+  for (const char* file : {"/etc/passwd", "../other/script.bytes", "RPY/../../content2/script.bytes", "/game"}) {
+    SCOPED_TRACE(file);
+    const std::string scene = std::string(R"({ "name": "s", "objects": [ { "name": "Driver", "active": false,
+        "components": [ { "type": "VNParser", "binaryScriptJPN": ")") + file + R"(" } ] } ] })";
+    engine->SetScenes({{"s", "", scene}});
+    Mirel::LogCapture log;
+    EXPECT_FALSE(engine->LoadSceneNow("s"));
+    EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "is not inside the content folder"));
+  }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "platform/UrlOpener.h"
+
+#include "platform/Log.h"
+
+namespace Mirel {
+
+UrlOpener::Handler& UrlOpener::Handler_() {
+  static Handler handler;
+  return handler;
+}
+
+void UrlOpener::Open(const std::string& url) {
+  const Handler& handler = Handler_();
+  if (!handler) {
+    Log::Info("Open URL (no browser in this run): " + url);
+    return;
+  }
+  Log::Info("Open URL: " + url);
+  if (!handler(url)) Log::Error("The browser could not open " + url);
+}
+
+}  // namespace Mirel

@@ -1,0 +1,166 @@
+// The game as its executable runs it: mirel --scene game on the test story, headless, with the
+// simulated player; a new process on the same data folder; a killed process.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "GameTesting.h"
+#include "platform/Preferences.h"
+
+extern char** environ;
+
+#if defined(MIREL_EXECUTABLE)
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameAppTest : public testing::Test {
+ protected:
+  void SetUp() override { dataDir = GameTesting::TempFolder("app"); }
+  void TearDown() override { fs::remove_all(dataDir); }
+
+  std::vector<std::string> Arguments(const std::string& edition, std::vector<std::string> more) const {
+    std::vector<std::string> args = {MIREL_EXECUTABLE, "--headless",  "--scene",   "game",
+                                     "--content",      MIREL_CONTENT_BUILD_DIR, "--story", MIREL_GAME_FIXTURE_ROOT,
+                                     "--data-dir",     dataDir.string(),        "--edition", edition,
+                                     "--size",         "270x480"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  }
+  /// Starts mirel with its standard error going to a file; returns its process id.
+  pid_t Spawn(const std::vector<std::string>& args) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, (dataDir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    EXPECT_EQ(failed, 0) << "cannot start " << argv[0];
+    return failed ? 0 : pid;
+  }
+  /// Runs mirel to its end; returns its exit status.
+  int Run(const std::vector<std::string>& args) {
+    const pid_t pid = Spawn(args);
+    int status = 0;
+    if (pid == 0 || waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Stderr() const {
+    std::ifstream in(dataDir / "stderr.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  /// The store of the data folder, opened as the game opens it.
+  std::unique_ptr<Mirel::PreferenceStore> Store() const {
+    return Mirel::PreferenceStore::Open(Mirel::PreferenceStore::PathInDataDir(dataDir.string()));
+  }
+  /// An integer of the store read while another process may be writing it; -1 when absent.
+  int Peek(const std::string& key) const {
+    sqlite3* db = nullptr;
+    int value = -1;
+    const std::string path = Mirel::PreferenceStore::PathInDataDir(dataDir.string());
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      sqlite3_stmt* query = nullptr;
+      if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?", -1, &query, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(query, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) == SQLITE_ROW) value = sqlite3_column_int(query, 0);
+      }
+      sqlite3_finalize(query);
+    }
+    sqlite3_close(db);
+    return value;
+  }
+
+  fs::path dataDir;
+};
+
+TEST_F(GameAppTest, AutoplayFromTheTopOfTheAffectionRecordsAnEndingInBothEditions) {
+  for (const char* edition : {"KOR", "JPN"}) {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    ASSERT_EQ(Run(Arguments(edition, {"--dev-love", "1150", "--autoplay", "--seed", "5", "--frames", "1500"})), 0)
+        << Stderr();
+    EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << edition << ":\n" << Stderr();
+    auto store = Store();
+    EXPECT_EQ(store->GetInt("intro"), 1) << edition;
+    // From 1150 the events play from the highest down until the ending takes over at 1200.
+    EXPECT_EQ(store->GetInt("event9"), 1) << edition;
+    EXPECT_EQ(store->GetInt("Ending-1"), 1) << edition;
+    EXPECT_EQ(store->GetInt("Complete"), 1) << edition;
+    EXPECT_GE(store->GetInt("LovePoint"), 1200) << edition;
+  }
+}
+
+TEST_F(GameAppTest, ANewProcessOnTheSameDataFolderKeepsTheProgress) {
+  ASSERT_EQ(Run(Arguments("KOR", {"--autoplay", "--seed", "2", "--frames", "900"})), 0) << Stderr();
+  int lovePoint = 0;
+  {
+    auto store = Store();
+    ASSERT_EQ(store->GetInt("intro"), 1);
+    lovePoint = store->GetInt("LovePoint");
+    EXPECT_GT(lovePoint, 0);
+    store->SetInt("Skin", 6);
+    store->SetString("Current Voice", "JPN");
+  }
+  // Started again without the simulated player: "init" plays, then the dialogue waits.
+  ASSERT_EQ(Run(Arguments("KOR", {"--frames", "60"})), 0) << Stderr();
+  auto store = Store();
+  EXPECT_EQ(store->GetInt("LovePoint"), lovePoint);
+  EXPECT_EQ(store->GetInt("intro"), 1);
+  EXPECT_EQ(store->GetInt("Skin"), 6);
+  EXPECT_EQ(store->GetString("Current Voice"), "JPN");
+}
+
+TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
+  {
+    auto store = Store();
+    store->SetInt("Skin", 3);
+    store->SetString("Current Voice", "KOR");
+    store->SetInt("dlc_doggy_progress", 1);  // the side story's two chapters play first
+  }
+  const pid_t pid = Spawn(Arguments("JPN", {"--dev-love", "1150", "--autoplay", "--seed", "9", "--frames", "100000"}));
+  ASSERT_NE(pid, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (Peek("Ending-1") != 1 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  const int lovePoint = Peek("LovePoint");
+  kill(pid, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  auto store = Store();
+  EXPECT_EQ(store->GetInt("Ending-1"), 1);
+  EXPECT_EQ(store->GetInt("Complete"), 1);
+  EXPECT_EQ(store->GetInt("intro"), 1);
+  EXPECT_EQ(store->GetInt("event9"), 1);
+  EXPECT_GE(store->GetInt("LovePoint"), lovePoint);
+  EXPECT_GE(lovePoint, 1200);
+  EXPECT_EQ(store->GetInt("Skin"), 3);
+  EXPECT_EQ(store->GetString("Current Voice"), "KOR");
+  EXPECT_TRUE(store->HasKey("dlc_doggy_progress"));
+  EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
+}
+
+}  // namespace
+
+#endif

@@ -1,0 +1,403 @@
+// The screens inside the start-up and game scenes: the loading screen, the exit popup, the
+// tutorial, the gallery, the settings panel, the reset and the developer panel.
+#ifdef MIREL_SCREENS_GAME_RUN
+#include <fstream>
+
+#include "GameRun.h"
+#include "app/App.h"
+#include "game/DebugPanel.h"
+#include "game/SettingScreen.h"
+#include "screens/DataDownloader.h"
+#include "screens/GalleryScreen.h"
+
+namespace ScreensTesting {
+namespace {
+
+using Mirel::LocalGameServices;
+
+TEST_F(GameRun, TheLoadingScreenLeadsIntoTheGameSceneOneFrameAfterDone) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  EXPECT_EQ(engine->Screen().canvasScale, engine->Screen().canvasScale);
+  Frames(1);
+  auto* loader = MirelGame::DataDownloader::instance.Get();
+  ASSERT_NE(loader, nullptr);
+  EXPECT_EQ(loader->downloadInfoText->GetText(), "Done...");
+  EXPECT_FLOAT_EQ(loader->downloadProgressSlider->Value(), 1);
+  EXPECT_TRUE(loader->dataDownloadScreen->ActiveSelf());
+  EXPECT_EQ(engine->CurrentScene().Name(), "startup");
+  EXPECT_EQ(engine->TargetFrameRate(), 60);
+  Frames(1);
+  EXPECT_FALSE(loader->dataDownloadScreen->ActiveSelf());
+  EXPECT_EQ(engine->CurrentScene().Name(), "game");
+  EXPECT_EQ(engine->CurrentScene().BuildIndex(), 1);
+
+  // Started again from the game scene (the missing-audio button), it only shows and hides.
+  loader->DownloadStart();
+  EXPECT_TRUE(loader->dataDownloadScreen->ActiveSelf());
+  Frames(2);
+  EXPECT_FALSE(loader->dataDownloadScreen->ActiveSelf());
+  EXPECT_EQ(engine->CurrentScene().Name(), "game");
+  Frames(2);
+  EXPECT_EQ(engine->CurrentScene().Name(), "game");
+}
+
+TEST_F(GameRun, TheMissingAudioButtonAsksThenRunsTheLoadingSequence) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  Frames(5);
+  ASSERT_EQ(engine->CurrentScene().Name(), "game");
+  for (auto [language, message, label] :
+       {std::tuple{TesselEngine::Language::KOR, "누락된 오디오를 다운로드 받습니다.", "확인"},
+        std::tuple{TesselEngine::Language::JPN, "不足しているオーディオをダウンロードします。", "はい"}}) {
+    TesselEngine::LocalizationManager::currentLanguage = language;
+    MirelGame::AudioManualDownload button;
+    button.HandleClick();
+    EXPECT_EQ(PopupMessage(), message);
+    EXPECT_EQ(PopupLabels(), std::vector<std::string>{label});
+    ClickPopupButton(0);
+    EXPECT_TRUE(MirelGame::DataDownloader::instance->dataDownloadScreen->ActiveSelf());
+    Frames(2);
+    EXPECT_FALSE(MirelGame::DataDownloader::instance->dataDownloadScreen->ActiveSelf());
+  }
+}
+
+TEST_F(GameRun, BackKeyTwiceOpensOneExitPopupAndConfirmingQuitsWithTheStoreSaved) {
+  NewRun();
+  StartGameScene();
+  Mirel::Preferences::SetInt("LovePoint", 321);
+  engine->GetInput().FeedBackKey();
+  Frames(1);
+  engine->GetInput().FeedBackKey();
+  Frames(1);
+  ASSERT_TRUE(Popup()->isActive);
+  EXPECT_EQ(PopupMessage(), "종료하겠습니까?");
+  EXPECT_EQ(PopupLabels(), (std::vector<std::string>{"종료하기", "돌아가기"}));
+  ClickPopupButton(0);
+  EXPECT_TRUE(Mirel::QuitRoutine::Requested());
+  auto other = Mirel::PreferenceStore::Open((folder / "prefs.sqlite").string());
+  EXPECT_EQ(other->GetInt("LovePoint"), 321);
+}
+
+TEST_F(GameRun, TheTutorialShowsOncePerSavedProgressAndAgainAfterAReset) {
+  NewRun();
+  StartGameScene();
+  auto* tutorial = MirelGame::TutorialOverlay::Instance();
+  ASSERT_NE(tutorial, nullptr);
+  Mirel::SceneObject* overlay = Find(std::string(kScreens) + "/Tutorial");
+  EXPECT_FALSE(overlay->ActiveSelf());
+  InFrame([tutorial] { tutorial->Show(); });
+  EXPECT_TRUE(overlay->ActiveSelf());
+  engine->GetInput().FeedPointer(Mirel::PointerEventType::Pressed, {540, 960});
+  Frames(1);
+  engine->GetInput().FeedPointer(Mirel::PointerEventType::Released, {540, 960});
+  Frames(1);
+  EXPECT_FALSE(overlay->ActiveSelf()) << "a release closes it";
+  InFrame([tutorial] { tutorial->Show(); });
+  EXPECT_FALSE(overlay->ActiveSelf()) << "shown once per saved progress";
+
+  // The same progress in the next run: still shown once.
+  NewRun();
+  StartGameScene();
+  MirelGame::TutorialOverlay::Instance()->Show();
+  EXPECT_FALSE(Find(std::string(kScreens) + "/Tutorial")->ActiveSelf());
+
+  PlayUntilIdle();
+  Find(std::string(kScreens) + "/Settings")->SetActive(true);
+  Find(std::string(kScreens) + "/Settings")->GetComponent<MirelGame::SettingScreen>()->ResetAndRestart();
+  ClickPopupButton(0);  // reset
+  MirelGame::TutorialOverlay::Instance()->Show();
+  EXPECT_TRUE(Find(std::string(kScreens) + "/Tutorial")->ActiveSelf()) << "a reset erases the flag";
+}
+
+TEST_F(GameRun, WithEndingFourCompletedOnlyTheFourthPictureIsUsableAndShowsFullScreen) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  Frames(15);
+  ASSERT_EQ(engine->CurrentScene().Name(), "game");
+  MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::achievement_end_4);
+  Frames(10);
+
+  // The next run: the gallery opened before the sign-in answered shows every picture locked;
+  // the next opening asks again.
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  Frames(2);
+  const std::string grid = std::string(kScreens) + "/Gallery/Panel/Card/Grid/Ending";
+  PressButton(std::string(kScreens) + "/Hud/Gallery");
+  EXPECT_FALSE(Find(grid + "4")->GetComponent<Mirel::Button>()->IsInteractable());
+  PressButton(std::string(kScreens) + "/Gallery/Panel/Card/Close");
+  Frames(10);
+  PressButton(std::string(kScreens) + "/Hud/Gallery");
+  for (int n = 1; n <= 9; ++n) {
+    Mirel::SceneObject* cell = Find(grid + std::to_string(n));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetComponent<Mirel::Button>()->IsInteractable(), n == 4) << n;
+    EXPECT_EQ(cell->Find("Locked")->ActiveSelf(), n != 4) << n;
+  }
+  PressButton(grid + "3");
+  EXPECT_FALSE(Find(std::string(kScreens) + "/Gallery/FullScreen")->ActiveSelf()) << "a locked picture does nothing";
+  PressButton(grid + "4");
+  Mirel::SceneObject* full = Find(std::string(kScreens) + "/Gallery/FullScreen");
+  EXPECT_TRUE(full->ActiveSelf());
+  EXPECT_EQ(full->Find("Picture")->GetComponent<Mirel::Image>()->sprite,
+            Find(grid + "4")->GetComponent<MirelGame::PictureButton>()->targetSprite);
+  PressButton(std::string(kScreens) + "/Gallery/FullScreen");
+  EXPECT_FALSE(full->ActiveSelf());
+  PressButton(std::string(kScreens) + "/Gallery/Panel/Card/Close");
+  EXPECT_FALSE(Find(std::string(kScreens) + "/Gallery/Panel")->ActiveSelf());
+}
+
+TEST_F(GameRun, SignInAndReportFailuresAreLoggedAndTheGameGoesOn) {
+  for (auto [failure, logged] : {std::pair{LocalGameServices::FailureMode::RefuseSignIn, "Fail Login : sign-in was refused"},
+                                 std::pair{LocalGameServices::FailureMode::RefuseReports, "was refused"}}) {
+    Mirel::Preferences::DeleteAll();
+    Mirel::LogCapture log;
+    NewRun(failure);
+    StartGameScene();
+    Frames(10);
+    MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::achievement_end_1);
+    Frames(10);
+    EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, logged)) << logged;
+    EXPECT_TRUE(Driver()->isPlaying()) << "the story goes on: intro plays";
+    PlayUntilIdle();
+    EXPECT_GT(Mirel::Preferences::GetInt("LovePoint"), 0);
+  }
+}
+
+class SettingsPanel : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    NewRun();
+    StartGameScene();
+    panelPath = std::string(kScreens) + "/Settings";
+    card = panelPath + "/Card";
+  }
+  void Open() { PressButton(std::string(kScreens) + "/Hud/Settings"); }
+  Mirel::Toggle* MusicSwitch() { return Find(card + "/Music/Switch")->GetComponent<Mirel::Toggle>(); }
+  Mirel::Toggle* VoiceSwitch() { return Find(card + "/Voice/Switch")->GetComponent<Mirel::Toggle>(); }
+  Mirel::Slider* MusicSlider() { return Find(card + "/MusicVolume/Slider")->GetComponent<Mirel::Slider>(); }
+  Mirel::Slider* VoiceSlider() { return Find(card + "/VoiceVolume/Slider")->GetComponent<Mirel::Slider>(); }
+  MirelGame::SettingScreen* Screen() { return Find(panelPath)->GetComponent<MirelGame::SettingScreen>(); }
+  std::string panelPath, card;
+};
+
+TEST_F(SettingsPanel, TheMusicControlsAlsoDriveTheSoundEffectsAndTheVoiceItsOwn) {
+  Open();
+  ASSERT_TRUE(Find(panelPath)->ActiveInHierarchy());
+  InFrame([this] { MusicSwitch()->SetIsOn(false); });
+  EXPECT_TRUE(Audio()->musicMute());
+  EXPECT_TRUE(Audio()->sfxMute());
+  EXPECT_FALSE(Audio()->voiceMute()) << "the voice keeps playing";
+  InFrame([this] { MusicSlider()->SetValue(0.3f); });
+  EXPECT_FLOAT_EQ(Audio()->musicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(Audio()->sfxVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(Audio()->voiceVolume(), 1.0f);
+  InFrame([this] { VoiceSwitch()->SetIsOn(false); });
+  InFrame([this] { VoiceSlider()->SetValue(0.6f); });
+  EXPECT_TRUE(Audio()->voiceMute());
+  EXPECT_FLOAT_EQ(Audio()->voiceVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(Audio()->musicVolume(), 0.3f);
+}
+
+TEST_F(SettingsPanel, ReopeningShowsValuesChangedElsewhereWithoutFiringHandlers) {
+  Open();
+  PressButton(card + "/Close");
+  EXPECT_FALSE(Find(panelPath)->ActiveSelf());
+  Audio()->musicVolume(0.25f);
+  Audio()->sfxVolume(0.9f);  // set apart from the music elsewhere: the panel must not align it
+  Audio()->voiceMute(true);
+  Open();
+  EXPECT_FLOAT_EQ(MusicSlider()->Value(), 0.25f);
+  EXPECT_FALSE(VoiceSwitch()->IsOn());
+  EXPECT_TRUE(MusicSwitch()->IsOn());
+  EXPECT_FLOAT_EQ(Audio()->sfxVolume(), 0.9f) << "showing the values ran no change handler";
+}
+
+TEST_F(SettingsPanel, TheForumButtonHandsItsAddressToTheBrowserAndHeadlessOnlyLogsIt) {
+  Open();
+  Mirel::LogCapture log;
+  PressButton(card + "/Forum");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Info, Screen()->communityUrl));
+  EXPECT_EQ(Screen()->communityUrl.rfind("https://", 0), 0u);
+}
+
+TEST_F(GameRun, TheAchievementsButtonOpensThePlatformsViewOnceSignedIn) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("startup"));
+  Frames(15);
+  MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::achievement_end_2);
+  Frames(10);
+  PressButton(std::string(kScreens) + "/Hud/Achievements");
+  Frames(10);
+  Mirel::SceneObject* view = services->ViewObject();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->Find("Panel/Title")->GetComponent<Mirel::Text>()->GetText(), "업적");
+  EXPECT_EQ(view->Find("Panel/Row 2/State")->GetComponent<Mirel::Text>()->GetText(), "\xE2\x9C\x93");
+  EXPECT_NE(view->Find("Panel/Row 1/State")->GetComponent<Mirel::Text>()->GetText(), "\xE2\x9C\x93");
+  InFrame([this] { services->CloseView(); });
+  EXPECT_EQ(services->ViewObject(), nullptr);
+}
+
+TEST_F(SettingsPanel, TheVoiceLanguageDropDown) {
+  Open();
+  auto* dropdown = Find(card + "/VoiceLanguage/Dropdown")->GetComponent<Mirel::Dropdown>();
+  EXPECT_EQ(dropdown->Value(), 1) << "the Korean UI's voice is Korean until chosen";
+  EXPECT_EQ(dropdown->options, (std::vector<std::string>{"일본어", "한국어"}));
+  InFrame([dropdown] { dropdown->SetValue(0); });
+  EXPECT_EQ(Mirel::Preferences::GetString("Current Voice"), "JPN");
+  InFrame([dropdown] { dropdown->SetValue(1); });
+  EXPECT_EQ(Mirel::Preferences::GetString("Current Voice"), "KOR");
+  Find(card + "/VoiceLanguage")->GetComponent<MirelGame::ToggleVoiceLanguage>();
+  MirelGame::ToggleVoiceLanguage* toggle = Find(panelPath)->GetComponent<MirelGame::ToggleVoiceLanguage>();
+  toggle->OnVoiceSelected(5);
+  EXPECT_EQ(Mirel::Preferences::GetString("Current Voice"), "KOR") << "other indices change nothing";
+}
+
+TEST_F(SettingsPanel, AResetIsRefusedWhileAChoiceIsPending) {
+  // A fresh store plays "intro", whose menu comes after its first line.
+  for (int i = 0; i < 10 && !TesselEngine::VNController::menuDisplayer()->isSelecting(); ++i) {
+    InFrame([] { MirelMoveNext::Instance()->MoveNext(); });
+    Frames(20);
+  }
+  ASSERT_TRUE(TesselEngine::VNController::menuDisplayer()->isSelecting());
+  Mirel::Preferences::SetInt("LovePoint", 50);
+  for (auto [language, message, label] :
+       {std::tuple{TesselEngine::Language::KOR, "선택지를 고르는 도중에는 리셋할 수 없습니다.", "확인"},
+        std::tuple{TesselEngine::Language::JPN, "選択肢を選んでいる途中はリセットできません。", "確認"}}) {
+    TesselEngine::LocalizationManager::currentLanguage = language;
+    Screen()->ResetAndRestart();
+    EXPECT_EQ(PopupMessage(), message);
+    EXPECT_EQ(PopupLabels(), std::vector<std::string>{label});
+    ClickPopupButton(0);
+    EXPECT_FALSE(Popup()->isActive);
+  }
+  EXPECT_EQ(Mirel::Preferences::GetInt("LovePoint"), 50) << "nothing was reset";
+}
+
+TEST_F(SettingsPanel, TheResetPopupInBothLanguagesAndItsNoButton) {
+  PlayUntilIdle();
+  for (auto [language, first, yes, no] :
+       {std::tuple{TesselEngine::Language::KOR, "진행사항이 모두 초기화됩니다. 계속 진행하겠습니까?\n(", "리셋", "아니오"},
+        std::tuple{TesselEngine::Language::JPN, "進行がすべて初期化されます。続行しますか？\n（", "リセット", "いいえ"}}) {
+    TesselEngine::LocalizationManager::currentLanguage = language;
+    Screen()->ResetAndRestart();
+    EXPECT_EQ(PopupMessage().rfind(first, 0), 0u) << PopupMessage();
+    EXPECT_EQ(PopupLabels(), (std::vector<std::string>{yes, no}));
+    const int before = Mirel::Preferences::GetInt("LovePoint");
+    ClickPopupButton(1);
+    EXPECT_FALSE(Popup()->isActive);
+    EXPECT_EQ(Mirel::Preferences::GetInt("LovePoint"), before);
+  }
+}
+
+TEST_F(SettingsPanel, AResetDuringALabelStartsIntroAtOnce) {
+  PlayUntilIdle();
+  Audio()->musicVolume(0.4f);
+  Audio()->voiceMute(true);
+  InFrame([] { MirelMoveNext::Instance()->LoadNewDialogue(); });
+  ASSERT_TRUE(Driver()->isPlaying());
+  ASSERT_NE(Driver()->currentLabel(), "intro");
+  Open();
+  Screen()->ResetAndRestart();
+  ClickPopupButton(0);
+  EXPECT_EQ(Driver()->currentLabel(), "intro");
+  EXPECT_TRUE(Driver()->isPlaying());
+  EXPECT_FALSE(Find(panelPath)->ActiveSelf()) << "the panel hides itself";
+  EXPECT_EQ(Mirel::Preferences::GetInt("LovePoint"), 0);
+  EXPECT_FLOAT_EQ(Audio()->musicVolume(), 0.4f);
+  EXPECT_TRUE(Audio()->voiceMute());
+  PlayUntilIdle();  // the scheduler's return handler of the replaced label still runs
+  EXPECT_GT(Mirel::Preferences::GetInt("LovePoint"), 0);
+}
+
+TEST_F(SettingsPanel, AResetWhileIdleStartsIntroThroughTheScheduler) {
+  PlayUntilIdle();
+  Open();
+  Screen()->ResetAndRestart();
+  ClickPopupButton(0);
+  EXPECT_EQ(Driver()->currentLabel(), "intro");
+  EXPECT_TRUE(Driver()->isPlaying());
+  EXPECT_FALSE(MirelMoveNext::Instance()->startButtonRenderer->ActiveSelf()) << "start button hidden";
+  EXPECT_FALSE(MirelMoveNext::Instance()->IsIdle());
+  PlayUntilIdle();
+  EXPECT_TRUE(MirelMoveNext::Instance()->startButtonRenderer->ActiveSelf());
+}
+
+TEST_F(GameRun, DeveloperPanelCountsOnlyPressesUnderItsConditions) {
+  NewRun();
+  StartGameScene();
+  PlayUntilIdle();
+  auto* activate = Find(std::string(kScreens) + "/DebugActivate")->GetComponent<MirelGame::DebugActivateButton>();
+  Mirel::SceneObject* panel = Find(std::string(kScreens) + "/Debug");
+  for (int i = 0; i < 20; ++i) activate->OnDebugButtonClick();
+  EXPECT_EQ(activate->count, 0) << "default costume, full voice volume";
+  MirelGirlDataContainer::instance()->CurrentSkin(static_cast<Skin>(activate->requiredSkin));
+  MirelGirlDataContainer::instance()->currentVoiceLanguage(MirelGirlDataContainer::VoiceLanguage::KOR);
+  for (int i = 0; i < 3; ++i) activate->OnDebugButtonClick();
+  EXPECT_EQ(activate->count, 0) << "the voice volume is still too high";
+  Audio()->voiceVolume(activate->voiceVolumeBelow / 2);
+  for (int i = 0; i < activate->pressesNeeded; ++i) activate->OnDebugButtonClick();
+  EXPECT_FALSE(panel->ActiveSelf());
+  activate->OnDebugButtonClick();
+  EXPECT_TRUE(panel->ActiveSelf());
+
+  auto* util = panel->Find("Card")->GetComponent<MirelGame::Debug_UtilButton>();
+  const int love = LovePointContainer::Instance()->LovePoint();
+  util->LovePlus(250);
+  EXPECT_EQ(LovePointContainer::Instance()->LovePoint(), love + 250);
+
+  auto* jump = panel->Find("Card")->GetComponent<MirelGame::Debug_LabelJump>();
+  EXPECT_EQ(jump->jumpTarget, "intro");
+  jump->SelectJumpTarget(3);
+  EXPECT_EQ(jump->jumpTarget, "event_3");
+  jump->UpdateJumpTarget("dialogue_0_2");
+  InFrame([jump] { jump->Jump(); });
+  EXPECT_EQ(Driver()->currentLabel(), "dialogue_0_2");
+  EXPECT_FALSE(MirelMoveNext::Instance()->IsIdle());
+  jump->UpdateJumpTarget("dialogue_0_3");
+  InFrame([jump] { jump->Jump(); });
+  EXPECT_EQ(Driver()->currentLabel(), "dialogue_0_2") << "nothing while the driver plays";
+}
+
+// The whole application, headless: Escape twice, then a tap on the confirm button of the exit
+// popup ends the run in order with status 0.
+TEST_F(GameRun, TheApplicationLeavesInOrderFromTheExitPopup) {
+  const fs::path input = folder / "input.txt";
+  std::ofstream(input) << "40 key escape\n41 key escape\n50 tap 360 1150\n";
+  Mirel::Options options;
+  options.headless = true;
+  options.frames = 400;
+  options.inputFile = input.string();
+  options.contentDir = MIREL_CONTENT_BUILD_DIR;
+  options.storyDir = MIREL_GAME_FIXTURE_ROOT;
+  options.dataDir = (folder / "data").string();
+  options.edition = "KOR";
+  options.screenshots.push_back({45, (folder / "exit.png").string()});
+  Mirel::LogCapture log;
+  const int status = Mirel::RunApp(options);
+  EXPECT_EQ(status, 0);
+  std::vector<std::string> quit;
+  long quitFrame = 0;
+  for (const auto& line : log.Lines()) {
+    if (line.message.rfind("Quit: ", 0) == 0) quit.push_back(line.message);
+    if (line.message.rfind("Quit requested on frame ", 0) == 0) quitFrame = std::stol(line.message.substr(24));
+  }
+  EXPECT_EQ(quit, (std::vector<std::string>{"Quit: the preference store is written", "Quit: the window is closed",
+                                            "Quit: the audio is stopped"}));
+  EXPECT_EQ(quitFrame, 51) << "the run ended on the frame the confirming tap was released";
+}
+
+TEST(DebugX, LogsTheCallStackThenTheMessage) {
+  Mirel::LogCapture log;
+  MirelGame::DebugX::Log("hello");
+  ASSERT_EQ(log.Lines().size(), 1u);
+  const std::string& line = log.Lines()[0].message;
+  EXPECT_NE(line.find("\n"), std::string::npos) << "several frames";
+  EXPECT_EQ(line.substr(line.size() - 8), " : hello");
+}
+
+}  // namespace
+}  // namespace ScreensTesting
+#endif
