@@ -1,42 +1,67 @@
 #!/usr/bin/env python3
-"""Checks the demo content for the mistakes a story author or artist can make unseen.
+"""Checks the content for the mistakes a story author or artist can make unseen.
 
   check_content.py CONTENT_DIR [--compiler VELLUM_COMPILE [--built BUILT_CONTENT_DIR]]
+
+Two pairs of editions are checked: the engine scene's sample story (DEMO_KOR, DEMO_JPN) and the
+game's story (RPY, RPY_JPN). For both:
 
 - The two editions have the same files and, line for line, the same structure: the same
   statements, labels, command lines and function calls; only texts, speaker names and the
   values of definitions may differ.
-- Each edition uses every statement kind, every engine command word and every engine function.
+- The sample story uses every statement kind, every engine command word and every engine
+  function; the game's story uses no condition, action or function beyond the engine's and the
+  game's own.
 - Every displayable the story shows is defined in "init", every sprite it names is a file in
   sprites/, and every composite places each layer at the corner of the layer's viewBox; every
   clip a command line names is a file in audio/, "dummyVoice" included.
 - Sprite and clip names are word characters only; clips are 16-bit mono PCM at 22050 or
   44100 Hz and all of them together stay under 3 MB; the localization table has unique keys
   and both texts for each.
+- The game's rules (check_game_rules): no Hangul in the Japanese edition and no kana in the
+  Korean one; every label the game can form exists; every heroine
+  displayable (tag containing "ellin") has its seven costume variants; every voice clip is in
+  audio/voice/KOR and audio/voice/JPN, every music and sound clip in audio/game; every label
+  ends on every choice path (no endless loop, no jump or call to a missing label, no hide of a
+  tag the path has not shown); each side story has at least three chapters, and each chapter
+  moves its progress key on (to the next chapter, the last one to 0) after its first line.
 - With --compiler: each edition compiles, and each label plays to its end along every listed
-  choice path, calling no name outside the engine's vocabulary.
+  choice path, calling no name outside the vocabulary; in the game's story every hand-written
+  label is played along all its choice paths, the first generated label of each kind and group
+  (every one with --every-label) along its first path, and the ending along the condition
+  paths of ENDING_PATHS, each reaching exactly its own ending.
 - With --built (the build's content folder): each edition's compiled files there play every
-  label exactly as the sources do.
+  played label exactly as the sources do (in the game's story along the first path).
 
 Prints one line per problem and exits 1 when there is any, else prints a summary and exits 0.
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
 import re
 import subprocess
 import sys
+import tempfile
 import wave
 import xml.etree.ElementTree as ET
 
-EDITIONS = ("RPY", "RPY_JPN")
+DEMO = ("DEMO_KOR", "DEMO_JPN")
+GAME = ("RPY", "RPY_JPN")
+EDITION_PAIRS = (DEMO, GAME)
 COMMAND_WORDS = ("scene", "show", "hide", "effect", "voice", "music", "play")
 ENGINE_ACTIONS = ("stop",)
 ENGINE_FUNCTIONS = ("saveBool", "saveInt", "playEffect", "setPivot", "setAnchor", "loadStageScene",
                     "setSize", "setScale", "move", "setPosition", "defineDisplayable", "composite2",
                     "composite3", "composite4")
 ENGINE_CONDITIONS = ("True", "False")
+# What the game adds to the vocabulary.
+GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1", "doneAllQ2",
+                    "WasCompleteAllConfessions") + tuple(f"DoneQ{n}" for n in range(1, 13))
+                   + tuple(f"WasCompleteConfession{n}" for n in range(5)))
+GAME_ACTIONS = ("resetData", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
+GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
                    "return", "pass", "action", "function", "interpolation", "escaped bracket")
@@ -143,9 +168,11 @@ def read_edition(folder):
     return files
 
 
-def compare_editions(content, problems):
-    editions = {e: read_edition(os.path.join(content, e)) for e in EDITIONS}
-    first, second = EDITIONS
+def compare_editions(content, pair, problems):
+    """Reads both editions of `pair` and reports where they differ in structure; the sample story
+    must use the whole engine vocabulary, the game's story nothing beyond the game's."""
+    editions = {e: read_edition(os.path.join(content, e)) for e in pair}
+    first, second = pair
     if sorted(editions[first]) != sorted(editions[second]):
         problems.add(second, f"files differ from {first}: {sorted(editions[second])} vs {sorted(editions[first])}")
     for name in sorted(set(editions[first]) & set(editions[second])):
@@ -156,20 +183,29 @@ def compare_editions(content, problems):
             sa, sb = skeleton(ta, set()), skeleton(tb, set())
             if ia != ib or sa != sb:
                 problems.add(f"{second}/{name}:{lb}", f"'{tb}' does not match {first}/{name}:{la} '{ta}'")
+    game = pair == GAME
+    conditions = ENGINE_CONDITIONS + (GAME_CONDITIONS if game else ())
+    callables = set(ENGINE_ACTIONS + ENGINE_FUNCTIONS + (GAME_ACTIONS + GAME_FUNCTIONS if game else ()))
     for edition, files in editions.items():
         uses = set()
-        for lines in files.values():
-            for _, indent, text in lines:
+        for name, lines in files.items():
+            for number, indent, text in lines:
+                where = f"{edition}/{name}:{number}"
                 if indent % 4:
-                    problems.add(edition, f"indentation of {indent} spaces in '{text}'")
+                    problems.add(where, f"indentation of {indent} spaces in '{text}'")
                 if skeleton(text, uses).startswith("?"):
-                    problems.add(edition, f"unrecognised line '{text}'")
+                    problems.add(where, f"unrecognised line '{text}'")
                 condition = condition_of(text)
-                if condition and condition not in ENGINE_CONDITIONS:
-                    problems.add(edition, f"condition '{condition}' is not one the engine binds")
-        for needed in STATEMENT_KINDS + COMMAND_WORDS + ENGINE_ACTIONS + ENGINE_FUNCTIONS:
-            if needed not in uses:
-                problems.add(edition, f"never uses {needed}")
+                if condition and condition not in conditions:
+                    problems.add(where, f"condition '{condition}' is not one the {'game' if game else 'engine'} binds")
+                m = CALL.match(text.replace(" ", ""))
+                if game and m and not LINE.match(text) and text.split(" ")[0] not in ("label", "jump", "call") \
+                        and text not in ("return", "pass") and m.group(1) not in callables:
+                    problems.add(where, f"'{m.group(1)}' is no action or function of the game")
+        if not game:
+            for needed in STATEMENT_KINDS + COMMAND_WORDS + ENGINE_ACTIONS + ENGINE_FUNCTIONS:
+                if needed not in uses:
+                    problems.add(edition, f"never uses {needed}")
     return editions
 
 
@@ -179,7 +215,29 @@ def view_box(path):
     return (x, y, w, h), (float(root.get("width")), float(root.get("height")))
 
 
+VOICE_FOLDERS = {"RPY": "KOR", "RPY_JPN": "JPN"}
+
+
+def clip_file(content, edition, kind, name):
+    """The file a command line's clip names, or None when there is none. The sample story's clips
+    are WAV files in audio/; the game's voices are OGG files in audio/voice/<KOR or JPN>, its
+    music and sound effects OGG or WAV files in audio/game."""
+    if edition in VOICE_FOLDERS:
+        if kind == "voice":
+            candidates = [os.path.join("audio", "voice", VOICE_FOLDERS[edition], name + ".ogg")]
+        else:
+            candidates = [os.path.join("audio", "game", name + ext) for ext in (".ogg", ".wav")]
+    else:
+        candidates = [os.path.join("audio", name + ".wav")]
+    for candidate in candidates:
+        if os.path.isfile(os.path.join(content, candidate)):
+            return candidate
+    return None
+
+
 def check_story_references(content, editions, problems):
+    """Reports shown displayables that are not defined, sprites and clips without a file and
+    composite layers off their viewBox; returns each edition's defined displayables (name: tag)."""
     sprites = {n[:-4] for n in os.listdir(os.path.join(content, "sprites")) if n.endswith(".svg")}
     clips = {n[:-4] for n in os.listdir(os.path.join(content, "audio")) if n.endswith(".wav")}
     for name in sorted(sprites | clips):
@@ -187,29 +245,32 @@ def check_story_references(content, editions, problems):
             problems.add("names", f"'{name}' is not made of word characters")
     if "dummyVoice" not in clips:
         problems.add("audio", "the placeholder voice dummyVoice is missing")
+    definitions = {}
     for edition, files in editions.items():
-        defined, shown = set(), []
+        defined, shown = {}, []
         for name, lines in files.items():
             for number, _, text in lines:
                 where = f"{edition}/{name}:{number}"
                 m = LINE.match(text)
                 if m and m.group(1) in ("scene", "show"):
                     shown.append((where, m.group(2)))
-                if m and m.group(1) in ("voice", "music", "play") and m.group(2) not in clips:
-                    problems.add(where, f"no clip audio/{m.group(2)}.wav")
+                if m and m.group(1) in ("voice", "music", "play") and not clip_file(content, edition, m.group(1), m.group(2)):
+                    problems.add(where, f"no file for the {m.group(1)} clip '{m.group(2)}'")
                 m = CALL.match(text.replace(" ", ""))
                 if not m or not m.group(2):
                     continue
                 args = parse_args(m.group(2))
                 if m.group(1) == "defineDisplayable":
-                    layers, defined_name = [(args[0], 0, 0)], args[1]
+                    layers, defined_name, tag = [(args[0], 0, 0)], args[1], args[2]
                 elif m.group(1).startswith("composite"):
                     count = int(m.group(1)[-1])
                     layers = [tuple(args[2 + 3 * i:5 + 3 * i]) for i in range(count)]
-                    defined_name = args[2 + 3 * count]
+                    defined_name, tag = args[2 + 3 * count], args[3 + 3 * count]
                 else:
                     continue
-                defined.add(defined_name)
+                if defined_name in defined:
+                    problems.add(where, f"displayable '{defined_name}' is defined twice")
+                defined[defined_name] = tag
                 for sprite, x, y in layers:
                     if sprite not in sprites:
                         problems.add(where, f"no sprite sprites/{sprite}.svg")
@@ -220,6 +281,8 @@ def check_story_references(content, editions, problems):
         for where, name in shown:
             if name not in defined:
                 problems.add(where, f"displayable '{name}' is not defined in init")
+        definitions[edition] = defined
+    return definitions
 
 
 def check_audio(content, problems):
@@ -252,60 +315,374 @@ def check_localization(content, problems):
                 problems.add("localizationData.json", f"'{key}' has no {field}")
 
 
-def play(compiler, folder, label, path):
+# ---------------------------------------------------------------------------------------------
+# The game's rules
+
+COSTUME_SUFFIXES = ("_doggy", "_bikini", "_dress", "_witch", "_sister", "_hanbok", "_kimono")
+DIALOGUE_GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
+TOUCH_REGIONS = (1, 2, 3, 4, 6, 7)
+SIDE_STORIES = ("bikini", "doggy", "dress", "witch", "sister", "med_pink", "med_yellow", "med_trans")
+GENERATED_LABEL = re.compile(r"^(dialogue|extra_dialogue|action)_[\d_]+$")
+
+
+def game_labels():
+    """Every label the game forms by its rules (side-story chapters beyond the first excepted:
+    their number follows from the chapters themselves)."""
+    labels = ["init", "intro"] + [f"event_{n}" for n in range(1, 11)]
+    for group, size in enumerate(DIALOGUE_GROUP_SIZES):
+        labels += [f"dialogue_{group}_{n}" for n in range(size)]
+    labels += [f"extra_dialogue_{n}" for n in range(42)]
+    for group in range(10):
+        labels += [f"action_{group}_0_{line}" for line in range(2)]
+        labels += [f"action_{group}_{region}_{line}" for region in TOUCH_REGIONS for line in range(4)]
+    labels += [f"dlc_{story}_1" for story in SIDE_STORIES]
+    return labels
+
+
+class Node:
+    def __init__(self, where, text):
+        self.where, self.text, self.children = where, text, []
+
+
+def label_trees(edition, files):
+    """The statements of every label as a tree by indentation: {label: (where, [nodes])}."""
+    labels = {}
+    for name, lines in files.items():
+        stack = None
+        for number, indent, text in lines:
+            where = f"{edition}/{name}:{number}"
+            if indent == 0:
+                stack = None
+                if text.startswith("label "):
+                    root = Node(where, text)
+                    labels[text[len("label "):].rstrip(":")] = root
+                    stack = [(0, root)]
+                continue
+            if stack is None:
+                continue
+            while len(stack) > 1 and stack[-1][0] >= indent:
+                stack.pop()
+            node = Node(where, text)
+            stack[-1][1].children.append(node)
+            stack.append((indent, node))
+    return labels
+
+
+def is_spoken(text):
+    m = LINE.match(text)
+    return bool(m) and m.group(1) not in COMMAND_WORDS
+
+
+def contains_return(node):
+    return any(child.text == "return" or contains_return(child) for child in node.children)
+
+
+class PathWalk:
+    """Follows every choice and condition path of a label, with the set of tags the path has
+    surely shown, and reports what would keep the label from ending."""
+
+    def __init__(self, labels, defined, problems):
+        self.labels, self.defined, self.problems, self.active = labels, defined, problems, []
+
+    def label(self, name, shown):
+        if name in self.active:  # a call back into a label being walked: no new knowledge
+            return shown
+        self.active.append(name)
+        result = self.block(self.labels[name].children, shown)
+        self.active.pop()
+        return result
+
+    def block(self, nodes, shown):
+        """Tags surely shown after `nodes`, or None when every path ended the run."""
+        i = 0
+        while i < len(nodes):
+            if shown is None:
+                return None
+            node, text = nodes[i], nodes[i].text
+            words = text.rstrip(":").split(" ")
+            m = LINE.match(text)
+            if text == "return":
+                return None
+            if m and m.group(1) in ("show", "scene"):
+                tag = self.defined.get(m.group(2))
+                shown = shown | {tag} if tag else shown
+            elif m and m.group(1) == "hide":
+                if m.group(2) not in shown:
+                    self.problems.add(node.where, f"hides '{m.group(2)}', which this path has not shown: the story "
+                                                  "would stop here")
+                shown = shown - {m.group(2)}
+            elif words[0] in ("jump", "call") and len(words) == 2:
+                if words[1] not in self.labels:
+                    self.problems.add(node.where, f"{words[0]} to '{words[1]}', which no label has")
+                else:
+                    shown = self.label(words[1], shown)
+            elif words[0] == "menu":
+                shown = self.merge([self.block(choice.children, shown) for choice in node.children])
+            elif words[0] == "if":
+                branches, has_else = [self.block(node.children, shown)], False
+                while i + 1 < len(nodes) and nodes[i + 1].text.split(" ")[0].rstrip(":") in ("elif", "else"):
+                    i += 1
+                    branches.append(self.block(nodes[i].children, shown))
+                    has_else = nodes[i].text == "else:"
+                if not has_else:
+                    branches.append(shown)
+                shown = self.merge(branches)
+            elif words[0] == "while" and len(words) == 2:
+                if words[1] == "True" and not contains_return(node):
+                    self.problems.add(node.where, "'while True' without a return: the label never ends")
+                elif words[1] != "False":
+                    self.block(node.children, shown)
+            i += 1
+        return shown
+
+    @staticmethod
+    def merge(results):
+        ended = [r for r in results if r is not None]
+        if not ended:
+            return None
+        out = ended[0]
+        for r in ended[1:]:
+            out = out & r
+        return out
+
+
+def check_side_story(story, trees, problems, edition):
+    key = f"dlc_{story}_progress"
+    numbers = sorted(int(m.group(1)) for name in trees for m in [re.fullmatch(rf"dlc_{story}_(\d+)", name)] if m)
+    if numbers != list(range(1, len(numbers) + 1)):
+        problems.add(edition, f"the chapters of the side story '{story}' are not numbered 1 to {len(numbers)}: {numbers}")
+    if len(numbers) < 3:
+        problems.add(edition, f"the side story '{story}' has {len(numbers)} chapters, fewer than three")
+    last = numbers[-1] if numbers else 0
+    for number in numbers:
+        root = trees[f"dlc_{story}_{number}"]
+        expected = 0 if number == last else number + 1
+        first_line = next((i for i, node in enumerate(root.children) if is_spoken(node.text)), None)
+        if first_line is None:
+            problems.add(root.where, "this chapter says nothing")
+            continue
+        moved = False
+        for i, node in enumerate(root.children):
+            for write in [node] + list(descendants(node)):
+                m = re.fullmatch(rf'saveInt\("{key}",(\d+)\)', write.text.replace(" ", ""))
+                if not m:
+                    continue
+                if i < first_line:
+                    problems.add(write.where, f"writes {key} before the chapter's first line, where the start of the "
+                                              "side story overwrites it")
+                elif int(m.group(1)) != expected:
+                    problems.add(write.where, f"sets {key} to {m.group(1)}; this chapter moves it on to {expected}")
+                elif write is node:
+                    moved = True
+        if not moved:
+            problems.add(root.where, f"does not set {key} to {expected} after its first line on every path")
+
+
+def descendants(node):
+    for child in node.children:
+        yield child
+        yield from descendants(child)
+
+
+# Letters that belong to the other edition's language: Hangul in the Japanese edition, kana in
+# the Korean one.
+FOREIGN_LETTERS = {"RPY": re.compile(r"[\u3040-\u30ff]"),
+                   "RPY_JPN": re.compile(r"[\u1100-\u11ff\u3130-\u318f\uac00-\ud7a3]")}
+
+
+def check_languages(edition, files, problems):
+    letters = FOREIGN_LETTERS.get(edition)
+    for name, lines in files.items() if letters else ():
+        for number, _, text in lines:
+            found = letters.search(text)
+            if found:
+                problems.add(f"{edition}/{name}:{number}", f"'{found.group(0)}' belongs to the other edition's language")
+
+
+def check_game_rules(editions, definitions, problems, required=None, stories=SIDE_STORIES):
+    """The rules the game's code relies on, for each edition of the game's story; `required`
+    (the labels that must exist) and `stories` (the side stories) default to the game's."""
+    required = game_labels() if required is None else required
+    for edition, files in editions.items():
+        check_languages(edition, files, problems)
+        trees = label_trees(edition, files)
+        missing = [label for label in required if label not in trees]
+        if missing:
+            shown = ", ".join(missing[:12]) + (f" and {len(missing) - 12} more" if len(missing) > 12 else "")
+            problems.add(edition, f"{len(missing)} labels the game forms are missing: {shown}")
+        defined = definitions.get(edition, {})
+        for name, tag in sorted(defined.items()):
+            if "ellin" not in tag or name.endswith(COSTUME_SUFFIXES):
+                continue
+            for suffix in COSTUME_SUFFIXES:
+                if "ellin" not in defined.get(name + suffix, ""):
+                    problems.add(edition, f"the heroine displayable '{name}' has no costume variant '{name + suffix}'")
+        walk = PathWalk(trees, defined, problems)
+        for name in trees:
+            walk.label(name, frozenset())
+        for story in stories:
+            check_side_story(story, trees, problems, edition)
+
+
+# ---------------------------------------------------------------------------------------------
+# Playing with the compiler
+
+# Condition answers and choices that lead the ending to each of its nine endings.
+_HIGH = {"loveHigh": True}
+ENDING_PATHS = (
+    (dict(_HIGH, WasCompleteAllConfessions=True, doneAllQ=True), [0], 1),
+    (dict(_HIGH, WasCompleteAllConfessions=True, doneAllQ=True), [1], 2),
+    (dict(_HIGH, WasCompleteAllConfessions=True, WasCompleteConfession4=True), [], 3),
+    (dict(_HIGH, doneAllQ=True, completed=True), [], 4),
+    (dict(_HIGH, doneAllQ1=True, DoneQ1=True), [], 5),
+    (dict(_HIGH, doneAllQ2=True, DoneQ12=True), [], 6),
+    (dict(_HIGH, completed=True), [], 7),
+    (dict(_HIGH), [0], 8),
+    (dict(loveMid=True), [], 8),
+    (dict(_HIGH), [1], 9),
+    ({}, [], 9),
+)
+PATH_LIMIT = 64  # choice paths played per label at most
+MENU = re.compile(r"^MENU: (.*)$")
+
+
+def play(compiler, folder, label, path, conditions=None):
     cmd = [compiler, "--play", label, "--trace-unbound"]
     if path:
         cmd += ["--choose", ",".join(map(str, path))]
+    for name, answer in (conditions or {}).items():
+        cmd += ["--set", f"{name}={'true' if answer else 'false'}"]
     return subprocess.run(cmd + [folder], capture_output=True, text=True)
 
 
-def check_with_compiler(content, editions, compiler, built, problems):
+def menus_of(stdout):
+    """The offered choice indexes of each menu a play met, in order."""
+    return [[int(i) for i in re.findall(r"\[(\d+)\]", m.group(1))]
+            for m in map(MENU.match, stdout.splitlines()) if m]
+
+
+def choice_paths(compiler, folder, label, conditions=None):
+    """Plays `label` along every choice path (at most PATH_LIMIT); yields (path, run)."""
+    pending, seen = [[]], 0
+    while pending and seen < PATH_LIMIT:
+        prefix = pending.pop()
+        run = play(compiler, folder, label, prefix, conditions)
+        seen += 1
+        yield prefix, run
+        menus = menus_of(run.stdout)
+        taken = list(prefix)
+        for k in range(len(prefix), len(menus)):
+            if not menus[k]:
+                break
+            for option in menus[k][1:]:
+                pending.append(taken + [option])
+            taken.append(menus[k][0])
+
+
+def check_run(where, run, vocabulary, problems):
+    if run.returncode != 0 or not run.stdout.rstrip().endswith("RETURN"):
+        problems.add(where, f"does not play to its end: {run.stderr.strip() or run.stdout.strip().splitlines()[-1:]}")
+    for line in run.stdout.splitlines():
+        if line.startswith("> ") and line[2:].split("(")[0] not in vocabulary:
+            problems.add(where, f"calls a name outside the vocabulary: {line}")
+
+
+# Generated labels played besides the first of each kind and group (all with --every-label):
+# the first extra dialogue of each affection range.
+GENERATED_SAMPLE = ("extra_dialogue_20", "extra_dialogue_27", "extra_dialogue_37")
+
+
+def check_with_compiler(content, editions, compiler, built, problems, tmp, every_label=False):
+    """Compiles each edition and plays its labels, see the module's description."""
+    game = set(editions) == set(GAME)
     vocabulary = set(ENGINE_ACTIONS + ENGINE_FUNCTIONS)
-    for edition in EDITIONS:
+    if game:
+        vocabulary |= set(GAME_ACTIONS + GAME_FUNCTIONS + GAME_CONDITIONS)
+    for edition in editions:
         folder = os.path.join(content, edition)
-        run = subprocess.run([compiler, "--check", folder], capture_output=True, text=True)
+        compiled = os.path.join(tmp, edition)
+        run = subprocess.run([compiler, folder, "--out", compiled], capture_output=True, text=True)
         if run.returncode != 0:
             problems.add(edition, f"does not compile: {run.stderr.strip()}")
             continue
         labels = [t.split(" ")[1][:-1] for lines in editions[edition].values()
                   for _, _, t in lines if t.startswith("label ")]
-        for label in labels:
-            for path in PLAY_PATHS.get(label, [[]]):
-                run = play(compiler, folder, label, path)
+
+        def play_label(label):
+            found = Problems()
+            if not game:
+                runs = [(path, play(compiler, compiled, label, path)) for path in PLAY_PATHS.get(label, [[]])]
+            elif GENERATED_LABEL.match(label):
+                if not every_label and not label.endswith("_0") and label not in GENERATED_SAMPLE:
+                    return found
+                runs = [([], play(compiler, compiled, label, []))]
+            else:
+                runs = list(choice_paths(compiler, compiled, label))
+            for path, run in runs:
                 where = f"{edition} {label} {path}"
-                if built:
-                    compiled = play(compiler, os.path.join(built, edition), label, path)
-                    if (compiled.returncode, compiled.stdout) != (run.returncode, run.stdout):
-                        problems.add(where, f"the compiled edition plays differently: {compiled.stderr.strip()}")
-                if run.returncode != 0 or not run.stdout.rstrip().endswith("RETURN"):
-                    problems.add(where, f"does not play to its end: {run.stderr.strip()}")
-                for line in run.stdout.splitlines():
-                    if line.startswith("> ") and line[2:].split("(")[0] not in vocabulary:
-                        problems.add(where, f"calls a name outside the engine's vocabulary: {line}")
+                check_run(where, run, vocabulary, found)
+                if built and (not game or not path):
+                    again = play(compiler, os.path.join(built, edition), label, path)
+                    if (again.returncode, again.stdout) != (run.returncode, run.stdout):
+                        found.add(where, f"the compiled edition of the build plays differently: {again.stderr.strip()}")
+                if game and label == "event_10" and len(re.findall(r"^> endGame\(", run.stdout, re.M)) != 1:
+                    found.add(where, "this path of the ending does not call endGame exactly once")
+            return found
+
+        with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
+            for found in pool.map(play_label, labels):
+                problems.extend(found)
+        if game:
+            check_endings(compiler, compiled, edition, vocabulary, problems)
+
+
+def check_endings(compiler, compiled, edition, vocabulary, problems):
+    reached = set()
+    for conditions, path, ending in ENDING_PATHS:
+        run = play(compiler, compiled, "event_10", path, conditions)
+        where = f"{edition} event_10 {path} {sorted(k for k, v in conditions.items() if v)}"
+        check_run(where, run, vocabulary, problems)
+        calls = re.findall(r"^> endGame\((\d+)\)", run.stdout, re.M)
+        if calls != [str(ending)] or f"show: CG_Ending_{ending}" not in run.stdout.splitlines():
+            problems.add(where, f"should reach ending {ending} and show CG_Ending_{ending}; it calls endGame {calls}")
+        reached.add(ending)
+    for ending in sorted(set(range(1, 10)) - reached):
+        problems.add(edition, f"no path of ENDING_PATHS reaches ending {ending}")
 
 
 def main(argv):
-    parser = argparse.ArgumentParser(description="Checks the demo content.")
+    parser = argparse.ArgumentParser(description="Checks the content of the sample story and the game.")
     parser.add_argument("content", help="the content folder of the sources")
     parser.add_argument("--compiler", help="vellum-compile, to compile and play every edition")
     parser.add_argument("--built", help="the build's content folder with the compiled editions")
+    parser.add_argument("--every-label", action="store_true",
+                        help="play every generated label of the game, not only the first of each kind")
     args = parser.parse_args(argv[1:])
     if args.built and not args.compiler:
         parser.error("--built needs --compiler")
     content = args.content
     problems = Problems()
-    editions = compare_editions(content, problems)
-    check_story_references(content, editions, problems)
+    labels = {}
+    for pair in EDITION_PAIRS:
+        editions = compare_editions(content, pair, problems)
+        definitions = check_story_references(content, editions, problems)
+        if pair == GAME:
+            check_game_rules(editions, definitions, problems)
+            for preview in ("voice_preview_kor", "voice_preview_jpn"):
+                if not os.path.isfile(os.path.join(content, "audio", "voice", preview + ".ogg")):
+                    problems.add("audio/voice", f"the preview clip {preview}.ogg is missing")
+        if args.compiler:
+            with tempfile.TemporaryDirectory() as tmp:
+                check_with_compiler(content, editions, args.compiler, args.built, problems, tmp, args.every_label)
+        labels[pair] = sum(1 for lines in editions[pair[0]].values() for _, _, t in lines if t.startswith("label "))
     check_audio(content, problems)
     check_localization(content, problems)
-    if args.compiler:
-        check_with_compiler(content, editions, args.compiler, args.built, problems)
     for problem in problems:
         print(problem)
     if problems:
         return 1
-    labels = sum(1 for lines in editions[EDITIONS[0]].values() for _, _, t in lines if t.startswith("label "))
-    print(f"content: {len(EDITIONS)} editions, {labels} labels each, no problems")
+    print("content: " + ", ".join(f"{' and '.join(pair)} with {count} labels each" for pair, count in labels.items())
+          + ", no problems")
     return 0
 
 

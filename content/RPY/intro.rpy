@@ -1,44 +1,47 @@
-# The first visit: a sunny morning in Mirel's room.
+# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# The first visit: moving into the shared house.
 
 label intro:
-    scene "bg_day"
-    music "music_room_day"
-    "창문 너머로 아침 햇살이 가득 쏟아진다."
-    play "sfx_knock"
-    "똑똑. 문을 두드리자 안에서 콩콩 발소리가 다가온다."
-    show "mirel_surprised"
-    voice "mirel_v_surprise"
-    미렐 "어? 벌써 왔어? 아직 머리도 다 못 말렸는데!"
-    show "mirel_smile"
-    voice "mirel_v_hello"
-    미렐 "흠흠, 다시 할게. 어서 와! [room]에 온 걸 환영해!"
-    "[heroine]은 \[이름] 칸이 비어 있는 방문 명패를 가리키며 웃었다."
-    미렐 "이사 온 지 벌써 일주일인데, 아직 명패도 못 채웠지 뭐야."
+    scene "BG_Corridor"
+    music "mati"
+    "짐 가방을 끌고 골목 끝 [house] 앞에 섰다."
+    "오늘부터 이곳이 새 보금자리다. 집을 함께 쓸 사람이 한 명 있다고 들었다."
+    play "sfx_door"
+    show "A_surprised"
+    voice "intro_01"
+    엘린 "아, 왔다! 새로 이사 오는 사람 맞죠?"
+    show "A_smile"
+    voice "intro_02"
+    엘린 "반가워요. 저는 엘린이에요. 이 집에 먼저 살고 있었어요."
+    엘린 "짐 무겁죠? 일단 들어와요. 현관 턱 조심하고요."
     menu:
-        "내가 이름을 써 줄까?":
-            show "mirel_shy"
-            미렐 "정말? 그럼 나중에 제일 예쁜 글씨로 부탁할게."
-        tea "차부터 한잔 마시자.":
-            jump tea_time
-        "비밀 이야기를 들려줘." if False:
-            미렐 "그건 우리가 조금 더 친해지면 말해 줄게."
-        "방을 둘러본다." if True:
-            미렐 "마음껏 구경해. 창가에 있는 [flower] 화분이 내 자랑이야."
+        "잘 부탁해요.":
+            show "A_laugh"
+            엘린 "저야말로요! 같이 사는 사람이 좋은 사람 같아서 다행이다."
+        "집이 예쁘네요.":
+            show "A_smile"
+            엘린 "그렇죠? 담쟁이가 벽을 다 덮어서 여름엔 초록색 집이 돼요."
+    show "B_default"
+    엘린 "음, 우리 나이도 비슷한 것 같은데…… 말 편하게 할까요?"
+    menu:
+        "좋아, 편하게 하자.":
+            show "B_laugh"
+            voice "intro_03"
+            엘린 "좋아! 그럼 이제부터 반말이다. 잘 부탁해!"
+        "천천히 바꿔 가자.":
+            show "B_smile"
+            엘린 "그래, 천천히. ……벌써 반말 했다, 우리."
+    scene "BG_Playroom"
+    show "A_smile"
+    "엘린이 집 안을 차례로 안내해 준다. 햇살이 드는 거실, 작은 부엌, 삐걱거리는 계단."
+    엘린 "여기가 거실이야. 같이 쓰는 공간이니까 편하게 써."
+    엘린 "나는 보통 이 소파에 있어. 심심하면 언제든 말 걸어."
+    show "A_default"
+    엘린 "아, 그리고 이 집에서 지내는 요령을 적어 둔 메모가 있어. 한번 봐 줘."
+    InvokeTutorialPage
+    show "A_smile"
+    엘린 "다 봤어? 모르는 거 있으면 나한테 물어보면 돼."
+    show "A_shy"
+    voice "intro_04"
+    엘린 "앞으로 잘 지내 보자. 이 집, 분명 더 좋아질 거야."
     saveInt("intro", 1)
-    saveBool("met_mirel", True)
-    미렐 "앞으로 자주 놀러 와. 약속이야!"
-    return
-
-label tea_time:
-    미렐 "마침 물을 끓여 뒀거든. 잠깐만 기다려!"
-    show "teacup"
-    setPivot("prop", "BottomCenter")
-    setAnchor("prop", "BottomLeft")
-    setSize("prop", 180, 150)
-    setPosition("prop", 200, 540)
-    show "mirel_smile"
-    play "sfx_pop"
-    미렐 "벌써 [cups]잔째인데, 아직도 찻잎 양을 잘 못 맞추겠어."
-    "따뜻한 김이 모락모락 피어오른다."
-    hide "teacup"
-    미렐 "후후, 맛있게 마셔 줘서 고마워."

@@ -1,44 +1,47 @@
-# The first visit: a sunny morning in Mirel's room.
+# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# The first visit: moving into the shared house.
 
 label intro:
-    scene "bg_day"
-    music "music_room_day"
-    "窓の向こうから、朝の光がたっぷり差し込んでいる。"
-    play "sfx_knock"
-    "コンコン。ノックすると、中からぱたぱたと足音が近づいてきた。"
-    show "mirel_surprised"
-    voice "mirel_v_surprise"
-    ミレル "えっ、もう来たの？まだ髪も乾かしてないのに！"
-    show "mirel_smile"
-    voice "mirel_v_hello"
-    ミレル "こほん、やり直すね。いらっしゃい！[room]へようこそ！"
-    "[heroine]は、\[名前] の欄が空いたままのドアの表札を指さして笑った。"
-    ミレル "引っ越してもう一週間なのに、まだ表札も書けてないんだ。"
+    scene "BG_Corridor"
+    music "mati"
+    "スーツケースを引いて、路地の奥の[house]の前に立った。"
+    "今日からここが新しい住まいだ。家をシェアする人がひとりいると聞いている。"
+    play "sfx_door"
+    show "A_surprised"
+    voice "intro_01"
+    エリン "あっ、来た！新しく引っ越してくる人ですよね？"
+    show "A_smile"
+    voice "intro_02"
+    エリン "はじめまして。エリンです。この家に先に住んでました。"
+    エリン "荷物、重いでしょう？まずは入ってください。玄関の段差に気をつけて。"
     menu:
-        "名前、書いてあげようか？":
-            show "mirel_shy"
-            ミレル "ほんと？じゃあ今度、とびきりきれいな字でお願いね。"
-        tea "まずはお茶にしよう。":
-            jump tea_time
-        "秘密の話を聞かせて。" if False:
-            ミレル "それは、もう少し仲良くなってから教えてあげる。"
-        "部屋を見て回る。" if True:
-            ミレル "好きに見ていいよ。窓辺の[flower]の鉢植えが自慢なの。"
+        "よろしくお願いします。":
+            show "A_laugh"
+            エリン "こちらこそ！一緒に住む人がいい人そうで、よかった。"
+        "すてきな家ですね。":
+            show "A_smile"
+            エリン "でしょう？ツタが壁一面を覆ってて、夏は緑色の家になるんですよ。"
+    show "B_default"
+    エリン "えっと、歳も近そうだし……敬語、やめませんか？"
+    menu:
+        "うん、気楽に話そう。":
+            show "B_laugh"
+            voice "intro_03"
+            エリン "やった！じゃあ今からタメ口ね。よろしく！"
+        "ゆっくり慣れていこう。":
+            show "B_smile"
+            エリン "うん、ゆっくりね。……って、もうタメ口になってるね。"
+    scene "BG_Playroom"
+    show "A_smile"
+    "エリンが家の中を順番に案内してくれる。日の当たるリビング、小さなキッチン、きしむ階段。"
+    エリン "ここがリビング。共用だから、自由に使ってね。"
+    エリン "わたしはたいていこのソファにいるよ。退屈なら、いつでも話しかけて。"
+    show "A_default"
+    エリン "あ、それと、この家で暮らすコツをまとめたメモがあるの。見てみて。"
+    InvokeTutorialPage
+    show "A_smile"
+    エリン "読んだ？わからないことがあったら、わたしに聞いてね。"
+    show "A_shy"
+    voice "intro_04"
+    エリン "これから仲良くしようね。この家、きっともっと好きになるよ。"
     saveInt("intro", 1)
-    saveBool("met_mirel", True)
-    ミレル "これからも遊びに来てね。約束だよ！"
-    return
-
-label tea_time:
-    ミレル "ちょうどお湯を沸かしてたの。ちょっと待ってて！"
-    show "teacup"
-    setPivot("prop", "BottomCenter")
-    setAnchor("prop", "BottomLeft")
-    setSize("prop", 180, 150)
-    setPosition("prop", 200, 540)
-    show "mirel_smile"
-    play "sfx_pop"
-    ミレル "今日でもう[cups]杯目なのに、茶葉の量がまだよくわからないの。"
-    "あたたかい湯気が、ふわふわと立ちのぼる。"
-    hide "teacup"
-    ミレル "ふふ、おいしそうに飲んでくれてありがとう。"

@@ -7,7 +7,9 @@ the props and the nine ending pictures. The drawing helpers and the look
 (outlines, palette, gradients) are those of make_sprites.py, so the game's
 pictures and the demo's belong together. Run it again after changing a
 drawing: python3 make_game_sprites.py (it also rewrites the story's art
-definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy).
+definitions, ../RPY/art.rpy and ../RPY_JPN/art.rpy). With --check it writes
+nothing and fails when a generated file differs from what it would write;
+with --preview DIR it also writes every heroine composite into DIR.
 """
 
 import math
@@ -516,11 +518,6 @@ SPRITES.update(draw_endings.SPRITES)
 SPRITES.update(draw_heroine.sprites())
 
 
-def write(name, text):
-    with open(os.path.join(HERE, name + ".svg"), "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
-
-
 ROOMS = ["BG_Corridor", "BG_Playroom", "BG_Bed", "BG_DiningRoom", "BG_Stair",
          "BG_Beach", "BG_Garden", "BG_Street", "BG_Night"]
 ENDINGS = [f"CG_Ending_{n}" for n in range(1, 10)]
@@ -562,23 +559,53 @@ def composite_preview(layer_list, width=800, height=1400):
     return "".join(out)
 
 
-def main(argv):
-    for name, draw in SPRITES.items():
-        write(name, draw())
+def outputs():
+    """Every file this generator writes: path -> text."""
+    out = {os.path.join(HERE, name + ".svg"): draw() for name, draw in SPRITES.items()}
     script = art_script()
     for edition in ("RPY", "RPY_JPN"):
-        with open(os.path.join(HERE, "..", edition, "art.rpy"), "w", encoding="utf-8", newline="\n") as f:
-            f.write(script)
-    if len(argv) > 2 and argv[1] == "--preview":
-        target = argv[2]
-        os.makedirs(target, exist_ok=True)
-        for pose in draw_heroine.POSES:
-            for costume in [""] + draw_heroine.COSTUMES:
-                for e in draw_heroine.EXPRESSIONS:
-                    name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
-                    with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
-                        f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
+        out[os.path.normpath(os.path.join(HERE, "..", edition, "art.rpy"))] = script
+    return out
+
+
+def stale_files(files):
+    """The generated files whose text on disk differs from what the generator writes now."""
+    stale = []
+    for path_name, text in files.items():
+        try:
+            with open(path_name, encoding="utf-8", newline="") as f:
+                current = f.read()
+        except OSError:
+            current = None
+        if current != text:
+            stale.append(os.path.relpath(path_name, os.path.join(HERE, "..")))
+    return stale
+
+
+def write_previews(target):
+    os.makedirs(target, exist_ok=True)
+    for pose in draw_heroine.POSES:
+        for costume in [""] + draw_heroine.COSTUMES:
+            for e in draw_heroine.EXPRESSIONS:
+                name = f"{pose}_{e}" + (f"_{costume}" if costume else "")
+                with open(os.path.join(target, name + ".svg"), "w", encoding="utf-8") as f:
+                    f.write(composite_preview(draw_heroine.layers(pose, e, costume)))
+
+
+def main(argv):
+    files = outputs()
+    if argv[1:2] == ["--check"]:
+        stale = stale_files(files)
+        for name in stale:
+            print(f"{name}: differs from what make_game_sprites.py writes; run it and commit the result")
+        return 1 if stale else 0
+    for path_name, text in files.items():
+        with open(path_name, "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+    if argv[1:2] == ["--preview"] and len(argv) > 2:
+        write_previews(argv[2])
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    sys.exit(main(sys.argv))

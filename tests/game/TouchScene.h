@@ -95,6 +95,13 @@ class TouchSceneTest : public GameTesting::GameScene {
       TesselEngine::EditionLoader compiler;
       compiler.SerializeScript(storyRoot.string());
     }
+    TesselEngine::LocalizationManager::currentLanguage = ui;
+    StartCompiled(keys, storyRoot);
+  }
+  /// As Start, with the editions already compiled below `storyRoot` (RPY/, RPY_JPN/); the
+  /// sprites of `catalogueExtras` join the scene's catalogue.
+  void StartCompiled(const std::vector<std::pair<std::string, int>>& keys, const fs::path& storyRoot) {
+    const TesselEngine::Language ui = TesselEngine::LocalizationManager::currentLanguage;
     // The scene's driver reads this story; the rest of the registry is the game's.
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
@@ -119,6 +126,7 @@ class TouchSceneTest : public GameTesting::GameScene {
       assets.AddSprite(name, {400, 700});
       catalogue.push_back(name);
     }
+    catalogue.insert(catalogue.end(), catalogueExtras.begin(), catalogueExtras.end());
     std::function<void(nlohmann::ordered_json&)> setCatalogue = [&](nlohmann::ordered_json& j) {
       if (j.is_object() && j.value("type", "") == "MirelGirlDataContainer") j["allSpritesForUse"] = catalogue;
       if (j.is_structured())
@@ -206,6 +214,7 @@ class TouchSceneTest : public GameTesting::GameScene {
   }
 
   BodyTouchPannel* touch = nullptr;
+  std::vector<std::string> catalogueExtras;
 };
 
 }  // namespace TouchTesting

@@ -53,11 +53,19 @@ inline fs::path TempFolder(const std::string& name) {
   return folder;
 }
 
+/// A compiler of the engine scene's sample story, whose editions live in DEMO_KOR and DEMO_JPN.
+inline TesselEngine::EditionLoader DemoCompiler() {
+  TesselEngine::EditionLoader compiler;
+  compiler.editorRpyScriptsPathKOR = "/DEMO_KOR";
+  compiler.editorRpyScriptsPathJPN = "/DEMO_JPN";
+  return compiler;
+}
+
 /// Both editions of the demo story compiled once per test program, as the build does.
 inline const fs::path& CompiledDemo() {
   static const fs::path folder = [] {
     fs::path data = TempFolder("editions");
-    for (const char* edition : {"RPY", "RPY_JPN"}) {
+    for (const char* edition : {"DEMO_KOR", "DEMO_JPN"}) {
       fs::create_directories(data / edition);
       for (const auto& entry : fs::directory_iterator(ContentDir() / edition))
         if (entry.path().extension() == ".rpy") fs::copy_file(entry.path(), data / edition / entry.path().filename());
@@ -65,8 +73,7 @@ inline const fs::path& CompiledDemo() {
     const TesselEngine::Language before = TesselEngine::LocalizationManager::currentLanguage;
     for (TesselEngine::Language language : {TesselEngine::Language::KOR, TesselEngine::Language::JPN}) {
       TesselEngine::LocalizationManager::currentLanguage = language;
-      TesselEngine::EditionLoader compiler;
-      compiler.SerializeScript(data.string());
+      DemoCompiler().SerializeScript(data.string());
     }
     TesselEngine::LocalizationManager::currentLanguage = before;
     return data;
@@ -115,16 +122,15 @@ class EngineScene : public testing::Test {
     store = Mirel::PreferenceStore::Open((folder / "prefs.sqlite").string());
     Mirel::Preferences::SetStore(store.get());
 
-    // The scene's driver reads "RPY/script.bytes" below its content root: the demo story, or
-    // the test's own story compiled as the Korean edition.
+    // The scene's driver reads "DEMO_KOR/script.bytes" below its content root: the demo story,
+    // or the test's own story compiled as the Korean edition.
     fs::path storyRoot = CompiledDemo();
     if (!storySource.empty()) {
       storyRoot = folder / "story";
-      fs::create_directories(storyRoot / "RPY");
-      std::ofstream(storyRoot / "RPY" / "story.rpy", std::ios::binary) << storySource;
+      fs::create_directories(storyRoot / "DEMO_KOR");
+      std::ofstream(storyRoot / "DEMO_KOR" / "story.rpy", std::ios::binary) << storySource;
       TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::KOR;
-      TesselEngine::EditionLoader compiler;
-      compiler.SerializeScript(storyRoot.string());
+      DemoCompiler().SerializeScript(storyRoot.string());
     }
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);

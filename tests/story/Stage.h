@@ -76,7 +76,7 @@ class Stage : public EngineTest {
   TesselEngine::VNParser* DemoDriver() {
     const fs::path data = folder / "demo";
     fs::create_directories(data / "RPY");
-    for (const auto& entry : fs::directory_iterator(fs::path(MIREL_CONTENT_SOURCE_DIR) / "RPY"))
+    for (const auto& entry : fs::directory_iterator(fs::path(MIREL_CONTENT_SOURCE_DIR) / "DEMO_KOR"))
       if (entry.path().extension() == ".rpy") fs::copy_file(entry.path(), data / "RPY" / entry.path().filename());
     TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::KOR;
     TesselEngine::EditionLoader compiler;

@@ -39,12 +39,14 @@ class DemoSceneTest : public StoryTesting::EngineTest {
         if (entry.path().extension() == ".wav") assets.AddAudioClip(name, 1.5);
       }
     // Both editions, compiled into the test's own content folder.
-    for (const char* edition : {"RPY", "RPY_JPN"}) {
+    for (const char* edition : {"DEMO_KOR", "DEMO_JPN"}) {
       fs::create_directories(folder / edition);
       for (const auto& entry : fs::directory_iterator(content / edition))
         if (entry.path().extension() == ".rpy") fs::copy_file(entry.path(), folder / edition / entry.path().filename());
     }
-    TesselEngine::EditionLoader compiler;
+    TesselEngine::EditionLoader compiler;  // the sample story's edition folders
+    compiler.editorRpyScriptsPathKOR = "/DEMO_KOR";
+    compiler.editorRpyScriptsPathJPN = "/DEMO_JPN";
     for (Language language : {Language::KOR, Language::JPN}) {
       TesselEngine::LocalizationManager::currentLanguage = language;
       compiler.SerializeScript(folder.string());
@@ -138,7 +140,9 @@ TEST_F(DemoSceneTest, EveryLabelOfTheDemoRunsToItsEnd) {
   ASSERT_NE(driver, nullptr);
   std::vector<std::string> labels;
   for (const auto& entry : driver->loadedScript()->Blocks)
-    if (entry.first != "init") labels.push_back(entry.first);
+    // The game's picture definitions may sit beside the demo's labels; they name sprites only
+    // the game scene's catalogue carries, so the demo scene does not play them.
+    if (entry.first != "init" && entry.first != "init_art") labels.push_back(entry.first);
   ASSERT_GE(labels.size(), 6u);
   Mirel::LogCapture log;
   std::vector<std::string> reloadedBy;

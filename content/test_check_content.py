@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""The content check's game rules on small content folders: a sound one passes, and each broken
+one is reported with the message that names its fault."""
+
+import os
+import shutil
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_content as cc  # noqa: E402
+
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10"/>'
+VARIANTS = "".join(f'    defineDisplayable("pic", "A_smile{s}", "ellin")\n' for s in cc.COSTUME_SUFFIXES)
+# A sound Korean edition; SPEAKER is replaced per edition.
+STORY = '''label init:
+    defineDisplayable("pic", "A_smile", "ellin")
+''' + VARIANTS + '''    defineDisplayable("pic", "room", "bg")
+    defineDisplayable("pic", "cup", "prop")
+
+label intro:
+    scene "room"
+    music "tune"
+    show "A_smile"
+    voice "hello"
+    SPEAKER "TEXT"
+    if loveHigh:
+        show "cup"
+        hide "prop"
+    menu:
+        "TEXT":
+            show "cup"
+        "TEXT":
+            show "cup"
+    hide "prop"
+    saveInt("intro", 1)
+
+label dlc_tea_1:
+    show "A_smile"
+    SPEAKER "TEXT"
+    saveInt("dlc_tea_progress", 2)
+
+label dlc_tea_2:
+    "TEXT"
+    saveInt("dlc_tea_progress", 3)
+
+label dlc_tea_3:
+    SPEAKER "TEXT"
+    menu:
+        "TEXT":
+            SPEAKER "TEXT"
+    saveInt("dlc_tea_progress", 0)
+'''
+REQUIRED = ["init", "intro", "dlc_tea_1"]
+
+
+class GameRules(unittest.TestCase):
+    def setUp(self):
+        self.content = tempfile.mkdtemp(prefix="content_fixture_")
+        self.addCleanup(shutil.rmtree, self.content)
+        for folder in ("sprites", "audio/game", "audio/voice/KOR", "audio/voice/JPN", "RPY", "RPY_JPN"):
+            os.makedirs(os.path.join(self.content, folder))
+        self.write("sprites/pic.svg", SVG)
+        self.write("audio/dummyVoice.wav", "")
+        for clip in ("audio/game/tune.ogg", "audio/voice/KOR/hello.ogg", "audio/voice/JPN/hello.ogg"):
+            self.write(clip, "OggS")
+
+    def write(self, path, text):
+        with open(os.path.join(self.content, path), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def problems(self, korean=STORY, japanese=None):
+        """Writes both editions (the Japanese one from `japanese`, else like the Korean one) and
+        returns what the checks report."""
+        japanese = korean if japanese is None else japanese
+        self.write("RPY/story.rpy", korean.replace("SPEAKER", "엘린").replace("TEXT", "안녕"))
+        self.write("RPY_JPN/story.rpy", japanese.replace("SPEAKER", "エリン").replace("TEXT", "こんにちは"))
+        problems = cc.Problems()
+        editions = cc.compare_editions(self.content, cc.GAME, problems)
+        definitions = cc.check_story_references(self.content, editions, problems)
+        cc.check_game_rules(editions, definitions, problems, required=REQUIRED, stories=("tea",))
+        return problems
+
+    def test_sound_content_passes(self):
+        self.assertEqual(self.problems(), [])
+
+    def test_each_broken_rule_is_reported(self):
+        cases = [
+            # (what is broken, replace this, by this, expected words of the report)
+            ("a label the game forms is missing", "label intro:", "label intro_old:", "missing: intro"),
+            ("a costume variant is missing", '"A_smile_kimono"', '"A_smile_yukata"', "no costume variant 'A_smile_kimono'"),
+            ("a shown displayable is not defined", 'show "cup"\n        hide', 'show "mug"\n        hide',
+             "displayable 'mug' is not defined"),
+            ("a sprite has no file", 'defineDisplayable("pic", "room"', 'defineDisplayable("pict", "room"',
+             "no sprite sprites/pict.svg"),
+            ("a voice clip has no file", 'voice "hello"', 'voice "goodbye"', "no file for the voice clip 'goodbye'"),
+            ("a music clip has no file", 'music "tune"', 'music "song"', "no file for the music clip 'song'"),
+            ("a hide of a tag shown on one choice path only", '        "TEXT":\n            show "cup"\n    hide',
+             '        "TEXT":\n            pass\n    hide', "hides 'prop', which this path has not shown"),
+            ("an endless loop", '    saveInt("intro", 1)', '    while True:\n        "TEXT"', "'while True' without a return"),
+            ("a call of a missing label", '    saveInt("intro", 1)', '    call nowhere', "call to 'nowhere'"),
+            ("a chapter writes its key before its first line",
+             '    SPEAKER "TEXT"\n    saveInt("dlc_tea_progress", 2)', '    saveInt("dlc_tea_progress", 2)\n    SPEAKER "TEXT"',
+             "before the chapter's first line"),
+            ("a chapter moves its key to the wrong chapter", '"dlc_tea_progress", 3', '"dlc_tea_progress", 5',
+             "sets dlc_tea_progress to 5"),
+            ("the last chapter sets its key only on one path",
+             '            SPEAKER "TEXT"\n    saveInt("dlc_tea_progress", 0)', '            saveInt("dlc_tea_progress", 0)',
+             "does not set dlc_tea_progress to 0"),
+            ("a side story of two chapters", 'label dlc_tea_3:', 'label tea_epilogue:', "2 chapters, fewer than three"),
+            ("a condition the game does not bind", "if loveHigh:", "if loveHi:", "condition 'loveHi' is not one the game binds"),
+            ("a call of a name that is no game function", 'saveInt("intro", 1)', 'saveFloat("intro", 1)',
+             "'saveFloat' is no action or function of the game"),
+        ]
+        for what, old, new, expected in cases:
+            with self.subTest(what):
+                self.assertIn(old, STORY)
+                found = self.problems(STORY.replace(old, new, 1))
+                self.assertTrue(any(expected in p for p in found), f"{expected!r} not in {found}")
+
+    def test_editions_that_differ_in_logic_are_reported(self):
+        found = self.problems(japanese=STORY.replace('SPEAKER "TEXT"\n    if', 'SPEAKER "안녕"\n    if', 1))
+        self.assertTrue(any("RPY_JPN/story.rpy" in p and "the other edition's language" in p for p in found), found)
+        for what, old, new in [("a different saved value", '("intro", 1)', '("intro", 2)'),
+                               ("a missing menu choice", '        "TEXT":\n            show "cup"\n    hide', '    hide'),
+                               ("another condition", "if loveHigh:", "if loveMid:")]:
+            with self.subTest(what):
+                found = self.problems(japanese=STORY.replace(old, new, 1))
+                self.assertTrue(any("RPY_JPN/story.rpy" in p and ("does not match" in p or "lines, RPY has" in p)
+                                    for p in found), found)
+
+
+class TheGameLabels(unittest.TestCase):
+    def test_every_kind_of_label_the_game_forms_is_required(self):
+        labels = set(cc.game_labels())
+        for label in ("init", "intro", "event_1", "event_10", "dialogue_0_18", "dialogue_2_30", "dialogue_9_24",
+                      "extra_dialogue_41", "action_9_7_3", "action_0_0_1", "dlc_med_trans_1"):
+            self.assertIn(label, labels)
+        for label in ("dialogue_0_19", "dialogue_9_25", "action_0_5_0", "action_0_0_2", "extra_dialogue_42"):
+            self.assertNotIn(label, labels)
+
+
+if __name__ == "__main__":
+    unittest.main()
