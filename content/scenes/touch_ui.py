@@ -34,6 +34,10 @@ CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card
          ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", None, True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
 
+# Windows of the screens' part of the scene (when it has them).
+OTHER_WINDOWS = ["Canvas/Screens/Settings", "Canvas/Screens/Debug", "Canvas/Screens/Gallery/Panel",
+                 "Canvas/Screens/Gallery/FullScreen", "Canvas/Screens/Tutorial"]
+
 POTIONS = [("Pink", "potion_pink", "LoadPortionPinkStory"), ("Yellow", "potion_yellow", "LoadPortionYellowStory"),
            ("Trans", "potion_trans", "LoadPortionTransStory")]
 
@@ -171,7 +175,7 @@ def popup_subtree():
 
 
 def connect_popup(objects):
-    """The scene's popup opens the potion window and, while shown, stops swipes."""
+    """The scene's popup opens the potion window; it and the other windows stop swipes while open."""
     popups = [(p, o) for p, o in walk(objects) for c in o.get("components", []) if c["type"] == "UIPopupDisplayer"
               and not p.startswith(WARDROBE + "/")]
     wardrobe = find(objects, WARDROBE)
@@ -183,6 +187,10 @@ def connect_popup(objects):
     recog = next(c for c in wardrobe["components"] if c["type"] == "DragRecog")
     if popup.get("popupRoot"):
         recog["overlayUIs"].append(popup["popupRoot"])
+    # The other windows of the scene's screens stop swipes too while they are open.
+    for path in OTHER_WINDOWS:
+        if find(objects, path) is not None:
+            recog["overlayUIs"].append(path)
 
 
 def game_layers(objects):

@@ -109,11 +109,7 @@ class TouchSceneTest : public GameTesting::GameScene {
     TesselEngine::RegisterPresentationComponents(registry);
     MirelGame::RegisterScreenComponents(registry);
     RegisterGameComponents(registry);
-    TesselEngine::LocalizationManager::resourceLoader = [](const std::string& name) -> std::optional<std::string> {
-      std::ifstream file(fs::path(MIREL_CONTENT_SOURCE_DIR) / (name + ".json"), std::ios::binary);
-      if (!file) return std::nullopt;
-      return std::string(std::istreambuf_iterator<char>(file), {});
-    };
+    MirelGame::RegisterGamePanels(registry);
     for (const auto& [key, value] : keys) Mirel::Preferences::SetInt(key, value);
     // The rooms' music in the sound collection's folder.
     for (const char* music : {"mati", "shop_04", "shop_01(main)", "event_04", "shop_02", "hitoriame"})
