@@ -115,8 +115,10 @@ def wardrobe_subtree():
          "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
     ], [
-        node("OpenButton", rect((1, 1), None, (-90, -260), (130, 130)),
-             click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], ROSE, "ui_icon_wardrobe")),
+        # Below the screens' column of round buttons at the top right, named like them.
+        node("OpenButton", rect((1, 1), None, (-90, -870), (120, 120)),
+             click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
+             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))]),
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
             node("Cards", stretch(), None, cards),
