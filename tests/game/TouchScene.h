@@ -60,6 +60,7 @@ inline std::string TouchStory(const std::vector<std::string>& leftOut = {}) {
   label("event_10", "    show \"A_default\"\n    엘린 \"엔딩\"");
   label("pose_b", "    show \"B_smile\"\n    엘린 \"이쪽 자세\"");
   label("pose_a", "    show \"A_default\"\n    엘린 \"기본 자세\"");
+  label("pose_b_witch", "    show \"B_smile_witch\"\n    엘린 \"마녀 옷\"");
   for (int group : {0, 2}) {
     for (int region : {1, 2, 3, 4, 6, 7})
       for (int line = 0; line <= 3; ++line)

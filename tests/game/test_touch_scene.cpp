@@ -166,6 +166,12 @@ TEST_F(TouchPlayTest, EveryCostumeShowsTheHeroineAtOnceAlsoFromPoseB) {
       EXPECT_EQ(Object(std::string(cards) + other.card + "/Indicator")->ActiveSelf(), &other == &c)
           << c.card << " worn, " << other.card;
   }
+  Tap("Canvas/Wardrobe/Screen/Close");
+  parser->Play("pose_b_witch");  // a costume the story names itself is not dressed again
+  ASSERT_TRUE(PlayThrough());
+  EXPECT_EQ(ShownHeroine(), "B_smile_witch");
+  EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
+  OpenWardrobe();
   Tap(std::string(cards) + "Kimono");  // the worn costume comes off
   EXPECT_EQ(data->CurrentSkin(), Skin::Mirel);
   EXPECT_EQ(ShownHeroine(), "A_default");
