@@ -118,7 +118,8 @@ def wardrobe_subtree():
         # Below the screens' column of round buttons at the top right, named like them.
         node("OpenButton", rect((1, 1), None, (-90, -870), (120, 120)),
              click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
-             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))]),
+             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))],
+             active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
             node("Cards", stretch(), None, cards),
