@@ -262,6 +262,7 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 1);
+  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), "DLC 플레이중");
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 2);
   EXPECT_EQ(Love(), love);
