@@ -122,39 +122,99 @@ std::unique_ptr<Backend> OpenBackend(const Options& options, const std::vector<S
 
 using Clock = std::chrono::steady_clock;
 
+// The longest a resting window sleeps without input or anything due: components that watch
+// the clock in their OnUpdate still get a frame this often.
+constexpr double kLongestRest = 0.25;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The slowest frame update and the slowest drawing of a run, and their frames.
+struct SlowestFrames {
+  struct Slowest {
+    double ms = 0;
+    long frame = 0;
+    void Note(double taken, long at) {
+      if (taken > ms) {
+        ms = taken;
+        frame = at;
+      }
+    }
+    std::string Text() const { return std::to_string(ms) + " ms (frame " + std::to_string(frame) + ")"; }
+  };
+  Slowest update, draw;
+};
+
 // The frame loop: input, one engine frame, drawing, screenshots, presenting; until the frame
 // limit, the window closing or the quit routine. Returns the exit status.
+//
+// Headless, only the frames to photograph are drawn. A window draws a frame only when what it
+// shows changed (or its contents were lost); after a frame that changed nothing, it sleeps
+// until input arrives or the engine's next wait is due (at most kLongestRest).
 int RunFrames(Engine& engine, Backend& backend, const Options& options,
               const std::vector<ScriptedEvent>& events, Clock::time_point started) {
+  const bool headless = backend.IsHeadless();
   const long lastFrame = options.frames ? *options.frames
-                         : backend.IsHeadless() ? LastFrameWanted(options, ScriptedInput(events))
-                                                : 0;  // a window runs until it is closed
+                         : headless ? LastFrameWanted(options, ScriptedInput(events))
+                                    : 0;  // a window runs until it is closed
   // The headless back end feeds scripted input itself; a window gets it here.
-  ScriptedInput windowInput(backend.IsHeadless() ? std::vector<ScriptedEvent>{} : events);
+  ScriptedInput windowInput(headless ? std::vector<ScriptedEvent>{} : events);
   CanvasDrawer drawer(backend.GetPainter());
   int failedShots = 0;
+  bool drawnYet = false;
+  SlowestFrames slowest;
   QuitRoutine::Reset();
-  for (long frame = 1; lastFrame == 0 || frame <= lastFrame; ++frame) {
+  long frame = 1;
+  for (; lastFrame == 0 || frame <= lastFrame; ++frame) {
     windowInput.FeedUpTo(engine.GetInput(), frame);
     if (!backend.PumpEvents(engine, frame)) break;
     backend.UpdateScreen(engine);
+    const auto updateStart = Clock::now();
     engine.RunFrame(backend.NextDelta(engine));
+    slowest.update.Note(MillisecondsSince(updateStart), frame);
+    if (frame == 1) Log::Info("Start-up: first frame run after " + std::to_string(int(MillisecondsSince(started))) + " ms");
+    const bool photographed = std::any_of(options.screenshots.begin(), options.screenshots.end(),
+                                          [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
     int w = 0, h = 0;
     backend.OutputSize(w, h);
-    drawer.Draw(engine, w, h);
-    if (frame == 1) {
-      const std::chrono::duration<double, std::milli> ms = Clock::now() - started;
-      Log::Info("Start-up: first frame drawn after " + std::to_string(int(ms.count())) + " ms");
+    bool drawn = false;
+    const auto drawStart = Clock::now();
+    if (headless) {
+      if (photographed) {
+        drawer.Draw(engine, w, h);
+        drawn = true;
+      }
+    } else {
+      const bool changed = drawer.Collect(engine, w, h);
+      if (backend.TakeRepaint() || changed || photographed) {
+        drawer.Paint();
+        drawn = true;
+      }
+    }
+    if (drawn) slowest.draw.Note(MillisecondsSince(drawStart), frame);
+    if (drawn && !drawnYet) {
+      drawnYet = true;
+      Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started))) + " ms");
     }
     for (const auto& shot : options.screenshots) {
       if (shot.frame == frame && !backend.Screenshot(shot.path)) ++failedShots;
     }
-    backend.Present(engine);
+    if (drawn) backend.Present(engine);
+    else backend.Pace(engine);
     if (QuitRoutine::Requested()) {
       Log::Info("Quit requested on frame " + std::to_string(frame));
       break;
     }
+    // Rest only once a frame changed nothing and nothing is due before the frame after next.
+    if (!headless && !drawn && windowInput.LastFrame() <= frame) {
+      const double nextFrameTime = engine.Time() + engine.DeltaTime();
+      const double due = engine.NextDueTime();
+      if (due > nextFrameTime) backend.Rest(std::min(due - nextFrameTime, kLongestRest));
+    }
   }
+  Log::Info("Frames: " + std::to_string(frame - 1) + " run; the slowest update took " + slowest.update.Text() +
+            ", the slowest drawing " + slowest.draw.Text());
   return failedShots > 0 ? Fatal(std::to_string(failedShots) + " screenshot(s) could not be written") : 0;
 }
 

@@ -1,7 +1,8 @@
 // Drawing cost of a canvas of 200 elements (images, texts, groups; 20 of them tweening and
 // fading) rendered off-screen at the reference size by the headless back end over 10,000
-// frames (5 repetitions of 2,000), and the time from start-up to the showcase's first drawn
-// frame.
+// frames (5 repetitions of 2,000), and the time from start-up to the end of the showcase's
+// first frame (not drawn: a headless run draws only the frames it photographs; see
+// bench_app_startup for start-up to a drawn frame).
 #include <benchmark/benchmark.h>
 
 #include <atomic>

@@ -68,8 +68,14 @@ void AudioManager::OnCreate() {
 void AudioManager::PlayMusic(const Mirel::AudioClip* music) {
   Mirel::SoundPlayer* player = musicPlayer.Get();
   if (!player) return;
-  if (player->GetClip() != music) player->SetClip(music);
-  if (!player->IsPlaying()) player->Play();
+  // Another clip starts from its beginning; the same one keeps playing, or starts again
+  // once it was stopped.
+  if (player->GetClip() != music) {
+    player->SetClip(music);
+    player->Play();
+  } else if (!player->IsPlaying()) {
+    player->Play();
+  }
 }
 
 void AudioManager::StopMusic() {

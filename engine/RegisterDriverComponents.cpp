@@ -12,6 +12,42 @@
 
 namespace TesselEngine {
 
+namespace {
+// The members of a catalogue object other than `allowed` are an error.
+void OnlyMembers(const nlohmann::json& j, std::initializer_list<const char*> allowed, Mirel::SceneReadContext& ctx) {
+  for (const auto& [key, value] : j.items())
+    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
+      Mirel::PathScope scope(ctx, key);
+      ctx.Fail("unknown member of a catalogue");
+    }
+}
+}  // namespace
+
+void ReadSpriteCatalogue(const nlohmann::json& j, std::vector<const Mirel::Sprite*>& out,
+                         Mirel::SceneReadContext& ctx) {
+  using SpriteList = std::vector<const Mirel::Sprite*>;
+  out.clear();
+  if (j.is_array()) {
+    Mirel::FieldReader<SpriteList>::Read(j, out, ctx);
+    return;
+  }
+  if (!j.is_object()) ctx.Fail("expected a list of sprite names or {\"folder\": path, \"sprites\": [names]}");
+  OnlyMembers(j, {"folder", "sprites"}, ctx);
+  if (j.contains("folder")) {
+    Mirel::PathScope scope(ctx, "folder");
+    std::string folder;
+    Mirel::FieldReader<std::string>::Read(j["folder"], folder, ctx);
+    out = ctx.SpritesInFolder(folder);
+    if (out.empty()) Mirel::Log::Warning("The picture folder " + folder + " holds no picture");
+  }
+  if (j.contains("sprites")) {
+    Mirel::PathScope scope(ctx, "sprites");
+    SpriteList named;
+    Mirel::FieldReader<SpriteList>::Read(j["sprites"], named, ctx);
+    out.insert(out.end(), named.begin(), named.end());
+  }
+}
+
 void ReadAudioCollection(const nlohmann::json& j, AudioDataContainer& out, Mirel::SceneReadContext& ctx) {
   using ClipList = std::vector<const Mirel::AudioClip*>;
   out.audioClips.clear();
@@ -20,11 +56,7 @@ void ReadAudioCollection(const nlohmann::json& j, AudioDataContainer& out, Mirel
     return;
   }
   if (!j.is_object()) ctx.Fail("expected a list of clip names or {\"folder\": path, \"clips\": [names]}");
-  for (const auto& [key, value] : j.items())
-    if (key != "name" && key != "folder" && key != "clips") {
-      Mirel::PathScope scope(ctx, key);
-      ctx.Fail("unknown member of an audio collection");
-    }
+  OnlyMembers(j, {"name", "folder", "clips"}, ctx);
   if (j.contains("name")) {
     Mirel::PathScope scope(ctx, "name");
     Mirel::FieldReader<std::string>::Read(j["name"], out.name, ctx);
@@ -99,7 +131,9 @@ void RegisterDriverComponents(Mirel::ComponentRegistry& registry, const std::str
       });
 
   registry.Register<VNDataController>("VNDataController")
-      .Field("allSpritesForUse", &VNDataController::allSpritesForUse);
+      .Custom("allSpritesForUse", [](VNDataController& data, const Json& j, Mirel::SceneReadContext& ctx) {
+        ReadSpriteCatalogue(j, data.allSpritesForUse, ctx);
+      });
 
   registry.Register<AudioManager>("AudioManager")
       .Field("musicPlayer", &AudioManager::musicPlayer)

@@ -124,12 +124,39 @@ void VNParser::Play(const std::string& labelName) {
   lineValidateIterator = {};
   runScript_ = script_;
   currentLabel_ = labelName;
+  awaitingChoice_ = false;
   if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
-  MoveNext();
+  // The new run's first advance happens now, also when Play is called from inside an advance
+  // (an onReturn handler); a move-on the replaced run still had pending is dropped with it.
+  const bool outerAdvancing = std::exchange(advancing_, false);
+  AdvanceLoop();
+  advancing_ = outerAdvancing;
+  advanceAgain_ = false;
 }
 
 void VNParser::MoveNext() {
   if (lineValidateIterator.IsRunning()) return;  // an advance is under way: this call is inside it
+  if (awaitingChoice_) return;                   // the menu's choice moves the story on
+  if (advancing_) {
+    advanceAgain_ = true;  // the running loop goes on once the current line has started
+    return;
+  }
+  AdvanceLoop();
+}
+
+void VNParser::AdvanceLoop() {
+  struct Advancing {
+    bool& flag;
+    ~Advancing() { flag = false; }
+  } advancing{advancing_};
+  advancing_ = true;
+  do {
+    advanceAgain_ = false;
+    AdvanceOnce();
+  } while (advanceAgain_ && !awaitingChoice_);
+}
+
+void VNParser::AdvanceOnce() {
   std::shared_ptr<Vellum::Script> keepAlive = runScript_;
   const std::string label = currentLabel_;
   try {
@@ -153,7 +180,9 @@ StepSequence KeepingScript(StepSequence sequence, std::shared_ptr<Vellum::Script
 }  // namespace
 
 void VNParser::StartRunSequence(StepSequence sequence) {
-  StartSequence(KeepingScript(std::move(sequence), runScript_));
+  StartSequence(KeepingScript(std::move(sequence), runScript_), [label = currentLabel_](const std::string& message) {
+    Mirel::Log::Error("Error while playing " + label + ": " + message);
+  });
 }
 
 // The command words of a dialogue line's tag; any other tag is a speaker name.
@@ -175,6 +204,7 @@ StepSequence VNParser::OnLine(Vellum::DialogueLine line) {
 Vellum::Enumerator<std::optional<std::int32_t>> VNParser::SelectChoice(Vellum::Menu menu) {
   MenuDisplayer* menuDisplayer = VNController::menuDisplayer();
   if (!menuDisplayer) throw Vellum::ScriptError("There is no MenuDisplayer to show the menu");
+  awaitingChoice_ = true;
   for (const Vellum::Choice& choice : menu.TrueChoices()) menuDisplayer->AddNewSelection(choice.Text, choice.Index);
   for (;;) {
     menuDisplayer = VNController::menuDisplayer();
@@ -194,6 +224,7 @@ Vellum::Enumerator<std::optional<std::int32_t>> VNParser::SelectChoice(Vellum::M
 StepSequence VNParser::OnChoiceSelected(Vellum::Menu menu, Vellum::Choice choice) {
   (void)menu;
   (void)choice;
+  awaitingChoice_ = false;
   MoveNext();
   co_yield Step::NextFrame();
 }

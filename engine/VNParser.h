@@ -4,8 +4,10 @@
 // end of a run the dialogue box is hidden and onReturn is raised.
 //
 // The driver never waits for time itself: commands that finish on their own, the tap
-// surface and the choice menu call MoveNext(). A MoveNext() reached while an advance is
-// running (from a bound function or a command that finishes at once) has no effect.
+// surface and the choice menu call MoveNext(). A MoveNext() reached from a bound function
+// while the script is being advanced has no effect; one reached from a line that moves on at
+// once (a sound, voice or music line) makes the running advance go on to the next line, in a
+// loop rather than by nesting calls. While a menu waits, only its choice moves the story on.
 
 #include <cstdint>
 #include <filesystem>
@@ -167,8 +169,13 @@ class VNParser : public Mirel::Component {
 
   /// Reads a compiled file of the current edition into memory once (again when rewritten).
   void KeepInMemory(const BinaryAsset& current);
-  /// Starts a step sequence of the current run; it keeps that run's script alive.
+  /// Starts a step sequence of the current run; it keeps that run's script alive, and an
+  /// error inside it is logged with the label.
   void StartRunSequence(Vellum::StepSequence sequence);
+  /// Advances until no line asked to move on again.
+  void AdvanceLoop();
+  /// One advance: runs the script up to its next line or menu and starts that line.
+  void AdvanceOnce();
 
   // The script loaded last, and the script the current enumerators and their step
   // sequences run in; a newer load never frees a script that something still runs in.
@@ -185,6 +192,9 @@ class VNParser : public Mirel::Component {
   std::string currentLabel_;
   std::map<const BinaryAsset*, std::filesystem::file_time_type> fileTimes_;
   bool isPlaying_ = false;
+  bool advancing_ = false;       // inside AdvanceLoop
+  bool advanceAgain_ = false;    // a line asked to move on while the loop ran
+  bool awaitingChoice_ = false;  // a menu shows: only its choice moves the story on
 };
 
 }  // namespace TesselEngine

@@ -2,7 +2,8 @@
 
 namespace Mirel {
 
-Sprite& MemoryAssetSource::AddSprite(const std::string& name, Vector2 size) {
+Sprite& MemoryAssetSource::AddSprite(const std::string& name, Vector2 size, const std::string& folder) {
+  if (!folder.empty()) spriteFolders_[name] = folder;
   Sprite& s = sprites_[name];
   s.name = name;
   s.size = size;
@@ -43,6 +44,14 @@ auto* FindIn(Map& map, const std::string& name) {
 const Sprite* MemoryAssetSource::GetSprite(const std::string& name) { return FindIn(sprites_, name); }
 const AudioClip* MemoryAssetSource::GetAudioClip(const std::string& name) { return FindIn(clips_, name); }
 const TextAsset* MemoryAssetSource::GetTextAsset(const std::string& name) { return FindIn(texts_, name); }
+
+std::vector<const Sprite*> MemoryAssetSource::GetSpritesInFolder(const std::string& folder) {
+  std::vector<const Sprite*> sprites;
+  for (const auto& [name, sprite] : sprites_)
+    if (auto found = spriteFolders_.find(name); found != spriteFolders_.end() && found->second == folder)
+      sprites.push_back(&sprite);
+  return sprites;
+}
 
 std::vector<const AudioClip*> MemoryAssetSource::GetAudioClipsInFolder(const std::string& folder) {
   std::vector<const AudioClip*> clips;

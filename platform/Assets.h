@@ -47,12 +47,18 @@ class AssetSource {
     (void)folder;
     return {};
   }
+  /// Every picture directly in `folder`, in name order; empty when there is none.
+  virtual std::vector<const Sprite*> GetSpritesInFolder(const std::string& folder) {
+    (void)folder;
+    return {};
+  }
 };
 
 /// Assets held in memory, added by hand.
 class MemoryAssetSource : public AssetSource {
  public:
-  Sprite& AddSprite(const std::string& name, Vector2 size);
+  /// A sprite; with a `folder`, GetSpritesInFolder(folder) lists it too.
+  Sprite& AddSprite(const std::string& name, Vector2 size, const std::string& folder = "");
   AudioClip& AddAudioClip(const std::string& name, double length);
   /// A clip that only GetAudioClipsInFolder(folder) finds.
   AudioClip& AddAudioClipInFolder(const std::string& folder, const std::string& name, double length);
@@ -62,6 +68,7 @@ class MemoryAssetSource : public AssetSource {
   const AudioClip* GetAudioClip(const std::string& name) override;
   const TextAsset* GetTextAsset(const std::string& name) override;
   std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
+  std::vector<const Sprite*> GetSpritesInFolder(const std::string& folder) override;
 
  private:
   // std::map keeps element addresses stable as entries are added.
@@ -69,6 +76,7 @@ class MemoryAssetSource : public AssetSource {
   std::map<std::string, AudioClip> clips_;
   std::map<std::string, TextAsset> texts_;
   std::map<std::string, std::map<std::string, AudioClip>> folders_;
+  std::map<std::string, std::string> spriteFolders_;  // sprite name to its folder
 };
 
 }  // namespace Mirel

@@ -16,10 +16,8 @@ void Component::SetEnabled(bool enabled) {
   Engine& engine = Engine::Current();
   if (enabled)
     engine.ActivateComponent(*this);
-  else if (enabledHookRan_) {
-    enabledHookRan_ = false;
-    OnDisable();
-  }
+  else
+    engine.DeactivateComponent(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -28,6 +26,11 @@ bool Component::IsActiveAndEnabled() const {
 
 SequenceHandle Component::StartSequence(Vellum::StepSequence sequence) {
   return Engine::Current().StartSequence(*this, std::move(sequence));
+}
+
+SequenceHandle Component::StartSequence(Vellum::StepSequence sequence,
+                                        std::function<void(const std::string& message)> onFailure) {
+  return Engine::Current().StartSequence(*this, std::move(sequence), std::move(onFailure));
 }
 
 void Component::StopSequence(SequenceHandle handle) { Engine::Current().StopSequence(handle); }

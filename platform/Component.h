@@ -18,6 +18,7 @@
 // A concrete component class puts MIREL_COMPONENT(ClassName) in its body: that gives it
 // Clone() (a copy-constructed duplicate, used by template copies) and its class name.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -65,6 +66,10 @@ class Component : public Object {
   /// Sequences end when the component is destroyed or its object becomes inactive; disabling
   /// the component alone does not stop them.
   SequenceHandle StartSequence(Vellum::StepSequence sequence);
+  /// As above; an exception that ends the sequence goes to `onFailure` with its message
+  /// instead of the log.
+  SequenceHandle StartSequence(Vellum::StepSequence sequence,
+                               std::function<void(const std::string& message)> onFailure);
   void StopSequence(SequenceHandle handle);
   void StopAllSequences();
 

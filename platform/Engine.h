@@ -16,10 +16,18 @@
 //  6. tweens report;
 //  7. destroyed objects and components go (OnDisable, OnDestroy); a requested scene change
 //     happens: the old scene's objects go and the new scene's objects are made.
+//
+// The machinery lives in files of its own: Engine.cpp (frame loop, scene loading),
+// SceneTree.cpp (objects and their life cycle), SequenceRunner (step sequences) and
+// ScheduledCalls (frame callbacks and scheduled calls).
+//
+// Hooks, pointer handlers, frame callbacks, scheduled calls, tween callbacks and step
+// sequences run guarded: one that throws is logged (a hook with its component's class and
+// object) and the frame carries on with the next. A hook that throws every time is logged
+// every time it runs, which for OnUpdate is once a frame.
 
 #include <cstdint>
 #include <functional>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +39,8 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
+#include "platform/ScheduledCalls.h"
+#include "platform/SequenceRunner.h"
 #include "platform/Tween.h"
 #include "script/StepSequence.h"
 
@@ -84,6 +94,13 @@ class Engine {
   double FixedStep() const { return fixedStep_; }
   void SetFixedStep(double seconds) { fixedStep_ = seconds; }
 
+  /// The game time at which a frame next has work: Time() when the next frame has some anyway
+  /// (a tween running, a step sequence waiting for a frame, a frame callback, a scene change
+  /// or destruction pending), else the earliest scheduled call or timed step-sequence wait;
+  /// infinity when nothing waits. Components' OnUpdate is not included: a window that rests
+  /// while nothing is due also checks that the frames it skips would change nothing drawn.
+  double NextDueTime() const;
+
   /// Called once per frame (step 4) until removed; returns an id for RemoveFrameCallback.
   int AddFrameCallback(std::function<void()> callback);
   void RemoveFrameCallback(int id);
@@ -126,8 +143,8 @@ class Engine {
     });
     return found;
   }
-  /// Visits active objects depth first in draw order while `visit` returns true. The visitor
-  /// must not change the tree.
+  /// Visits active objects depth first in draw order while `visit` returns true. Objects the
+  /// visitor destroys go once the walk is over; it must not otherwise change the tree.
   void VisitActive(const std::function<bool(SceneObject&)>& visit) const;
 
   Scene& CurrentScene() { return *scene_; }
@@ -156,7 +173,9 @@ class Engine {
   bool LoadSceneNow(const std::string& name);
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
-  SequenceHandle StartSequence(Component& owner, Vellum::StepSequence sequence);
+  /// Starts a sequence of `owner` (see SequenceRunner::Start); its first part runs now.
+  SequenceHandle StartSequence(Component& owner, Vellum::StepSequence sequence,
+                               SequenceRunner::FailureHandler onFailure = {});
   void StopSequence(SequenceHandle handle);
   void StopAllSequences(const Component& owner);
   size_t RunningSequenceCount() const;
@@ -165,23 +184,19 @@ class Engine {
   friend class Component;
   friend class SceneObject;
   friend struct SceneDataBuilder;
-  struct SequenceEntry;
   class BusyScope;
-  struct Scheduled {
-    double due;
-    uint64_t order;
-    std::function<void()> call;
-    const Component* owner;
-  };
 
+  /// Runs one life-cycle hook of `c`; an exception is logged with the class and object.
+  void CallHook(Component& c, void (Component::*hook)(), const char* name);
+  // Phases of a frame besides the parts that have their own runners.
+  void BeginFrame(double delta);
+  void StartAndUpdateComponents();
+  void EndFrame();
   void RegisterComponent(Component& c);
   void CompactUpdates();
   void RunHooksForActivation(const std::vector<SceneObject*>& changed);
   void ActivateComponent(Component& c);
   void DeactivateComponent(Component& c);
-  void AdvanceSequences();
-  void AdvanceEntry(SequenceEntry& e);
-  void RunScheduled();
   void FlushDestroyed();
   void DestroyNow(SceneObject* object);
   void DestroyComponentNow(Component* c);
@@ -194,6 +209,8 @@ class Engine {
   void PerformSceneChange();
   bool BuildScene(const SceneEntry& entry, int buildIndex);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
+  /// Places a new object as the last child of `parent` (or a root of the current scene).
+  SceneObject* Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
   std::unique_ptr<SceneObject> Detach(SceneObject& object);
   void CopyTree(const SceneObject& from, SceneObject& to, std::map<const Object*, Object*>& map);
 
@@ -214,14 +231,10 @@ class Engine {
   std::vector<ObjectRef<Component>> pendingComponents_;
   bool compactUpdates_ = false;
 
-  std::vector<std::unique_ptr<SequenceEntry>> sequences_, freeSequences_;
-  uint64_t nextSequenceId_ = 1;
-  bool advancingSequences_ = false;
+  SequenceRunner sequences_;
 
-  std::vector<Scheduled> scheduled_;
-  uint64_t scheduleOrder_ = 0;
-  std::list<std::pair<int, std::function<void()>>> frameCallbacks_;  // stable while calling
-  int nextCallbackId_ = 1;
+  ScheduledCalls scheduled_;
+  FrameCallbacks frameCallbacks_;
 
   std::vector<SceneEntry> sceneList_;
   int pendingScene_ = -1;

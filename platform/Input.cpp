@@ -1,6 +1,7 @@
 #include "platform/Input.h"
 
 #include "platform/Engine.h"
+#include "platform/Guarded.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
@@ -75,6 +76,17 @@ PointerEventData Input::MakeData(const Engine& engine, Vector2 canvasPos, SceneO
   return {canvasPos, canvasPos * scale, hit};
 }
 
+namespace {
+// A handler that throws is logged with its class and object; the other events still go out.
+template <typename Call>
+void Deliver(const Component& receiver, const char* event, Call&& call) {
+  CallGuarded(call, [&] {
+    return std::string(event) + " of " + receiver.ClassName() + " on " +
+           (receiver.OwnerPtr() ? receiver.Owner().Path() : std::string("a detached component"));
+  });
+}
+}  // namespace
+
 void Input::ProcessFrame(Engine& engine) {
   down_ = up_ = false;
   backKey_ = std::exchange(backKeyQueued_, false);
@@ -92,13 +104,14 @@ void Input::ProcessFrame(Engine& engine) {
         SceneObject* hit = Raycast(engine, pos);
         Component* receiver = ReceiverOf(hit);
         pressReceiver_ = receiver;
-        if (auto* h = dynamic_cast<PointerHandler*>(receiver)) h->OnPointerDown(MakeData(engine, pos, hit));
+        if (auto* h = dynamic_cast<PointerHandler*>(receiver))
+          Deliver(*receiver, "OnPointerDown", [&] { h->OnPointerDown(MakeData(engine, pos, hit)); });
         break;
       }
       case PointerEventType::Moved:
         if (!held_) break;
         if (auto* h = dynamic_cast<PointerHandler*>(pressReceiver_.Get()))
-          h->OnDrag(MakeData(engine, pos, nullptr));
+          Deliver(*pressReceiver_.Get(), "OnDrag", [&] { h->OnDrag(MakeData(engine, pos, nullptr)); });
         break;
       case PointerEventType::Released: {
         if (!held_) break;
@@ -110,8 +123,9 @@ void Input::ProcessFrame(Engine& engine) {
         auto* h = dynamic_cast<PointerHandler*>(pressed);
         if (!h) break;
         const PointerEventData data = MakeData(engine, pos, hit);
-        h->OnPointerUp(data);
-        if (pressed == ReceiverOf(hit) && pressed->IsActiveAndEnabled()) h->OnPointerClick(data);
+        Deliver(*pressed, "OnPointerUp", [&] { h->OnPointerUp(data); });
+        if (pressed == ReceiverOf(hit) && pressed->IsActiveAndEnabled())
+          Deliver(*pressed, "OnPointerClick", [&] { h->OnPointerClick(data); });
         break;
       }
     }

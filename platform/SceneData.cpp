@@ -263,6 +263,9 @@ struct SceneDataBuilder : SceneReadContext {
   std::vector<const AudioClip*> ClipsInFolder(const std::string& folder) override {
     return assets ? assets->GetAudioClipsInFolder(folder) : std::vector<const AudioClip*>{};
   }
+  std::vector<const struct Sprite*> SpritesInFolder(const std::string& folder) override {
+    return assets ? assets->GetSpritesInFolder(folder) : std::vector<const struct Sprite*>{};
+  }
   void Defer(const std::string& path, std::function<bool(SceneObject&)> assign) override {
     deferred.push_back({path, Where(), std::move(assign)});
   }

@@ -58,6 +58,8 @@ class SceneReadContext {
   virtual const struct TextAsset* Text(const std::string& name) = 0;
   /// Every audio clip directly in a folder of the assets (see AssetSource); may be empty.
   virtual std::vector<const struct AudioClip*> ClipsInFolder(const std::string& folder) = 0;
+  /// Every picture directly in a folder of the assets (see AssetSource); may be empty.
+  virtual std::vector<const struct Sprite*> SpritesInFolder(const std::string& folder) = 0;
   /// Records a reference to resolve once every object exists. `assign` receives the object
   /// found at `path` and returns false when it does not fit (no component of the class).
   virtual void Defer(const std::string& path,

@@ -1,6 +1,9 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/Guarded.h"
 
 namespace Mirel {
 
@@ -101,11 +104,11 @@ void TweenRunner::Advance(double now) {
     const Vector3 value =
         done ? e.to : Lerp(e.from, e.to, Ease(e.easing, static_cast<float>(elapsed / e.duration)));
     const uint64_t id = e.id;
-    if (e.onProgress) e.onProgress(value);
+    if (e.onProgress) CallGuarded([&] { e.onProgress(value); }, [] { return std::string("A tween's progress"); });
     if (!done || e.state != Entry::State::Live || e.id != id) continue;
     e.state = Entry::State::Dead;
     Completion completion = std::move(e.onComplete);
-    if (completion) completion();
+    if (completion) CallGuarded(completion, [] { return std::string("A tween's completion"); });
   }
   advancing_ = false;
   for (Entry& e : entries_)

@@ -27,6 +27,14 @@ class Backend {
   virtual void UpdateScreen(Engine& engine) = 0;
   /// Shows the drawn frame (waiting for vsync or the frame-rate limit in a window).
   virtual void Present(const Engine& engine) = 0;
+  /// Keeps the frame rate of a frame that was not drawn (nothing on screen changed).
+  virtual void Pace(const Engine&) {}
+  /// Sleeps until input arrives or `seconds` pass (a window resting while nothing changes);
+  /// the next frame's delta then counts the time slept. The headless back end never rests.
+  virtual void Rest(double) {}
+  /// The window's contents were lost or resized since the last call: the next frame must be
+  /// drawn even if nothing in it changed.
+  virtual bool TakeRepaint() { return false; }
   /// Writes the drawn frame as a PNG; false (logged) on failure.
   virtual bool Screenshot(const std::string& path) = 0;
 

@@ -1,5 +1,9 @@
 #include "platform/media/CanvasDrawer.h"
 
+#include <cstring>
+#include <functional>
+#include <string_view>
+
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/UI.h"
@@ -26,6 +30,19 @@ Alignment Split(TextAlignment a) {
 
 Rgba WithAlpha(const Color& c, float alpha) { return Rgba{c.r, c.g, c.b, c.a * alpha}; }
 
+// FNV-1a over the bytes of values, for telling one frame's picture from the last one's.
+struct Hasher {
+  uint64_t value = 1469598103934665603ull;
+  void Bytes(const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) value = (value ^ p[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+};
+
 }  // namespace
 
 RefRect CanvasDrawer::ToReference(const Rect& r) const {
@@ -37,57 +54,122 @@ RefRect CanvasDrawer::ToReference(const Rect& r) const {
 }
 
 void CanvasDrawer::Draw(Engine& engine, int outputWidth, int outputHeight) {
-  painter_.BeginFrame(outputWidth, outputHeight, background);
+  Collect(engine, outputWidth, outputHeight);
+  Paint();
+}
+
+bool CanvasDrawer::Collect(Engine& engine, int outputWidth, int outputHeight) {
+  outputWidth_ = outputWidth;
+  outputHeight_ = outputHeight;
   canvas_ = engine.CanvasRect();
   toRefX_ = canvas_.width > 0 ? kReferenceWidth / canvas_.width : 1;
   toRefY_ = canvas_.height > 0 ? kReferenceHeight / canvas_.height : 1;
+  items_.clear();
+  warm_.clear();
   for (Scene* scene : {&engine.CurrentScene(), &engine.KeptScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) DrawObject(*scene->Root(i), 1.0f);
+    for (size_t i = 0; i < scene->RootCount(); ++i) CollectObject(*scene->Root(i), 1.0f);
   }
-  painter_.EndFrame();
+  collected_ = Fingerprint();
+  return !everPainted_ || collected_ != painted_;
 }
 
-void CanvasDrawer::DrawObject(const SceneObject& object, float alpha) {
+uint64_t CanvasDrawer::Fingerprint() const {
+  Hasher h;
+  h.Add(outputWidth_);
+  h.Add(outputHeight_);
+  h.Add(background);
+  for (const Item& item : items_) {
+    h.Add(item.rect);
+    h.Add(item.colour);
+    h.Add(item.sprite);
+    if (item.sprite) {
+      h.Add(item.sprite->pixelRect);
+    }
+    if (item.text) {
+      const std::string& text = item.text->GetText();
+      h.Add(text.size());
+      h.Bytes(text.data(), text.size());
+      h.Add(item.fontSize);
+      h.Add(item.style.wrapWidth);
+      h.Add(item.style.lineSpacing);
+      h.Add(item.style.hAlign);
+      h.Add(item.style.vAlign);
+    }
+  }
+  return h.value;
+}
+
+void CanvasDrawer::Paint() {
+  painter_.BeginFrame(outputWidth_, outputHeight_, background);
+  // Every picture of the frame that has no texture yet starts decoding now, side by side on
+  // the worker threads; drawing then waits for each in turn.
+  PictureTextures& pictures = painter_.Pictures();
+  for (const Item& item : items_)
+    if (item.sprite)
+      if (SpriteImage* image = SpriteImage::Of(*item.sprite)) pictures.Warm(*image);
+  for (const Sprite* sprite : warm_)
+    if (SpriteImage* image = SpriteImage::Of(*sprite)) pictures.Warm(*image);
+  for (const Item& item : items_) {
+    if (item.text) {
+      painter_.DrawText(item.text->GetText(), item.rect, item.fontSize, item.style, item.colour);
+    } else if (SpriteImage* image = item.sprite ? SpriteImage::Of(*item.sprite) : nullptr) {
+      painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
+    } else {
+      painter_.DrawImage(nullptr, item.rect, item.colour);
+    }
+  }
+  // A picture left out while it decoded is drawn on the next frame, changed or not.
+  const bool complete = pictures.Skipped() == 0;
+  painter_.EndFrame();
+  painted_ = collected_;
+  everPainted_ = complete;
+}
+
+void CanvasDrawer::CollectWarm(const SceneObject& object) {
+  if (!object.ActiveInHierarchy()) return;
+  for (size_t i = 0; i < object.ComponentCount(); ++i) {
+    const auto* image = dynamic_cast<const Image*>(object.ComponentAt(i));
+    if (image && image->IsEnabled() && image->sprite) warm_.push_back(image->sprite);
+  }
+  for (size_t i = 0; i < object.ChildCount(); ++i) CollectWarm(*object.Child(i));
+}
+
+void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
   if (!object.ActiveInHierarchy()) return;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
     if (group && group->IsEnabled()) alpha *= group->alpha;
   }
-  if (alpha <= 0) return;
+  if (alpha <= 0) {
+    CollectWarm(object);
+    return;
+  }
   if (const RectTransform* rect = object.GetRectTransform()) {
     for (size_t i = 0; i < object.ComponentCount(); ++i) {
       const Component* component = object.ComponentAt(i);
       if (!component->IsEnabled()) continue;
       if (const auto* image = dynamic_cast<const Image*>(component)) {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        const SDL_Rect* sourcePtr = nullptr;
-        bool opaque = false;
-        if (image->sprite) {
-          if (SpriteImage* pixels = SpriteImage::Of(*image->sprite)) {
-            texture = pixels->TextureFor(painter_.Renderer());
-            const Rect& p = image->sprite->pixelRect;
-            source = SDL_Rect{int(p.x), int(pixels->Height() - (p.y + p.height)), int(p.width),
-                              int(p.height)};
-            sourcePtr = &source;
-            opaque = pixels->Opaque();
-          }
-        }
-        painter_.DrawImage(texture, ToReference(rect->CanvasRect()), WithAlpha(image->color, alpha),
-                           sourcePtr, opaque);
+        Item item;
+        item.rect = ToReference(rect->CanvasRect());
+        item.colour = WithAlpha(image->color, alpha);
+        item.sprite = image->sprite;
+        items_.push_back(item);
       } else if (const auto* text = dynamic_cast<const Text*>(component)) {
         const Alignment align = Split(text->Alignment());
-        TextStyle style;
-        style.wrapWidth = text->Wrap() ? 1.0f : 0.0f;  // the painter wraps at the rectangle's width
-        style.lineSpacing = text->LineSpacing();
-        style.hAlign = align.h;
-        style.vAlign = align.v;
-        painter_.DrawText(text->GetText(), ToReference(rect->CanvasRect()),
-                          text->FontSize() * toRefY_, style, WithAlpha(text->color, alpha));
+        Item item;
+        item.rect = ToReference(rect->CanvasRect());
+        item.colour = WithAlpha(text->color, alpha);
+        item.text = text;
+        item.fontSize = text->FontSize() * toRefY_;
+        item.style.wrapWidth = text->Wrap() ? 1.0f : 0.0f;  // the painter wraps at the rectangle's width
+        item.style.lineSpacing = text->LineSpacing();
+        item.style.hAlign = align.h;
+        item.style.vAlign = align.v;
+        items_.push_back(item);
       }
     }
   }
-  for (size_t i = 0; i < object.ChildCount(); ++i) DrawObject(*object.Child(i), alpha);
+  for (size_t i = 0; i < object.ChildCount(); ++i) CollectObject(*object.Child(i), alpha);
 }
 
 }  // namespace Mirel

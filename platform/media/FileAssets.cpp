@@ -3,25 +3,23 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/media/ImageFile.h"
+#include "platform/media/Pictures.h"
 
 namespace fs = std::filesystem;
 
 namespace Mirel {
 
 namespace {
-
-std::unordered_set<const void*>& LiveImages() {
-  static std::unordered_set<const void*> images;
-  return images;
-}
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
@@ -58,40 +56,19 @@ double ClipLength(const std::string& path, const std::string& extension, std::st
 
 bool IsAudio(const std::string& extension) { return extension == ".wav" || extension == ".ogg"; }
 
+// A bitmap's file stem split into the picture's name and the density its name gives:
+// "room@2x" is the picture "room" at 2 pixels per picture pixel, "room" is 1x.
+std::pair<std::string, double> PictureName(const std::string& stem) {
+  const size_t at = stem.rfind('@');
+  if (at == std::string::npos || at == 0 || stem.size() < at + 3 || stem.back() != 'x') return {stem, 1.0};
+  const std::string number = stem.substr(at + 1, stem.size() - at - 2);
+  char* end = nullptr;
+  const double density = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size() || !(density > 0) || density > 16) return {stem, 1.0};
+  return {stem.substr(0, at), density};
+}
+
 }  // namespace
-
-SpriteImage::SpriteImage(SurfacePtr surface)
-    : surface_(std::move(surface)), width_(surface_->w), height_(surface_->h) {
-  LiveImages().insert(this);
-  // Surfaces here are ARGB8888 (see LoadImageFile): alpha is the top byte.
-  opaque_ = surface_->format->format == SDL_PIXELFORMAT_ARGB8888;
-  for (int y = 0; opaque_ && y < height_; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) +
-                                                      y * surface_->pitch);
-    for (int x = 0; x < width_; ++x) {
-      if ((row[x] >> 24) != 0xFF) {
-        opaque_ = false;
-        break;
-      }
-    }
-  }
-}
-
-SpriteImage::~SpriteImage() { LiveImages().erase(this); }
-
-SDL_Texture* SpriteImage::TextureFor(SDL_Renderer* renderer) {
-  if (texture_ && renderer_ == renderer) return texture_.get();
-  texture_.reset(SDL_CreateTextureFromSurface(renderer, surface_.get()));
-  renderer_ = renderer;
-  if (!texture_) Log::Error("Resources: cannot make a texture: " + SdlError());
-  else SDL_SetTextureBlendMode(texture_.get(), SDL_BLENDMODE_BLEND);
-  return texture_.get();
-}
-
-SpriteImage* SpriteImage::Of(const Sprite& sprite) {
-  void* raw = sprite.texture.get();
-  return LiveImages().count(raw) ? static_cast<SpriteImage*>(raw) : nullptr;
-}
 
 FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
   std::error_code ec;
@@ -107,13 +84,25 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) {
     const std::string extension = Lower(file.extension().string());
-    const std::string name = file.stem().string();
+    std::string name = file.stem().string();
+    if (extension == ".png") name = PictureName(name).first;
     auto add = [&](auto& slots) {
       auto [slot, added] = slots.try_emplace(name);
-      if (added) slot->second.path = file.string();
-      else if (!IsAudio(extension))  // clips of one name in several folders are read by folder
-        Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" +
-                     slot->second.path + "\" and is ignored");
+      Paths& paths = slot->second.paths;
+      if (added) {
+        paths.push_back(file.string());
+        return;
+      }
+      // Bitmaps of one picture at several densities lie side by side.
+      const fs::path& first = paths.front();
+      if (extension == ".png" && Lower(first.extension().string()) == ".png" &&
+          first.parent_path() == file.parent_path()) {
+        paths.push_back(file.string());
+        return;
+      }
+      if (IsAudio(extension)) return;  // clips of one name in several folders are read by folder
+      Log::Warning("Resources: \"" + file.string() + "\" has the same name as \"" + paths.front() +
+                   "\" and is ignored");
     };
     if (extension == ".png" || extension == ".svg") add(sprites_);
     else if (IsAudio(extension)) add(clips_);
@@ -127,7 +116,7 @@ template <typename T>
 const T* FileAssetSource::Get(std::map<std::string, Slot<T>>& slots, const std::string& name,
                               const char* what,
                               std::unique_ptr<T> (FileAssetSource::*load)(const std::string&,
-                                                                          const std::string&)) {
+                                                                          const Paths&)) {
   auto found = slots.find(name);
   if (found == slots.end()) {
     // Remember the miss so the error is logged once.
@@ -139,7 +128,7 @@ const T* FileAssetSource::Get(std::map<std::string, Slot<T>>& slots, const std::
   Slot<T>& slot = found->second;
   if (!slot.tried) {
     slot.tried = true;
-    if (!slot.path.empty()) slot.asset = (this->*load)(name, slot.path);
+    if (!slot.paths.empty()) slot.asset = (this->*load)(name, slot.paths);
   }
   return slot.asset.get();
 }
@@ -166,34 +155,62 @@ std::vector<const AudioClip*> FileAssetSource::GetAudioClipsInFolder(const std::
   for (const fs::path& file : files) {
     const std::string name = file.stem().string();
     // The clip that its name finds is shared, so one file is one clip.
-    if (auto named = clips_.find(name); named != clips_.end() && fs::path(named->second.path) == file) {
+    if (auto named = clips_.find(name); named != clips_.end() && fs::path(named->second.paths.front()) == file) {
       if (const AudioClip* clip = GetAudioClip(name)) clips.push_back(clip);
       continue;
     }
     auto [slot, added] = folderClips_.try_emplace(file.string());
-    if (added) slot->second = LoadClip(name, file.string());
+    if (added) slot->second = LoadClip(name, {file.string()});
     if (slot->second) clips.push_back(slot->second.get());
   }
   return clips;
 }
 
-std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const std::string& path) {
-  std::string error;
-  int naturalWidth = 0, naturalHeight = 0;
-  SurfacePtr surface = LoadImageFile(path, error, &naturalWidth, &naturalHeight);
-  if (!surface) {
-    Log::Error("Resources: cannot read the picture \"" + path + "\": " + error);
-    return nullptr;
+std::vector<const Sprite*> FileAssetSource::GetSpritesInFolder(const std::string& folder) {
+  std::vector<const Sprite*> sprites;
+  std::error_code ec;
+  const fs::path dir = fs::weakly_canonical(fs::path(root_) / folder, ec);
+  if (ec) return sprites;
+  std::vector<std::string> names;
+  for (const auto& [name, slot] : sprites_)
+    if (!slot.paths.empty() && fs::weakly_canonical(fs::path(slot.paths.front()).parent_path(), ec) == dir)
+      names.push_back(name);
+  for (const std::string& name : names)
+    if (const Sprite* sprite = GetSprite(name)) sprites.push_back(sprite);
+  return sprites;
+}
+
+std::unique_ptr<Sprite> FileAssetSource::LoadSprite(const std::string& name, const Paths& paths) {
+  // Only the headers are read here: sizes for layout, and pictures too large to draw refused.
+  std::vector<PictureFile> files;
+  int width = 0, height = 0;
+  for (const std::string& path : paths) {
+    PictureFile file;
+    file.path = path;
+    std::string error;
+    if (!ReadPictureHeader(path, file.header, error)) {
+      Log::Error("Resources: cannot read the picture \"" + path + "\": " + error);
+      return nullptr;
+    }
+    // The picture's own size is that of its 1x bitmap (or what its SVG declares).
+    const double named = PictureName(fs::path(path).stem().string()).second;
+    if (named == 1 || files.empty()) {
+      width = static_cast<int>(std::lround(file.header.width / named));
+      height = static_cast<int>(std::lround(file.header.height / named));
+    }
+    files.push_back(std::move(file));
   }
+  for (PictureFile& file : files) file.density = width > 0 ? double(file.header.width) / width : 1;
   auto sprite = std::make_unique<Sprite>();
   sprite->name = name;
-  sprite->pixelRect = Rect{0, 0, float(surface->w), float(surface->h)};
-  sprite->size = Vector2{float(naturalWidth), float(naturalHeight)};
-  sprite->texture = std::make_shared<SpriteImage>(std::move(surface));
+  sprite->pixelRect = Rect{0, 0, float(width), float(height)};
+  sprite->size = Vector2{float(width), float(height)};
+  sprite->texture = std::make_shared<SpriteImage>(name, std::move(files), width, height);
   return sprite;
 }
 
-std::unique_ptr<AudioClip> FileAssetSource::LoadClip(const std::string& name, const std::string& path) {
+std::unique_ptr<AudioClip> FileAssetSource::LoadClip(const std::string& name, const Paths& paths) {
+  const std::string& path = paths.front();
   std::string error;
   const double length = ClipLength(path, Lower(fs::path(path).extension().string()), error);
   if (length < 0) {
@@ -209,7 +226,8 @@ std::unique_ptr<AudioClip> FileAssetSource::LoadClip(const std::string& name, co
   return clip;
 }
 
-std::unique_ptr<TextAsset> FileAssetSource::LoadText(const std::string& name, const std::string& path) {
+std::unique_ptr<TextAsset> FileAssetSource::LoadText(const std::string& name, const Paths& paths) {
+  const std::string& path = paths.front();
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   if (file) text << file.rdbuf();

@@ -1,8 +1,11 @@
 #pragma once
 // Assets by name from the files of a content folder: pictures (.png, .svg), audio clips (.wav,
 // .ogg) and text assets (.txt, .json) anywhere below the root, named by their file name
-// without the extension. Files are read on first request and kept; a missing name or a file
-// that cannot be read gives one logged error and nullptr, never a crash.
+// without the extension. Bitmaps of one picture at other densities sit beside it as
+// NAME@2x.png, NAME@0.5x.png (any number before the "x"). Files are read on first request
+// and kept; a picture's request reads only the headers of its files, its pixels are decoded
+// when it is drawn (see Pictures.h). A missing name or a file that cannot be read gives one
+// logged error and nullptr, never a crash.
 
 #include <map>
 #include <memory>
@@ -12,37 +15,10 @@
 #include <SDL.h>
 
 #include "platform/Assets.h"
+#include "platform/media/Pictures.h"
 #include "platform/media/SdlHandles.h"
 
 namespace Mirel {
-
-/// What the media layer keeps behind Sprite::texture: the pixels, and their texture once a
-/// renderer asked for it.
-class SpriteImage {
- public:
-  explicit SpriteImage(SurfacePtr surface);
-  ~SpriteImage();
-  SpriteImage(const SpriteImage&) = delete;
-  SpriteImage& operator=(const SpriteImage&) = delete;
-
-  /// The texture for `renderer`, made on the first call (and again if the renderer changes).
-  SDL_Texture* TextureFor(SDL_Renderer* renderer);
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  /// Every pixel is fully opaque: drawn at full alpha it needs no blending.
-  bool Opaque() const { return opaque_; }
-
-  /// The image behind a sprite loaded by the media layer; nullptr for other sprites.
-  static SpriteImage* Of(const Sprite& sprite);
-
- private:
-  SurfacePtr surface_;
-  TexturePtr texture_;
-  SDL_Renderer* renderer_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-  bool opaque_ = false;
-};
 
 /// What the media layer keeps behind AudioClip::data.
 struct AudioData {
@@ -64,24 +40,27 @@ class FileAssetSource : public AssetSource {
   const TextAsset* GetTextAsset(const std::string& name) override;
   /// The clips of a folder below the root, read on first request and kept.
   std::vector<const AudioClip*> GetAudioClipsInFolder(const std::string& folder) override;
+  /// The pictures whose files lie directly in a folder below the root.
+  std::vector<const Sprite*> GetSpritesInFolder(const std::string& folder) override;
 
   const std::string& Root() const { return root_; }
 
  private:
   enum class Kind { Sprite, Audio, Text };
+  using Paths = std::vector<std::string>;  // a picture's bitmaps of every density; else one
   template <typename T>
   struct Slot {
-    std::string path;
+    Paths paths;
     bool tried = false;
     std::unique_ptr<T> asset;
   };
   template <typename T>
   const T* Get(std::map<std::string, Slot<T>>& slots, const std::string& name, const char* what,
-               std::unique_ptr<T> (FileAssetSource::*load)(const std::string&, const std::string&));
+               std::unique_ptr<T> (FileAssetSource::*load)(const std::string&, const Paths&));
 
-  std::unique_ptr<Sprite> LoadSprite(const std::string& name, const std::string& path);
-  std::unique_ptr<AudioClip> LoadClip(const std::string& name, const std::string& path);
-  std::unique_ptr<TextAsset> LoadText(const std::string& name, const std::string& path);
+  std::unique_ptr<Sprite> LoadSprite(const std::string& name, const Paths& paths);
+  std::unique_ptr<AudioClip> LoadClip(const std::string& name, const Paths& paths);
+  std::unique_ptr<TextAsset> LoadText(const std::string& name, const Paths& paths);
 
   std::string root_;
   std::map<std::string, Slot<Sprite>> sprites_;

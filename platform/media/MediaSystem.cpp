@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/Log.h"
+#include "platform/media/Pictures.h"
 #include "platform/media/SdlHandles.h"
 
 namespace Mirel {
@@ -24,6 +25,7 @@ MediaSystem::MediaSystem() {
 }
 
 MediaSystem::~MediaSystem() {
+  WaitForPictureDecoding();
   if (ttf_) TTF_Quit();
   if (img_) IMG_Quit();
   SDL_Quit();

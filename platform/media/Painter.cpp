@@ -13,10 +13,11 @@ SDL_Color ToSdlColor(Rgba c) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, FontFace face)
-    : renderer_(renderer), text_(renderer, std::move(face)) {}
+    : renderer_(renderer), text_(renderer, std::move(face)), pictures_(renderer) {}
 
 void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
   box_ = Letterbox::Fit(outputWidth, outputHeight);
+  pictures_.SetDensity(DensityForScale(box_.scale));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -36,6 +37,7 @@ void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
 void Painter::EndFrame() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
+  pictures_.EndFrame();
 }
 
 SDL_FRect Painter::ToOutput(const RefRect& r) const {
@@ -62,6 +64,17 @@ void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_SetTextureBlendMode(texture, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopyF(renderer_, texture, source, &dst);
+}
+
+void Painter::DrawPicture(SpriteImage& picture, const Rect& p, const RefRect& rect, Rgba colour) {
+  if (ToSdlColor(colour).a == 0 || rect.w <= 0 || rect.h <= 0) return;
+  const PictureTextures::Drawable drawable = pictures_.Get(picture, colour.a);
+  if (!drawable.texture) return;
+  const float s = drawable.scale;
+  const SDL_Rect source{static_cast<int>(std::lround(p.x * s)),
+                        static_cast<int>(std::lround((picture.Height() - (p.y + p.height)) * s)),
+                        static_cast<int>(std::lround(p.width * s)), static_cast<int>(std::lround(p.height * s))};
+  DrawImage(drawable.texture, rect, colour, &source, drawable.opaque);
 }
 
 void Painter::DrawText(std::string_view text, const RefRect& rect, float fontSize,

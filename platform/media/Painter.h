@@ -8,7 +8,9 @@
 
 #include <SDL.h>
 
+#include "platform/Math.h"
 #include "platform/media/Letterbox.h"
+#include "platform/media/Pictures.h"
 #include "platform/media/TextRenderer.h"
 
 namespace Mirel {
@@ -26,9 +28,10 @@ class Painter {
   Painter(SDL_Renderer* renderer, FontFace face);
 
   /// Starts a frame on an output of the given size: clears to the bar colour and the canvas to
-  /// the background colour.
+  /// the background colour, and picks the density of the pictures from the output's size.
   void BeginFrame(int outputWidth, int outputHeight, Rgba background);
-  /// Ends a frame (the caller presents or reads back the pixels).
+  /// Ends a frame (the caller presents or reads back the pixels); pictures not drawn in it
+  /// may release their textures (see PictureTextures).
   void EndFrame();
 
   /// A texture (or the `source` part of it) stretched over `rect`, tinted and faded by
@@ -36,18 +39,24 @@ class Painter {
   /// at full alpha skips blending.
   void DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
                  const SDL_Rect* source = nullptr, bool opaque = false);
+  /// The part `pixelRect` (in the picture's own pixels, origin at its bottom-left) of a
+  /// picture, at the density of this output, as DrawImage draws it. A picture that cannot be
+  /// read draws nothing, nor one left out of the frame while it decodes (PictureTextures).
+  void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour);
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
                 Rgba colour);
 
   const Letterbox& Box() const { return box_; }
   SDL_Renderer* Renderer() const { return renderer_; }
   TextRenderer& Text() { return text_; }
+  PictureTextures& Pictures() { return pictures_; }
 
  private:
   SDL_FRect ToOutput(const RefRect& rect) const;
 
   SDL_Renderer* renderer_;
   TextRenderer text_;
+  PictureTextures pictures_;
   Letterbox box_;
 };
 

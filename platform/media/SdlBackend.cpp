@@ -45,6 +45,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::
               (backend->vsync_ ? " with vsync" : ", frame-rate limit"));
   }
   backend->painter_ = std::make_unique<Painter>(backend->renderer_.get(), FindFont(config.fontFamily));
+  backend->painter_->Pictures().SetWaitForDecoding(false);  // no frame of a dissolve stalls
   backend->mixer_ = MixerOutput::Open();
   backend->lastFrame_ = SDL_GetPerformanceCounter();
   return backend;
@@ -110,6 +111,18 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
       case SDL_MOUSEMOTION:
         if (ToReference(event.motion.x, event.motion.y, at)) input.FeedPointer(PointerEventType::Moved, at);
         break;
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            repaint_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
       case SDL_KEYDOWN:
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           input.FeedBackKey();
@@ -126,16 +139,28 @@ double SdlBackend::NextDelta(const Engine&) {
   const Uint64 now = SDL_GetPerformanceCounter();
   const double delta = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
   lastFrame_ = now;
-  // A stall (a dragged window, a debugger) counts as a tenth of a second at most.
-  return std::clamp(delta, 0.0, 0.1);
+  // A stall (a dragged window, a debugger) counts as a tenth of a second at most; a rest
+  // counts in full, so that game time keeps up with the clock.
+  const double longest = 0.1 + std::exchange(rested_, 0.0);
+  return std::clamp(delta, 0.0, longest);
+}
+
+void SdlBackend::Rest(double seconds) {
+  if (seconds <= 0) return;
+  rested_ = seconds;
+  // Null leaves the event that ends the wait in the queue for PumpEvents.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+}
+
+void SdlBackend::Pace(const Engine& engine) {
+  const double budget = 1.0 / std::max(1, engine.TargetFrameRate());
+  const double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
+  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
 }
 
 void SdlBackend::Present(const Engine& engine) {
   SDL_RenderPresent(renderer_.get());
-  if (vsync_) return;
-  const double budget = 1.0 / std::max(1, engine.TargetFrameRate());
-  const double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
-  if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  if (!vsync_) Pace(engine);
 }
 
 bool SdlBackend::Screenshot(const std::string& path) {

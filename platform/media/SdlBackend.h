@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/SoundRecorder.h"
 #include "platform/media/Backend.h"
@@ -33,6 +34,9 @@ class SdlBackend : public Backend {
   void OutputSize(int& width, int& height) const override;
   void UpdateScreen(Engine& engine) override;
   void Present(const Engine& engine) override;
+  void Pace(const Engine& engine) override;
+  void Rest(double seconds) override;
+  bool TakeRepaint() override { return std::exchange(repaint_, false); }
   bool Screenshot(const std::string& path) override;
   Painter& GetPainter() override { return *painter_; }
   SoundOutput& Sound() override;
@@ -54,6 +58,8 @@ class SdlBackend : public Backend {
   bool videoStarted_ = false;
   Uint64 lastFrame_ = 0;
   Uint64 frameStart_ = 0;
+  double rested_ = 0;    // seconds the last Rest allowed
+  bool repaint_ = true;  // the first frame is always drawn
 };
 
 }  // namespace Mirel

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace {
@@ -36,8 +39,9 @@ std::string Slurp(const fs::path& p) {
 class Tool : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vellum_tool_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');  // parameterized names hold a slash
+    dir_ = fs::temp_directory_path() / ("vellum_tool_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -92,22 +96,45 @@ PlayCase ReadPlayCase(const fs::path& file) {
   return c;
 }
 
-TEST_F(Tool, PlayTranscriptsMatchTheirFixtures) {
-  int cases = 0;
-  for (const auto& entry : fs::directory_iterator(kFixtures + "/play")) {
-    if (entry.path().extension() != ".play") continue;
-    PlayCase c = ReadPlayCase(entry.path());
-    c.args.push_back(kFixtures + "/play/" + c.source);
-    const ToolRun run = Exec(c.args);
-    EXPECT_EQ(run.exit, c.exit) << c.name << "\n" << run.err;
-    EXPECT_EQ(run.out, c.transcript) << c.name;
-    if (c.exit != 0) {
-      EXPECT_FALSE(run.err.empty()) << c.name;
-    }
-    ++cases;
-  }
-  EXPECT_GE(cases, 5);
+std::vector<fs::path> PlayFixtures() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(kFixtures + "/play"))
+    if (entry.path().extension() == ".play") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
 }
+
+class PlayFixture : public Tool, public ::testing::WithParamInterface<fs::path> {};
+
+// Each transcript is played from the sources, then from the compiled files written from them:
+// both give the fixture's output and exit status, and the same messages.
+TEST_P(PlayFixture, PlaysFromSourcesAndFromCompiledFiles) {
+  const PlayCase c = ReadPlayCase(GetParam());
+  const fs::path source = kFixtures + "/play/" + c.source;
+  const fs::path compiled = dir_ / "compiled";
+  const ToolRun compile = Exec({source.string(), "--out", compiled.string()});
+  ASSERT_EQ(compile.exit, 0) << compile.err;
+  ToolRun firstRun;
+  for (const fs::path& from : {source, compiled}) {
+    SCOPED_TRACE(from.string());
+    std::vector<std::string> args = c.args;
+    args.push_back(from.string());
+    const ToolRun run = Exec(args);
+    EXPECT_EQ(run.exit, c.exit) << run.err;
+    EXPECT_EQ(run.out, c.transcript);
+    if (c.exit != 0) {
+      EXPECT_FALSE(run.err.empty());
+    }
+    if (from == source) {
+      firstRun = run;
+    } else {
+      EXPECT_EQ(run.err, firstRun.err);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PlayFixture, ::testing::ValuesIn(PlayFixtures()),
+                         [](const ::testing::TestParamInfo<fs::path>& info) { return info.param.stem().string(); });
 
 TEST_F(Tool, RunTimeErrorsNameTheirCause) {
   const std::string flow = kFixtures + "/play/flow.rpy", menus = kFixtures + "/play/menus.rpy";

@@ -56,7 +56,8 @@ class GameScene : public GameTest {
     const fs::path content(MIREL_CONTENT_SOURCE_DIR);
     for (const auto& entry : fs::recursive_directory_iterator(content)) {
       const std::string name = entry.path().stem().string();
-      if (entry.path().extension() == ".svg") assets.AddSprite(name, {200, 200});
+      if (entry.path().extension() == ".svg")
+        assets.AddSprite(name, {200, 200}, entry.path().parent_path().filename().string());
       if (entry.path().extension() == ".wav" || entry.path().extension() == ".ogg") assets.AddAudioClip(name, 1.0);
       if (entry.path().extension() == ".json" && entry.path().parent_path() == content) {
         std::ifstream file(entry.path(), std::ios::binary);

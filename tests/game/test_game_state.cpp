@@ -218,6 +218,26 @@ TEST_F(GameStateSceneTest, AnEmptyFolderIsWarnedAboutAndAMalformedCollectionRefu
   EXPECT_THROW(Build(R"(, "m_korVoiceBundle": 3)"), Mirel::SceneDataError);
 }
 
+TEST_F(GameStateSceneTest, TheSpriteCatalogueMayNameAFolderOfPicturesAndAList) {
+  assets.AddSprite("BG_Bed", {1080, 1920}, "sprites");
+  assets.AddSprite("ui_heart", {64, 64}, "sprites");
+  const std::string scene = R"({"name": "s", "objects": [{"name": "Data", "components": [
+      {"type": "MirelGirlDataContainer", "allSpritesForUse": {"folder": "sprites", "sprites": ["ellin_a"]}}]}]})";
+  Mirel::SceneData::Build(*engine, engine->CurrentScene(), "s.json", scene, registry, &assets);
+  MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->allSpritesForUse.size(), 3u);
+  EXPECT_EQ(data->allSpritesForUse[0]->name, "BG_Bed");
+  EXPECT_EQ(data->allSpritesForUse[1]->name, "ui_heart");
+  EXPECT_EQ(data->allSpritesForUse[2]->name, "ellin_a");
+  EXPECT_EQ(data->GetSprite("BG_Bed"), assets.GetSprite("BG_Bed"));
+  NewEngine();
+  const std::string wrong = R"({"name": "s", "objects": [{"name": "Data", "components": [
+      {"type": "MirelGirlDataContainer", "allSpritesForUse": {"directory": "sprites"}}]}]})";
+  EXPECT_THROW(Mirel::SceneData::Build(*engine, engine->CurrentScene(), "s.json", wrong, registry, &assets),
+               Mirel::SceneDataError);
+}
+
 TEST_F(GameStateSceneTest, ANewCostumeShowsTheHeroineAgainInPoseA) {
   MirelGirlDataContainer* data = Build("");
   ASSERT_NE(data, nullptr);

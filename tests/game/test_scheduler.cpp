@@ -10,6 +10,7 @@ namespace {
 
 using GameTesting::GameScene;
 using GameTesting::GameTest;
+namespace fs = std::filesystem;
 
 class SchedulerTest : public GameScene {};
 
@@ -35,6 +36,12 @@ TEST_F(SchedulerTest, AFreshStorePlaysInitThenTheIntroduction) {
   EXPECT_LE(Affection(), 5);
   EXPECT_EQ(loadDone, 1);
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
+  // The scene's sprite catalogue is every picture of the content's sprites folder.
+  size_t pictures = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(MIREL_CONTENT_SOURCE_DIR) / "sprites"))
+    pictures += entry.path().extension() == ".svg";
+  EXPECT_EQ(data->allSpritesForUse.size(), pictures);
+  EXPECT_NE(data->GetSprite("ui_heart"), nullptr);
 }
 
 TEST_F(SchedulerTest, TheHighestUnseenEventReachedIsDue) {

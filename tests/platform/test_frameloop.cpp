@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <stdexcept>
 
@@ -187,6 +188,45 @@ TEST_F(FrameLoop, FrameCallbacksRunEveryFrameUntilRemoved) {
   engine.RemoveFrameCallback(id);
   engine.RunFrames(2);
   EXPECT_EQ(calls, 3);
+}
+
+TEST_F(FrameLoop, NextDueTimeIsTheEarliestWaitOrNowWhenAFrameHasWork) {
+  const double never = std::numeric_limits<double>::infinity();
+  engine.StepFrame();  // frame 1, time 0
+  EXPECT_EQ(engine.NextDueTime(), never);
+
+  engine.Schedule(2.0, [this] { Note("scheduled"); });
+  engine.Schedule(5.0, [] {}, host);
+  EXPECT_DOUBLE_EQ(engine.NextDueTime(), 2.0);
+  auto waiter = [this]() -> StepSequence {
+    co_yield Step::Wait(1.5);
+    Note("waited");
+    co_yield Step::NextFrame();
+    co_yield Step::Wait(10);
+  };
+  host->StartSequence(waiter());
+  EXPECT_DOUBLE_EQ(engine.NextDueTime(), 1.5);
+
+  // A tween, a pending destruction or a frame callback needs the next frame whatever waits.
+  engine.Tweens().Start(object, "t", Vector3{}, Vector3{1, 0, 0}, 0.1, Easing::Linear, [](Vector3) {});
+  EXPECT_EQ(engine.NextDueTime(), engine.Time());
+  engine.RunFrames(7);  // the tween ends (0.1 s)
+  EXPECT_DOUBLE_EQ(engine.NextDueTime(), 1.5);
+  const int callback = engine.AddFrameCallback([] {});
+  EXPECT_EQ(engine.NextDueTime(), engine.Time());
+  engine.RemoveFrameCallback(callback);
+  EXPECT_DOUBLE_EQ(engine.NextDueTime(), 1.5);
+
+  // Resumed: the sequence waits one frame, then ten seconds.
+  engine.RunFrames(83);  // frame 91: time reaches 1.5
+  ASSERT_EQ(log, (std::vector<std::string>{"waited@91"}));
+  EXPECT_EQ(engine.NextDueTime(), engine.Time());
+  engine.StepFrame();
+  EXPECT_DOUBLE_EQ(engine.NextDueTime(), 2.0);
+  engine.RunFrames(30);  // the call at 2 s runs
+  EXPECT_NEAR(engine.NextDueTime(), 5.0, 1e-9);
+  engine.CancelScheduled(host);  // a cancelled call waits for nothing
+  EXPECT_NEAR(engine.NextDueTime(), 1.5 + 1.0 / 60 + 10, 1e-6);
 }
 
 TEST(RandomSource, RangesIncludeBothEndsAndSeedsRepeat) {

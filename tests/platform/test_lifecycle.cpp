@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/SceneData.h"
@@ -345,6 +348,90 @@ TEST(Scenes, UnknownOrBrokenScenesLeaveTheCurrentOne) {
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'Nope' is not in the scene list"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "No scene has build index 7"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken: /objects/0: an object needs a \"name\" string"));
+}
+
+// Throws from the one hook named in `failIn`, every time that hook runs.
+class Thrower : public Component {
+  MIREL_COMPONENT(Thrower)
+ public:
+  Thrower() = default;
+  explicit Thrower(std::string hook) : failIn(std::move(hook)) {}
+  std::string failIn;
+
+ protected:
+  void Fail(const char* hook) {
+    if (failIn == hook) throw std::runtime_error("boom");
+  }
+  void OnCreate() override { Fail("OnCreate"); }
+  void OnEnable() override { Fail("OnEnable"); }
+  void OnStart() override { Fail("OnStart"); }
+  void OnUpdate() override { Fail("OnUpdate"); }
+  void OnDisable() override { Fail("OnDisable"); }
+  void OnDestroy() override { Fail("OnDestroy"); }
+};
+
+TEST(Lifecycle, AHookThatThrowsIsLoggedAndEveryoneElseCarriesOn) {
+  for (const char* hook : {"OnCreate", "OnEnable", "OnStart", "OnUpdate", "OnDisable", "OnDestroy"}) {
+    SCOPED_TRACE(hook);
+    Journal j;
+    LogCapture log;
+    {
+      Engine engine;
+      SceneObject* box = engine.CreateObject("Box", engine.CreateObject("Canvas"));
+      box->AddComponent<Thrower>(hook);
+      box->AddComponent<Recorder>(&j, "r");
+      ASSERT_NO_THROW(engine.RunFrames(3));
+      EXPECT_FALSE(engine.InFrame());
+      box->SetActive(false);
+      box->SetActive(true);
+      engine.Destroy(box);
+      engine.StepFrame();
+    }
+    EXPECT_EQ(j, (Journal{"r:create", "r:enable", "r:start", "r:update", "r:update", "r:update",
+                          "r:disable", "r:enable", "r:disable", "r:destroy"}));
+    const std::string expected = std::string(hook) + " of Thrower on Canvas/Box failed: boom";
+    size_t failures = 0;
+    for (const auto& line : log.Lines()) failures += line.message == expected;
+    // Once per call: OnUpdate ran on three frames, the enable pair twice, the rest once.
+    const std::string h = hook;
+    EXPECT_EQ(failures, h == "OnUpdate" ? 3u : (h == "OnEnable" || h == "OnDisable") ? 2u : 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), failures);
+  }
+}
+
+TEST(Lifecycle, ThrowingCallbacksAndScheduledCallsAreLoggedAndTheFrameGoesOn) {
+  Engine engine;
+  LogCapture log;
+  int callbacks = 0, later = 0;
+  engine.AddFrameCallback([&] {
+    ++callbacks;
+    throw std::runtime_error("callback broke");
+  });
+  engine.Schedule(0, [] { throw std::runtime_error("call broke"); });
+  engine.Schedule(0, [&] { ++later; });
+  engine.RunFrames(2);
+  EXPECT_EQ(callbacks, 2);
+  EXPECT_EQ(later, 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "A frame callback failed: callback broke"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "A scheduled call failed: call broke"));
+}
+
+TEST(Lifecycle, AVisitorMayDestroyWhatItVisitsOutsideAFrame) {
+  Journal j;
+  Engine engine;
+  SceneObject* a = engine.CreateObject("A");
+  engine.CreateObject("A1", a)->AddComponent<Recorder>(&j, "a1");
+  SceneObject* b = engine.CreateObject("B");
+  b->AddComponent<Recorder>(&j, "b");
+  std::vector<std::string> visited;
+  engine.VisitActive([&](SceneObject& o) {
+    visited.push_back(o.Name());
+    if (o.Name() == "A") engine.Destroy(&o);  // goes once the walk is over, with its child
+    return true;
+  });
+  EXPECT_EQ(visited, (std::vector<std::string>{"A", "B"}));
+  EXPECT_EQ(engine.CurrentScene().RootCount(), 1u);
+  EXPECT_EQ(j, (Journal{"a1:create", "a1:enable", "b:create", "b:enable", "a1:disable", "a1:destroy"}));
 }
 
 }  // namespace

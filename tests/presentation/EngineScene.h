@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "engine/AudioManager.h"
 #include "engine/BackgroundDisplayer.h"
@@ -43,11 +44,27 @@ namespace fs = std::filesystem;
 
 inline fs::path ContentDir() { return fs::path(MIREL_CONTENT_SOURCE_DIR); }
 
-/// A fresh folder under the system's temporary folder.
+/// This test program's folder under the system's temporary folder: made on first use and
+/// removed with all it holds when the program ends, whether its tests passed or failed.
+inline const fs::path& ProgramFolder() {
+  static const struct Owned {
+    fs::path path = fs::temp_directory_path() / ("tessel_presentation_" + std::to_string(::getpid()));
+    Owned() {
+      fs::remove_all(path);
+      fs::create_directories(path);
+    }
+    ~Owned() {
+      std::error_code ignored;
+      fs::remove_all(path, ignored);
+    }
+  } folder;
+  return folder.path;
+}
+
+/// A fresh folder inside the program's folder.
 inline fs::path TempFolder(const std::string& name) {
   static int counter = 0;
-  fs::path folder = fs::temp_directory_path() /
-                    ("tessel_presentation_" + std::to_string(::getpid()) + "_" + name + "_" + std::to_string(++counter));
+  fs::path folder = ProgramFolder() / (name + "_" + std::to_string(++counter));
   fs::remove_all(folder);
   fs::create_directories(folder);
   return folder;
@@ -81,14 +98,14 @@ inline const fs::path& CompiledDemo() {
   return folder;
 }
 
-/// The media libraries and the content's pictures, loaded once for the whole test program (the
-/// pictures are decoded on first use and kept).
+/// The media libraries and the content's pictures (the bitmaps the build drew of its SVGs),
+/// loaded once for the whole test program (the pictures are decoded on first use and kept).
 inline Mirel::MediaSystem& Media() {
   static auto* media = new Mirel::MediaSystem();
   return *media;
 }
 inline Mirel::FileAssetSource& Assets() {
-  static auto* assets = new Mirel::FileAssetSource(ContentDir().string());
+  static auto* assets = new Mirel::FileAssetSource(MIREL_CONTENT_BUILD_DIR);
   return *assets;
 }
 

@@ -68,12 +68,12 @@ TEST_F(ResourcesTest, PicturesLoadByNameWithTheirPixelRectangle) {
   EXPECT_EQ(red->pixelRect, (Rect{0, 0, 30, 20}));
   EXPECT_EQ(red->size, (Vector2{30, 20}));
   ASSERT_NE(SpriteImage::Of(*red), nullptr);
-  EXPECT_NE(SpriteImage::Of(*red)->TextureFor(backend->GetPainter().Renderer()), nullptr);
+  EXPECT_NE(backend->GetPainter().Pictures().Get(*SpriteImage::Of(*red)).texture, nullptr);
 
   const Sprite* ring = assets.GetSprite("ring");  // an SVG in a nested folder
   ASSERT_NE(ring, nullptr);
-  EXPECT_EQ(ring->size, (Vector2{48, 24}));                 // the size it declares
-  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 96, 48}));         // rasterised at twice that
+  EXPECT_EQ(ring->size, (Vector2{48, 24}));          // the size it declares
+  EXPECT_EQ(ring->pixelRect, (Rect{0, 0, 48, 24}));  // in the picture's own pixels
   EXPECT_EQ(assets.GetSprite("red"), red);  // loaded once
 }
 
@@ -94,6 +94,50 @@ TEST_F(ResourcesTest, ClipsAndTextAssetsLoadByName) {
   const TextAsset* text = assets.GetTextAsset("localizationData");
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text, "{\"hello\": \"안녕\"}");
+}
+
+TEST_F(ResourcesTest, PicturesOfAFolderAreItsOwnFilesOnly) {
+  FileAssetSource assets(root.string());
+  LogCapture log;
+  const std::vector<const Sprite*> pictures = assets.GetSpritesInFolder("pictures");
+  ASSERT_EQ(pictures.size(), 1u);  // red; broken.png cannot be read and is left out, with its error
+  EXPECT_EQ(pictures[0], assets.GetSprite("red"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.png"));
+  std::vector<std::string> names;
+  for (const Sprite* sprite : assets.GetSpritesInFolder("pictures/nested")) names.push_back(sprite->name);
+  EXPECT_EQ(names, std::vector<std::string>{"ring"});
+  EXPECT_TRUE(assets.GetSpritesInFolder("sounds").empty());
+  EXPECT_TRUE(assets.GetSpritesInFolder("none").empty());
+}
+
+TEST_F(ResourcesTest, ClipsOfOneNameInSeveralFoldersAreEachTheirFoldersOwn) {
+  fs::create_directories(root / "voice" / "KOR");
+  fs::create_directories(root / "voice" / "JPN");
+  WriteWav("voice/KOR/hello.wav", 22050, 2205);
+  WriteWav("voice/JPN/hello.wav", 22050, 4410);
+  WriteWav("voice/JPN/laugh.wav", 22050, 2205);
+  LogCapture log;
+  FileAssetSource assets(root.string());
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "hello.wav\" has the same name as"));
+
+  const std::vector<const AudioClip*> korean = assets.GetAudioClipsInFolder("voice/KOR");
+  const std::vector<const AudioClip*> japanese = assets.GetAudioClipsInFolder("voice/JPN");
+  ASSERT_EQ(korean.size(), 1u);
+  ASSERT_EQ(japanese.size(), 2u);
+  EXPECT_EQ(korean[0]->name, "hello");
+  EXPECT_NEAR(korean[0]->length, 0.1, 1e-6);
+  EXPECT_EQ(japanese[0]->name, "hello");
+  EXPECT_NEAR(japanese[0]->length, 0.2, 1e-6);
+  EXPECT_EQ(japanese[1]->name, "laugh");
+  // The clip its name finds is the same object as its folder's, and asking again reads nothing.
+  const AudioClip* byName = assets.GetAudioClip("hello");
+  EXPECT_TRUE(byName == korean[0] || byName == japanese[0]);
+  EXPECT_EQ(assets.GetAudioClipsInFolder("voice/KOR"), korean);
+  EXPECT_EQ(assets.GetAudioClip("laugh"), japanese[1]);
+
+  EXPECT_TRUE(assets.GetAudioClipsInFolder("voice/none").empty());
+  EXPECT_TRUE(assets.GetAudioClipsInFolder("pictures").empty());  // no clip there
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 struct Missing {

@@ -228,7 +228,11 @@ TEST_F(AudioTest, SameMusicKeepsPlayingOtherMusicStartsOver) {
   EXPECT_EQ(plays(), 2);
   audio->PlayMusic(&other);
   EXPECT_EQ(music->GetClip(), &other);
-  EXPECT_EQ(plays(), 2);  // already playing: the new clip is set and goes on from the player
+  EXPECT_EQ(plays(), 3);  // another clip while playing: it starts from its beginning
+  const auto events = recorder.EventsOf(music->PlayerName());
+  EXPECT_EQ(events.back().kind, Mirel::SoundEvent::Kind::Play);
+  EXPECT_EQ(events.back().clip, "other");
+  EXPECT_TRUE(music->IsPlaying());
 }
 
 TEST_F(AudioTest, ClickDuringASoundEffectDoesNotInterruptIt) {

@@ -295,4 +295,73 @@ TEST_F(DriverTest, LocatorCachesAndLooksAgainOnceTheObjectIsDestroyed) {
   EXPECT_EQ(TesselEngine::VNController::parser(), nullptr);
 }
 
+TEST_F(DriverTest, LongRunsOfLinesThatMoveOnAtOnceAdvanceWithoutDeepening) {
+  std::string source = "label start:\n";
+  constexpr int kLines = 10000;
+  for (int i = 0; i < kLines; ++i) source += i % 2 ? "    play \"sfx_knock\"\n" : "    play \"nope\"\n";
+  source += "    music \"music_room_day\"\n    \"after\"\n";
+  VNParser* driver = DriverFor(source);
+  LogCapture log;
+  driver->Play("start");
+  EXPECT_EQ(Said(), "after");
+  EXPECT_EQ(log.Count(LogLevel::Error), static_cast<size_t>(kLines / 2));
+  int plays = 0;
+  for (const auto& e : recorder.EventsOf(sfx->PlayerName())) plays += e.kind == Mirel::SoundEvent::Kind::Play;
+  EXPECT_EQ(plays, kLines / 2);
+  EXPECT_TRUE(music->IsPlaying());
+  Frames(2);
+  EXPECT_EQ(engine->RunningSequenceCount(), 0u);
+}
+
+constexpr char kPlacementBeforeMenu[] = R"(label start:
+    defineDisplayable("mirel_body", "body", "mirel")
+    show "body"
+    setPosition("mirel", 10, 0)
+    menu:
+        "one":
+            "took one"
+        "two":
+            "took two"
+    "after menu"
+)";
+
+TEST_F(DriverTest, OnlyAChoiceEndsAWaitingMenu) {
+  VNParser* driver = DriverFor(kPlacementBeforeMenu);
+  LogCapture log;
+  driver->Play("start");
+  ASSERT_TRUE(FramesUntil([&] { return Buttons().size() == 2u; }));
+  Settle();  // the placement's dissolves end while the menu waits
+  driver->MoveNext();
+  Frames(2);
+  ASSERT_EQ(Buttons().size(), 2u);
+  Buttons()[1]->OnSelect();
+  Frames(2);
+  EXPECT_EQ(Said(), "took two");
+  Tap();
+  EXPECT_EQ(Said(), "after menu");
+  Tap();
+  Frames(2);
+  EXPECT_FALSE(driver->isPlaying());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+class BrokenClipShelf : public VNParser {
+  MIREL_COMPONENT(BrokenClipShelf)
+ public:
+  const Mirel::AudioClip* GetAudioClip(const std::string&) override {
+    throw std::runtime_error("the clip shelf fell");
+  }
+};
+
+TEST_F(DriverTest, AnErrorInsideALineNamesTheLabel) {
+  auto* driver = MakeDriver<BrokenClipShelf>(
+      StoryTesting::CompileKoreanEdition(folder / "story", "label shelf:\n    play \"x\"\n    \"after\"\n"));
+  LogCapture log;
+  driver->Play("shelf");
+  ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+  EXPECT_EQ(log.Lines().back().message, "Error while playing shelf: the clip shelf fell");
+  Tap();
+  EXPECT_EQ(Said(), "after");
+}
+
 }  // namespace

@@ -1,0 +1,15 @@
+# Runs a test program (PROGRAM, with the gtest filter FILTER) with its own empty temporary
+# folder and fails when anything is left in that folder afterwards.
+set(tmp "${WORK_DIR}/tmp")
+file(REMOVE_RECURSE "${tmp}")
+file(MAKE_DIRECTORY "${tmp}")
+set(ENV{TMPDIR} "${tmp}")
+execute_process(COMMAND "${PROGRAM}" "--gtest_filter=${FILTER}" RESULT_VARIABLE status OUTPUT_QUIET)
+file(GLOB left "${tmp}/*")
+file(REMOVE_RECURSE "${tmp}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} failed with status ${status}")
+endif()
+if(left)
+  message(FATAL_ERROR "${PROGRAM} left behind: ${left}")
+endif()
