@@ -6,6 +6,7 @@
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "script/Format.h"
 
 namespace {
@@ -62,6 +63,7 @@ void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
   const std::string label = Vellum::Format(reactionLabelFormat, groupId, touchPartId, labelId);
   DisableTouch();
   SetStartButton(false);
+  Mirel::Log::Info("Touch: " + label);
   Mirel::ObjectRef<BodyTouchPannel> self(this);
   if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "BodyTouchPannel")) {
     SetStartButton(true);

@@ -110,7 +110,9 @@ void CostumeButton::OnCostumeButtonClick() {
       }
       return;
     }
-    data->CurrentSkin(data->CurrentSkin() == skin ? Skin::Mirel : skin);
+    const Skin worn = data->CurrentSkin() == skin ? Skin::Mirel : skin;
+    Mirel::Log::Info(std::string("Wardrobe: costume ") + std::to_string(static_cast<int>(worn)));
+    data->CurrentSkin(worn);
   }
   OnUpdateUiButtonTogether.Invoke();
 }

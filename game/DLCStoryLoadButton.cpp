@@ -107,6 +107,7 @@ void DLCStoryLoadButton::StartSideStory(const std::string& firstLabel, const std
     return;
   }
   data->SaveInt(progressKey, 1);
+  Mirel::Log::Info("Side story started: " + firstLabel);
   if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull())
     if (auto* display = engine->FindObjectOfType<UI_LovePointDisplayer>())
       display->UpdateUI(LovePointContainer::Instance()->LovePoint());

@@ -8,11 +8,20 @@
 
 using TesselEngine::Displayable;
 
+bool MirelDisplayableDisplayer::IsCostumeVariant(const std::string& name) {
+  for (int n = 1; n <= static_cast<int>(Skin::Kimono); ++n) {
+    const std::string suffix = SkinSuffix(static_cast<Skin>(n));
+    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
+  }
+  return false;
+}
+
 std::shared_ptr<Displayable> MirelDisplayableDisplayer::Dressed(std::shared_ptr<Displayable> displayable) {
   const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
   if (!data || data->IsSkinLock()) return displayable;
   const Skin skin = data->CurrentSkin();
-  if (skin == Skin::Mirel) return displayable;
+  // A story that names a costume itself (a side story's last lines, say) is shown as it asks.
+  if (skin == Skin::Mirel || IsCostumeVariant(displayable->name)) return displayable;
   try {
     return data->GetDisplayable(displayable->name + SkinSuffix(skin));
   } catch (const std::exception& e) {

@@ -17,7 +17,10 @@ class MirelDisplayableDisplayer : public TesselEngine::DisplayableDisplayer {
   void Show(std::shared_ptr<TesselEngine::Displayable> displayable) override;
 
   /// The displayable to show for `displayable` with the current costume: its variant when a
-  /// costume other than the default is worn and not locked, else itself. A missing variant is
-  /// logged and the displayable itself is shown.
+  /// costume other than the default is worn and not locked and the story did not name a
+  /// costume variant itself, else itself. A missing variant is logged and the displayable
+  /// itself is shown.
   static std::shared_ptr<TesselEngine::Displayable> Dressed(std::shared_ptr<TesselEngine::Displayable> displayable);
+  /// The name ends in a costume's suffix ("A_smile_kimono").
+  static bool IsCostumeVariant(const std::string& name);
 };

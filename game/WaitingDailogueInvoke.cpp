@@ -5,7 +5,10 @@
 #include "game/BodyTouchPannel.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelMoveNext.h"
+#include "game/WardrobeScreen.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
+#include "screens/UIPopupDisplayer.h"
 #include "script/Format.h"
 
 using Vellum::Step;
@@ -29,13 +32,26 @@ Vellum::StepSequence WaitingDailogueInvoke::InvokeWatingDialogue() {
   }
 }
 
+namespace {
+// A window over the stage (the wardrobe, a popup, the potion window) would hide the line and
+// could start a side story over it.
+bool WindowOpen() {
+  const WardrobeScreen* wardrobe = WardrobeScreen::instance();
+  const MirelGame::UIPopupDisplayer* popup = MirelGame::UIPopupDisplayer::Instance();
+  return (wardrobe && wardrobe->IsOpen()) ||
+         (popup && (popup->isActive || (popup->portionSelectionWindow && popup->portionSelectionWindow->ActiveSelf())));
+}
+
+}  // namespace
+
 void WaitingDailogueInvoke::TryIdleLine() {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
-  if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime) return;
+  if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime || WindowOpen()) return;
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
   const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, 1));
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(false);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->DisableTouch();
+  Mirel::Log::Info("Idle line: " + label);
   Mirel::ObjectRef<WaitingDailogueInvoke> self(this);
   if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "WaitingDailogueInvoke"))
     BackToIdle();

@@ -1,6 +1,7 @@
 #pragma once
-// The heroine's idle lines: when nobody has held the screen for a while and no label plays,
-// she speaks a line of her affection group on her own. Idle lines gain no affection.
+// The heroine's idle lines: when nobody has held the screen for a while, no label plays and
+// no window is open over the stage, she speaks a line of her affection group on her own. Idle
+// lines gain no affection.
 
 #include "game/ReturnHook.h"
 #include "platform/Component.h"

@@ -34,6 +34,10 @@ CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card
          ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", None, True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
 
+# Windows of the screens' part of the scene (when it has them).
+OTHER_WINDOWS = ["Canvas/Screens/Settings", "Canvas/Screens/Debug", "Canvas/Screens/Gallery/Panel",
+                 "Canvas/Screens/Gallery/FullScreen", "Canvas/Screens/Tutorial"]
+
 POTIONS = [("Pink", "potion_pink", "LoadPortionPinkStory"), ("Yellow", "potion_yellow", "LoadPortionYellowStory"),
            ("Trans", "potion_trans", "LoadPortionTransStory")]
 
@@ -63,8 +67,8 @@ def touch_subtree():
     ], poses)
 
 
-def localized(key, size, color):
-    return [text("", size, color), {"type": "LocalizedText", "key": key}]
+def localized(key, size, color, wrap=True):
+    return [text("", size, color, wrap=wrap), {"type": "LocalizedText", "key": key}]
 
 
 def card(index, target, sprite_name, caption, has_story):
@@ -73,14 +77,14 @@ def card(index, target, sprite_name, caption, has_story):
     y = 540 - (index // 2) * 400
     kids = [node("Indicator", rect((1, 1), None, (-30, -30), (84, 84)), [image(WHITE, "ui_indicator", raycast=False)])]
     if caption:
-        kids.append(node("Caption", rect((0.5, 0), None, (0, 40), (400, 60)), localized(caption, 34, INK)))
+        kids.append(node("Caption", rect((0.5, 0), None, (0, 50), (400, 60)), localized(caption, 34, INK)))
     fields = {"type": "CostumeButton", "cardTarget": target, "activatedIndicator": path + "/Indicator"}
     if has_story:
         story = path + "/Story"
-        kids.append(node("Story", rect((0.5, 0), None, (0, -30), (300, 90)),
+        kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
                          click(story, [(story, "OnDLCButtonClicked")], ROSE, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
-                         [node("Label", stretch((20, 10)), localized("wardrobe_side_story", 34, WHITE))]))
+                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
     return node(target, rect(pos=(x, y), size=(420, 330)),
                 click(path, [(path, "OnCostumeButtonClick")], WHITE, sprite_name) + [fields], kids)
@@ -111,8 +115,11 @@ def wardrobe_subtree():
          "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
     ], [
-        node("OpenButton", rect((1, 1), None, (-90, -260), (130, 130)),
-             click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], ROSE, "ui_icon_wardrobe")),
+        # Below the screens' column of round buttons at the top right, named like them.
+        node("OpenButton", rect((1, 1), None, (-90, -870), (120, 120)),
+             click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
+             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))],
+             active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
             node("Cards", stretch(), None, cards),
@@ -171,7 +178,7 @@ def popup_subtree():
 
 
 def connect_popup(objects):
-    """The scene's popup opens the potion window and, while shown, stops swipes."""
+    """The scene's popup opens the potion window; it and the other windows stop swipes while open."""
     popups = [(p, o) for p, o in walk(objects) for c in o.get("components", []) if c["type"] == "UIPopupDisplayer"
               and not p.startswith(WARDROBE + "/")]
     wardrobe = find(objects, WARDROBE)
@@ -183,6 +190,10 @@ def connect_popup(objects):
     recog = next(c for c in wardrobe["components"] if c["type"] == "DragRecog")
     if popup.get("popupRoot"):
         recog["overlayUIs"].append(popup["popupRoot"])
+    # The other windows of the scene's screens stop swipes too while they are open.
+    for path in OTHER_WINDOWS:
+        if find(objects, path) is not None:
+            recog["overlayUIs"].append(path)
 
 
 def game_layers(objects):

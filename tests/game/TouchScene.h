@@ -60,6 +60,7 @@ inline std::string TouchStory(const std::vector<std::string>& leftOut = {}) {
   label("event_10", "    show \"A_default\"\n    엘린 \"엔딩\"");
   label("pose_b", "    show \"B_smile\"\n    엘린 \"이쪽 자세\"");
   label("pose_a", "    show \"A_default\"\n    엘린 \"기본 자세\"");
+  label("pose_b_witch", "    show \"B_smile_witch\"\n    엘린 \"마녀 옷\"");
   for (int group : {0, 2}) {
     for (int region : {1, 2, 3, 4, 6, 7})
       for (int line = 0; line <= 3; ++line)
@@ -109,11 +110,7 @@ class TouchSceneTest : public GameTesting::GameScene {
     TesselEngine::RegisterPresentationComponents(registry);
     MirelGame::RegisterScreenComponents(registry);
     RegisterGameComponents(registry);
-    TesselEngine::LocalizationManager::resourceLoader = [](const std::string& name) -> std::optional<std::string> {
-      std::ifstream file(fs::path(MIREL_CONTENT_SOURCE_DIR) / (name + ".json"), std::ios::binary);
-      if (!file) return std::nullopt;
-      return std::string(std::istreambuf_iterator<char>(file), {});
-    };
+    MirelGame::RegisterGamePanels(registry);
     for (const auto& [key, value] : keys) Mirel::Preferences::SetInt(key, value);
     // The rooms' music in the sound collection's folder.
     for (const char* music : {"mati", "shop_04", "shop_01(main)", "event_04", "shop_02", "hitoriame"})

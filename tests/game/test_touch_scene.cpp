@@ -121,11 +121,17 @@ TEST_F(TouchPlayTest, IdleLineStartsWithin48SecondsAndGainsNothing) {
   EXPECT_TRUE(StartButtonShown());
 }
 
-TEST_F(TouchPlayTest, HeldPressesPutTheIdleLineOff) {
+TEST_F(TouchPlayTest, HeldPressesOrAnOpenWardrobePutTheIdleLineOff) {
   StartIdle(idleAt120);
   engine->GetInput().FeedPointer(Mirel::PointerEventType::Pressed, {clearSpot.x, 1920 - clearSpot.y});
   for (int i = 0; i < 60 * 60 && !parser->isPlaying(); ++i) Frame();
   EXPECT_FALSE(parser->isPlaying());
+  engine->GetInput().FeedPointer(Mirel::PointerEventType::Released, {clearSpot.x, 1920 - clearSpot.y});
+  OpenWardrobe();
+  for (int i = 0; i < 60 * 60 && !parser->isPlaying(); ++i) Frame();
+  EXPECT_FALSE(parser->isPlaying());
+  Tap("Canvas/Wardrobe/Screen/Close");
+  EXPECT_TRUE(FramesUntil([&] { return parser->isPlaying(); }, 49 * 60));  // the close was a press too
 }
 
 TEST_F(TouchPlayTest, UpwardSwipeOpensTheWardrobe) {
@@ -160,6 +166,12 @@ TEST_F(TouchPlayTest, EveryCostumeShowsTheHeroineAtOnceAlsoFromPoseB) {
       EXPECT_EQ(Object(std::string(cards) + other.card + "/Indicator")->ActiveSelf(), &other == &c)
           << c.card << " worn, " << other.card;
   }
+  Tap("Canvas/Wardrobe/Screen/Close");
+  parser->Play("pose_b_witch");  // a costume the story names itself is not dressed again
+  ASSERT_TRUE(PlayThrough());
+  EXPECT_EQ(ShownHeroine(), "B_smile_witch");
+  EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
+  OpenWardrobe();
   Tap(std::string(cards) + "Kimono");  // the worn costume comes off
   EXPECT_EQ(data->CurrentSkin(), Skin::Mirel);
   EXPECT_EQ(ShownHeroine(), "A_default");
@@ -250,6 +262,7 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 1);
+  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), "DLC 플레이중");
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 2);
   EXPECT_EQ(Love(), love);
