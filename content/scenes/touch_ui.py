@@ -123,7 +123,8 @@ def wardrobe_subtree():
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
             node("Cards", stretch(), None, cards),
-            node("Close", rect((1, 1), None, (-90, -120), (110, 110)),
+            # Clear of the developer panel's hidden corner button at the top right.
+            node("Close", rect((1, 1), None, (-110, -200), (110, 110)),
                  click(close, [(WARDROBE, "OnCloseButtonClick")], WHITE, "ui_icon_close")),
         ], active=False),
         potion_window(),
