@@ -1,9 +1,11 @@
 #include "engine/TextDisplayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/RectTransform.h"
 
 namespace TesselEngine {
 
@@ -88,11 +90,30 @@ void TextDisplayer::SetSay(const std::string& speakerName, const std::string& di
   ShowDialogueHolder();
   if (nameDisplayer) nameDisplayer->SetText(speakerName);
   if (namePlate) namePlate->SetActive(!speakerName.empty());
+  FitNamePlate();
   StartTyping(dialogue);
+}
+
+void TextDisplayer::FitNamePlate() {
+  Mirel::TextMeasure* measure = Mirel::TextMeasure::Current();
+  if (!measure || !namePlate || !nameDisplayer) return;
+  Mirel::RectTransform* plate = namePlate->GetRectTransform();
+  const Mirel::RectTransform* name = nameDisplayer->Owner().GetRectTransform();
+  if (!plate || !name) return;
+  const Mirel::Vector2 size = plate->Size();
+  if (namePlateWidth_ < 0) namePlateWidth_ = size.x;
+  const float width = measure->LineWidth(nameDisplayer->GetText(), nameDisplayer->FontSize());
+  if (width < 0) return;
+  // The room the scene leaves around the name stays; the plate keeps its left edge.
+  const float room = size.x - name->Size().x;
+  const Mirel::Rect parent = plate->ParentRect(), own = plate->LocalRect();
+  const float widest = std::max(namePlateWidth_, parent.width - 2 * (own.x - parent.x));
+  plate->SetSize({std::clamp(std::ceil(width) + room, namePlateWidth_, widest), size.y});
 }
 
 void TextDisplayer::StartTyping(const std::string& dialogue) {
   m_currentTypingDialgoue = dialogue;
+  if (sayDisplayer) sayDisplayer->SetSizingText(dialogue);
   // Two sequences typing into one text would interleave their letters: the older one stops.
   if (!typing_.empty()) {
     StopTyping();
@@ -133,7 +154,10 @@ StepSequence TextDisplayer::Type(std::string texts, bool clear) {
   isTyping_ = true;
   ShowDialogueHolder();
   std::string shown = clear || !sayDisplayer ? std::string() : sayDisplayer->GetText();
-  if (sayDisplayer) sayDisplayer->SetText(shown);
+  if (sayDisplayer) {
+    sayDisplayer->SetSizingText(shown + texts);
+    sayDisplayer->SetText(shown);
+  }
   const std::u32string letters = DecodeUtf8(texts);
   for (char32_t letter : letters) {
     // A character outside the basic plane is two units: the first adds nothing visible, so

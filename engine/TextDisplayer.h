@@ -1,7 +1,9 @@
 #pragma once
 // The dialogue box: a window with a speaker name and a dialogue text. Lines show at once or
 // letter by letter; one typing step is one UTF-16 code unit of the line, and a character
-// outside the basic plane appears whole once both of its units have been typed.
+// outside the basic plane appears whole once both of its units have been typed. A line is
+// sized as a whole before it types, so a dialogue text that fits by stepping its font down
+// (Text::SetMinFontSize) keeps one size while it types.
 
 #include <string>
 #include <vector>
@@ -23,7 +25,9 @@ class TextDisplayer : public Mirel::Component {
   Mirel::ObjectRef<Mirel::SceneObject> dialougeWindowHolder;
   Mirel::ObjectRef<Mirel::Text> nameDisplayer;
   Mirel::ObjectRef<Mirel::Text> sayDisplayer;
-  /// Optional: the plate behind the name, shown only while there is a name to show.
+  /// Optional: the plate behind the name, shown only while there is a name to show. It grows
+  /// to the right with a name longer than its width in the scene (when text can be measured),
+  /// at most to the width of its parent less its left margin on either side.
   Mirel::ObjectRef<Mirel::SceneObject> namePlate;
   /// Optional: a sign that the line is complete and a tap moves on; hidden while typing.
   Mirel::ObjectRef<Mirel::SceneObject> tapIndicator;
@@ -62,6 +66,8 @@ class TextDisplayer : public Mirel::Component {
  private:
   Vellum::StepSequence Type(std::string texts, bool clear);
   void StartTyping(const std::string& dialogue);
+  void FitNamePlate();
+  float namePlateWidth_ = -1;  // the plate's width in the scene: the least it is given
   void StopTyping();
   std::vector<Mirel::SequenceHandle> typing_;
   bool isTyping_ = false;

@@ -56,7 +56,8 @@ void ComponentRegistry::AddEngineClasses() {
       .Property("alignment", &Text::SetAlignment)
       .Property("wrap", &Text::SetWrap)
       .Property("lineSpacing", &Text::SetLineSpacing)
-      .Property("font", &Text::SetFont);
+      .Property("font", &Text::SetFont)
+      .Property("minFontSize", &Text::SetMinFontSize);
   Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)

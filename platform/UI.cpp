@@ -102,6 +102,23 @@ void Text::SetFont(std::string font) {
   font_ = std::move(font);
   ++version_;
 }
+void Text::SetMinFontSize(float size) {
+  if (size == minFontSize_) return;
+  minFontSize_ = size;
+  ++version_;
+}
+void Text::SetSizingText(std::string text) {
+  if (text == sizingText_) return;
+  sizingText_ = std::move(text);
+  ++version_;
+}
+
+namespace {
+TextMeasure* g_textMeasure = nullptr;
+}  // namespace
+
+TextMeasure* TextMeasure::Current() { return g_textMeasure; }
+void TextMeasure::SetCurrent(TextMeasure* measure) { g_textMeasure = measure; }
 
 // ---------------------------------------------------------------------------- controls
 

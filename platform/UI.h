@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Assets.h"
@@ -88,6 +89,15 @@ class Text : public Graphic {
   void SetLineSpacing(float spacing);
   const std::string& Font() const { return font_; }
   void SetFont(std::string font);
+  /// With a minimum above 0, text that does not fit its rectangle is drawn smaller, down to
+  /// that size, and what still does not fit is cut off at the rectangle. 0: the text keeps its
+  /// size and may run past the rectangle.
+  float MinFontSize() const { return minFontSize_; }
+  void SetMinFontSize(float size);
+  /// The text that decides the fitted size (a line being typed sets its whole line, so the
+  /// size does not change while it types); empty: the text itself.
+  const std::string& SizingText() const { return sizingText_.empty() ? text_ : sizingText_; }
+  void SetSizingText(std::string text);
   uint64_t Version() const { return version_; }
 
   /// Owned by the media layer: its cached layout and the version it was made at.
@@ -100,11 +110,25 @@ class Text : public Graphic {
  private:
   std::string text_;
   std::string font_;
+  std::string sizingText_;
   float fontSize_ = 40;
+  float minFontSize_ = 0;
   TextAlignment alignment_ = TextAlignment::UpperLeft;
   bool wrap_ = true;
   float lineSpacing_ = 1;
   uint64_t version_ = 1;
+};
+
+/// Measures text for layout decided outside drawing (an element that grows with its text). The
+/// media layer installs one while it can draw text; without one nothing can be measured.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  /// Width of `line` (one line, no wrapping) at `fontSize`, both in reference pixels; a
+  /// negative value when it cannot be measured.
+  virtual float LineWidth(std::string_view line, float fontSize) = 0;
+  static TextMeasure* Current();
+  static void SetCurrent(TextMeasure* measure);
 };
 
 /// Opacity for a subtree (multiplied down the tree) and its touch behaviour: `interactable`

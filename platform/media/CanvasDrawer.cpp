@@ -28,6 +28,17 @@ Rgba WithAlpha(const Color& c, float alpha) { return Rgba{c.r, c.g, c.b, c.a * a
 
 }  // namespace
 
+CanvasDrawer::CanvasDrawer(Painter& painter) : painter_(painter) { TextMeasure::SetCurrent(this); }
+
+CanvasDrawer::~CanvasDrawer() {
+  if (TextMeasure::Current() == this) TextMeasure::SetCurrent(nullptr);
+}
+
+float CanvasDrawer::LineWidth(std::string_view line, float fontSize) {
+  const float width = painter_.LineWidth(line, fontSize * toRefY_);
+  return width < 0 ? width : width / toRefX_;
+}
+
 RefRect CanvasDrawer::ToReference(const Rect& r) const {
   // Canvas coordinates grow upward from the bottom-left; reference pixels downward from the
   // top-left.
@@ -82,8 +93,9 @@ void CanvasDrawer::DrawObject(const SceneObject& object, float alpha) {
         style.lineSpacing = text->LineSpacing();
         style.hAlign = align.h;
         style.vAlign = align.v;
-        painter_.DrawText(text->GetText(), ToReference(rect->CanvasRect()),
-                          text->FontSize() * toRefY_, style, WithAlpha(text->color, alpha));
+        style.sizingText = text->SizingText();
+        painter_.DrawText(text->GetText(), ToReference(rect->CanvasRect()), text->FontSize() * toRefY_, style,
+                          WithAlpha(text->color, alpha), text->MinFontSize() * toRefY_);
       }
     }
   }

@@ -5,7 +5,10 @@
 // alpha of canvas groups multiplies down the tree, and a subtree whose alpha reaches 0 is
 // skipped.
 
+#include <string_view>
+
 #include "platform/Math.h"
+#include "platform/UI.h"
 #include "platform/media/Painter.h"
 
 namespace Mirel {
@@ -13,9 +16,15 @@ namespace Mirel {
 class Engine;
 class SceneObject;
 
-class CanvasDrawer {
+/// While alive, the drawer also measures text for the engine (TextMeasure), in canvas units.
+class CanvasDrawer : public TextMeasure {
  public:
-  explicit CanvasDrawer(Painter& painter) : painter_(painter) {}
+  explicit CanvasDrawer(Painter& painter);
+  ~CanvasDrawer() override;
+  CanvasDrawer(const CanvasDrawer&) = delete;
+  CanvasDrawer& operator=(const CanvasDrawer&) = delete;
+
+  float LineWidth(std::string_view line, float fontSize) override;
 
   /// Draws one frame on an output of the given size.
   void Draw(Engine& engine, int outputWidth, int outputHeight);

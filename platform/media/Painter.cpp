@@ -15,6 +15,12 @@ SDL_Color ToSdlColor(Rgba c) {
 Painter::Painter(SDL_Renderer* renderer, FontFace face)
     : renderer_(renderer), text_(renderer, std::move(face)) {}
 
+float Painter::LineWidth(std::string_view line, float fontSize) {
+  const float scale = box_.scale > 0 ? box_.scale : 1.0f;
+  const float width = text_.LineWidth(line, std::max(1, static_cast<int>(std::lround(fontSize * scale))));
+  return width < 0 ? width : width / scale;
+}
+
 void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
   box_ = Letterbox::Fit(outputWidth, outputHeight);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -65,10 +71,11 @@ void Painter::DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
 }
 
 void Painter::DrawText(std::string_view text, const RefRect& rect, float fontSize,
-                       const TextStyle& style, Rgba colour) {
+                       const TextStyle& style, Rgba colour, float minFontSize) {
   if (rect.w <= 0 || rect.h <= 0) return;
   TextStyle scaled = style;
   scaled.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * box_.scale)));
+  if (minFontSize > 0) scaled.minPixelSize = std::max(1, static_cast<int>(std::lround(minFontSize * box_.scale)));
   const SDL_FRect dst = ToOutput(rect);
   if (scaled.wrapWidth > 0) scaled.wrapWidth = dst.w;
   text_.Draw(text, scaled, dst, ToSdlColor(colour));

@@ -36,8 +36,12 @@ class Painter {
   /// at full alpha skips blending.
   void DrawImage(SDL_Texture* texture, const RefRect& rect, Rgba colour,
                  const SDL_Rect* source = nullptr, bool opaque = false);
+  /// Text in `rect` at `fontSize` (reference pixels); with `minFontSize` above 0 it is fitted
+  /// to the rectangle down to that size (see TextStyle).
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
-                Rgba colour);
+                Rgba colour, float minFontSize = 0);
+  /// Width of one line of text at `fontSize`, in reference pixels.
+  float LineWidth(std::string_view line, float fontSize);
 
   const Letterbox& Box() const { return box_; }
   SDL_Renderer* Renderer() const { return renderer_; }

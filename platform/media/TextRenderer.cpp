@@ -1,6 +1,8 @@
 #include "platform/media/TextRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -90,6 +92,56 @@ TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const TextS
   return *layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
+float TextRenderer::LineWidth(std::string_view line, int pixelSize) {
+  TTF_Font* font = Font(pixelSize);
+  if (!font) return -1;
+  scratch_.assign(line);
+  int w = 0, h = 0;
+  TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
+  return static_cast<float>(w);
+}
+
+int TextRenderer::FittedSize(std::string_view text, const TextStyle& style, float width, float height) {
+  const int least = std::clamp(style.minPixelSize, 1, std::max(1, style.pixelSize));
+  const bool wraps = style.wrapWidth > 0;
+  std::string key(text);
+  key += '\x1f' + std::to_string(style.pixelSize) + ',' + std::to_string(least) + ',' +
+         std::to_string(int(width)) + ',' + std::to_string(int(height)) + ',' +
+         std::to_string(int(style.lineSpacing * 1000)) + (wraps ? ",w" : ",n");
+  if (auto found = fits_.find(key); found != fits_.end()) {
+    found->second.lastUsed = frame_;
+    return found->second.size;
+  }
+  const auto fits = [&](int size) {
+    TTF_Font* font = Font(size);
+    if (!font) return true;
+    const MeasureText measure = [&](std::string_view piece) { return LineWidth(piece, size); };
+    const std::vector<LineSpan> lines = BreakLines(text, wraps ? std::floor(width) : 0, measure);
+    const float skip = TTF_FontLineSkip(font);
+    const float blockHeight = lines.empty() ? 0 : skip * style.lineSpacing * (lines.size() - 1) + skip;
+    if (blockHeight > height) return false;
+    if (wraps) return true;
+    for (const LineSpan& span : lines)
+      if (measure(text.substr(span.begin, span.end - span.begin)) > width) return false;
+    return true;
+  };
+  // Larger sizes take more room: the largest size that fits is found by halving.
+  int size = style.pixelSize;
+  if (!fits(size)) {
+    int low = least, high = style.pixelSize - 1;
+    while (low < high) {
+      const int mid = (low + high + 1) / 2;
+      if (fits(mid))
+        low = mid;
+      else
+        high = mid - 1;
+    }
+    size = low;
+  }
+  fits_.emplace(std::move(key), Fit{size, frame_});
+  return size;
+}
+
 std::vector<std::string> TextRenderer::Lines(std::string_view text, const TextStyle& style) {
   return GetLayout(text, style).texts;
 }
@@ -97,6 +149,23 @@ std::vector<std::string> TextRenderer::Lines(std::string_view text, const TextSt
 void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL_FRect& rect,
                         SDL_Color colour) {
   if (text.empty() || colour.a == 0) return;
+  if (style.minPixelSize > 0) {
+    TextStyle fitted = style;
+    fitted.minPixelSize = 0;
+    fitted.pixelSize = FittedSize(style.sizingText.empty() ? text : style.sizingText, style, rect.w, rect.h);
+    // Whatever still does not fit is cut off at the rectangle (within the clip already set).
+    SDL_Rect outer{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &outer);
+    SDL_Rect box{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+                 static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+    SDL_Rect clip = box;
+    if (clipped && !SDL_IntersectRect(&outer, &box, &clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    Draw(text, fitted, rect, colour);
+    SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
+    return;
+  }
   Layout& layout = GetLayout(text, style);
   layout.lastUsed = frame_;
   if (auto font = fonts_.find(style.pixelSize); font != fonts_.end()) font->second.lastUsed = frame_;
@@ -133,6 +202,7 @@ void TextRenderer::Sweep() {
   std::erase_if(lines_, [&](const auto& entry) {
     return entry.second.use_count() == 1 && stale(entry.second->lastUsed);
   });
+  std::erase_if(fits_, [&](const auto& entry) { return stale(entry.second.lastUsed); });
   std::erase_if(fonts_, [&](const auto& entry) { return stale(entry.second.lastUsed); });
 }
 

@@ -29,6 +29,11 @@ struct TextStyle {
   float lineSpacing = 1;    // multiple of the font's line height
   TextHAlign hAlign = TextHAlign::Left;
   TextVAlign vAlign = TextVAlign::Top;
+  // Fitting: with minPixelSize above 0, the largest size from pixelSize down to minPixelSize
+  // at which `sizingText` (empty: the text drawn) fits the rectangle is used, and the text is
+  // cut off at the rectangle.
+  int minPixelSize = 0;
+  std::string_view sizingText;
 };
 
 class TextRenderer {
@@ -38,12 +43,18 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  /// Draws `text` inside `rect` (output pixels), tinted by `colour`; lines beyond the rectangle's
-  /// bottom are still drawn (as the text overflows), clipping is the caller's choice.
+  /// Draws `text` inside `rect` (output pixels), tinted by `colour`. Without fitting, lines
+  /// beyond the rectangle's bottom are still drawn (as the text overflows); with fitting, the
+  /// size steps down and the text is clipped to the rectangle.
   void Draw(std::string_view text, const TextStyle& style, const SDL_FRect& rect, SDL_Color colour);
 
   /// The lines `text` breaks into at this style (cached like drawing).
   std::vector<std::string> Lines(std::string_view text, const TextStyle& style);
+  /// The pixel size fitting chooses for `style` in a `width` x `height` rectangle (the style's
+  /// own size when it does not fit).
+  int FittedSize(std::string_view text, const TextStyle& style, float width, float height);
+  /// Width in pixels of one line at `pixelSize`; negative without a font.
+  float LineWidth(std::string_view line, int pixelSize);
 
   /// Advances the cache clock; entries unused for a few seconds of frames are released.
   void EndFrame();
@@ -99,6 +110,11 @@ class TextRenderer {
   std::unordered_map<int, SizedFont> fonts_;  // by pixel size; a resized window adds sizes
   std::unordered_map<Key, std::unique_ptr<Layout>, KeyHash, KeyEq> layouts_;
   std::unordered_map<Key, std::shared_ptr<LineTexture>, KeyHash, KeyEq> lines_;
+  struct Fit {
+    int size = 0;
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Fit> fits_;  // by text and the sizes and room it was fitted to
   std::uint64_t frame_ = 0;
   std::uint64_t texturesRendered_ = 0;
   std::string scratch_;

@@ -1,7 +1,13 @@
 // The dialogue box's typing and the choice menu with its button pool.
 #include "StoryScene.h"
 
+#include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
+
+#include "platform/RectTransform.h"
+#include "tests/render/ImageCompare.h"
 
 namespace PresentationTesting {
 namespace {
@@ -195,6 +201,51 @@ TEST_F(ChoiceMenu, AnElementFromElsewhereIsDestroyedWithAWarning) {
   Frame();
   EXPECT_FALSE(stranger) << "destroyed";
   EXPECT_TRUE(pool->inactiveInstances.empty());
+}
+
+// Pixels that differ between two shots outside `keep` (output pixels, origin top-left).
+int DifferingOutside(SDL_Surface* a, SDL_Surface* b, const SDL_Rect& keep) {
+  int differing = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      const SDL_Point p{x, y};
+      if (SDL_PointInRect(&p, &keep)) continue;
+      const auto* pa = static_cast<const Uint8*>(a->pixels) + y * a->pitch + x * 4;
+      const auto* pb = static_cast<const Uint8*>(b->pixels) + y * b->pitch + x * 4;
+      differing += std::memcmp(pa, pb, 4) != 0;
+    }
+  return differing;
+}
+
+TEST_F(DialogueBox, ALongNameWidensItsPlateAndALongLineStaysInsideTheBox) {
+  Mirel::RectTransform* plate = text->namePlate->GetRectTransform();
+  const float plateWidth = plate->Size().x;
+  const std::string name = "엘리자베스 크리스티나 폰 라인하르트 공작 부인";
+  std::string line;
+  for (int i = 0; i < 12; ++i) line += "오늘은 날씨가 참 좋아서 정원을 천천히 걸어 보기로 했어요. ";
+  text->SetSay(name, line);
+  Frame();
+  const float nameWidth = Mirel::TextMeasure::Current()->LineWidth(name, text->nameDisplayer->FontSize());
+  EXPECT_GT(plate->Size().x, plateWidth);
+  EXPECT_GE(text->nameDisplayer->Owner().GetRectTransform()->Size().x, nameWidth);
+  // A short name gets the plate's own width back.
+  text->SetSay("미렐", "짧은 줄");
+  EXPECT_EQ(plate->Size().x, plateWidth);
+
+  // The long line, and then no line: nothing outside the text's rectangle differs.
+  text->SetSay(name, line);
+  Frame();
+  const auto withLine = Mirel::Testing::LoadArgb(Shot("long_line").string());
+  text->sayDisplayer->SetText("");
+  const auto without = Mirel::Testing::LoadArgb(Shot("no_line").string());
+  ASSERT_TRUE(withLine && without);
+  const Mirel::Rect canvas = engine->CanvasRect();
+  const Mirel::Rect say = text->sayDisplayer->Owner().GetRectTransform()->CanvasRect();
+  const float scale = kWidth / canvas.width;
+  const SDL_Rect keep{int(std::floor((say.x - canvas.x) * scale)),
+                      int(std::floor((canvas.y + canvas.height - say.y - say.height) * scale)),
+                      int(std::ceil(say.width * scale)) + 1, int(std::ceil(say.height * scale)) + 1};
+  EXPECT_EQ(DifferingOutside(withLine.get(), without.get(), keep), 0);
 }
 
 }  // namespace
