@@ -192,7 +192,7 @@ class InOrderReader {
   }
 
   // ---- ids ----
-  Entry& At(std::int32_t id) {
+  [[gnu::always_inline]] Entry& At(std::int32_t id) {
     if (id <= 0 || static_cast<std::size_t>(id) >= idLimit_) GiveUp();
     const auto i = static_cast<std::size_t>(id);
     if (i >= entries_.size()) entries_.resize(std::min(idLimit_, std::max(i + 1, entries_.size() * 2)));
@@ -428,12 +428,12 @@ class InOrderReader {
 
   // The members of object `id` of layout `L`, read in stored order into its fields.
   template <typename L, typename T>
-  void Fill(T& object, std::int32_t id, int depth) {
+  [[gnu::always_inline]] void Fill(T& object, std::int32_t id, int depth) {
     ForEachMember<L>([&](const auto& m, std::size_t) { Get(m, object, id, depth); });
   }
 
   template <typename M, typename T>
-  void Get(const M& m, T& object, std::int32_t id, int depth) {
+  [[gnu::always_inline]] void Get(const M& m, T& object, std::int32_t id, int depth) {
     constexpr Holds h = M::holds;
     if constexpr (h == Holds::NullSink) {
       Expect(0x0A);

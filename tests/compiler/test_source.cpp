@@ -188,6 +188,36 @@ TEST_F(SourceFolder, FilesAreReadInNameOrderWhateverTheCreationOrder) {
   EXPECT_EQ(lines.front().Source, (dir_ / "Alpha.rpy").string());
 }
 
+TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBadFileNamesTheError) {
+  // Enough files, of different lengths, that they are read on several threads at once.
+  std::vector<RawLine> expected;
+  for (int f = 0; f < 12; ++f) {
+    std::string text = "label l" + std::to_string(f) + ":\n";
+    for (int i = 0; i < 40 * (f % 5 + 1); ++i) text += "  \"line " + std::to_string(i) + "\"  # note\n\n";
+    const std::string name = "f" + std::string(1, static_cast<char>('a' + f)) + ".rpy";
+    Write(name, text);
+    for (RawLine& line : Parser::ReadLines((dir_ / name).string(), false)) expected.push_back(std::move(line));
+  }
+  const auto lines = Parser::LoadRawLines(dir_.string(), false, false);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].Source.str(), expected[i].Source.str());
+    EXPECT_EQ(lines[i].Index, expected[i].Index);
+    EXPECT_EQ(lines[i].Text, expected[i].Text);
+  }
+
+  // Two bad files: the error is the one of the file first in name order, whichever thread
+  // reads it.
+  Write("fk.rpy", "ok\n\"\xC3\x28\"\n");
+  Write("fb.rpy", "\"ok\"\n\"\xC0\xAF\"\n");
+  try {
+    Parser::LoadRawLines(dir_.string(), false, false);
+    ADD_FAILURE() << "accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.what(), "'" + (dir_ / "fb.rpy").string() + "' at line 1: invalid UTF-8 text!");
+  }
+}
+
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
   Write("a.rpy", "label a:\n  \"a\"\n");
   Write("b.rpy", "      \"deep\"\nlabel b:\n  \"b\"\n");
