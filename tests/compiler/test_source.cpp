@@ -218,6 +218,53 @@ TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBa
   }
 }
 
+// A story of many labels is converted in parts on several threads; a logged compilation goes
+// through in one pass. Both must give the same graph, the same text table and the same error.
+TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
+  const auto story = [](int bad_a, int bad_b) {
+    std::string text = "define who = \"Ellin\"\n";
+    for (int i = 0; i < 400; ++i) {
+      text += "label l" + std::to_string(i) + ":\n";
+      if (i == bad_a || i == bad_b) continue;  // a label without body
+      text += "  \"shared line\"\n  \"line of " + std::to_string(i) + " by [who]\"\n";
+      text += "  menu:\n    \"stay\":\n      \"shared line\"\n    \"go\":\n      jump l" + std::to_string((i + 7) % 400) + "\n";
+    }
+    return text;
+  };
+  struct Result {
+    std::vector<std::string> graph;
+    std::string table;
+    std::string error;
+  };
+  const auto compile = [](const std::string& text, bool logged) {
+    Logger& log = Parser::GetLogger();
+    const bool was = log.Enabled;
+    const Logger::Sink sink = log.sink;
+    log.Enabled = logged;
+    log.sink = [](const std::string&) {};
+    Result r;
+    try {
+      const auto script = CompileText(text);
+      r.graph = Dump(*script);
+      r.table = script->GetTextManager()->ToCSVText();
+    } catch (const ScriptError& e) {
+      r.error = e.what();
+    }
+    log.Enabled = was;
+    log.sink = sink;
+    return r;
+  };
+  const Result parts = compile(story(-1, -1), false), one = compile(story(-1, -1), true);
+  EXPECT_EQ(parts.error, "");
+  EXPECT_EQ(parts.graph, one.graph);
+  EXPECT_EQ(parts.table, one.table);
+  EXPECT_NE(parts.table.find("line of 399 by [who]"), std::string::npos);
+
+  const Result bad = compile(story(350, 40), false);
+  EXPECT_EQ(bad.error, compile(story(350, 40), true).error);
+  EXPECT_NE(bad.error.find("label l40:"), std::string::npos) << bad.error;
+}
+
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
   Write("a.rpy", "label a:\n  \"a\"\n");
   Write("b.rpy", "      \"deep\"\nlabel b:\n  \"b\"\n");
