@@ -75,18 +75,32 @@ void VNParser::OnCreate() {
 
 // The compiled files are read once and kept; a file rewritten since (an authoring compile)
 // is read again. A file that went away keeps serving the bytes read before.
-void VNParser::KeepInMemory(const BinaryAsset& current) {
+void VNParser::KeepInMemory(const BinaryAsset& script, const BinaryAsset& strings) {
   EditionLoader& l = editionLoader;
+  BinaryAsset* pair[2] = {nullptr, nullptr};
   for (BinaryAsset* asset : {&l.binaryScriptKOR, &l.binaryStringsKOR, &l.binaryScriptJPN, &l.binaryStringsJPN,
                              &l.binaryScriptKOR_IOS, &l.binaryStringsKOR_IOS}) {
-    if (asset != &current || asset->path.empty()) continue;
+    if (asset == &script) pair[0] = asset;
+    if (asset == &strings) pair[1] = asset;
+  }
+  // When one file of the pair was rewritten both are read again, so the two in memory always
+  // come from one compile (even where the file system's times are too coarse to tell both).
+  std::filesystem::file_time_type written[2];
+  bool stale = false;
+  for (int k = 0; k < 2; ++k) {
+    BinaryAsset* asset = pair[k];
+    if (!asset || asset->path.empty()) continue;
     std::error_code error;
-    const auto written = std::filesystem::last_write_time(asset->path, error);
-    auto& cached = fileTimes_[asset];
-    if (asset->data && (error || cached == written)) return;
+    written[k] = std::filesystem::last_write_time(asset->path, error);
+    if (!asset->data || (!error && fileTimes_[asset] != written[k])) stale = true;
+  }
+  if (!stale) return;
+  for (int k = 0; k < 2; ++k) {
+    BinaryAsset* asset = pair[k];
+    if (!asset || asset->path.empty()) continue;
     asset->data.reset();
     asset->data = asset->Bytes();
-    cached = written;
+    fileTimes_[asset] = written[k];
   }
 }
 
@@ -96,8 +110,7 @@ void VNParser::LoadScript() {
     // Both files of one compile: an authoring compile replacing the pair waits for this read.
     Vellum::CompiledPairLock pair(editionLoader.binaryScript().path.string(),
                                   editionLoader.binaryStrings().path.string(), Vellum::CompiledPairLock::Mode::Read);
-    KeepInMemory(editionLoader.binaryScript());
-    KeepInMemory(editionLoader.binaryStrings());
+    KeepInMemory(editionLoader.binaryScript(), editionLoader.binaryStrings());
   }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));

@@ -167,8 +167,9 @@ class VNParser : public Mirel::Component {
   /// The clip, or none after logging "There is no <name> clip" and moving on.
   const Mirel::AudioClip* ClipOrMoveOn(const Mirel::AudioClip* clip, const std::string& name);
 
-  /// Reads a compiled file of the current edition into memory once (again when rewritten).
-  void KeepInMemory(const BinaryAsset& current);
+  /// Reads the current edition's two compiled files into memory once, and both again when
+  /// either was rewritten.
+  void KeepInMemory(const BinaryAsset& script, const BinaryAsset& strings);
   /// Starts a step sequence of the current run; it keeps that run's script alive, and an
   /// error inside it is logged with the label.
   void StartRunSequence(Vellum::StepSequence sequence);

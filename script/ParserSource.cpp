@@ -62,7 +62,7 @@ std::int32_t LineNumberAt(std::string_view text, std::size_t offset) {
 }
 
 [[noreturn]] void BadEncoding(const std::string& source, std::string_view encoding, std::int32_t line) {
-  throw ScriptError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding));
+  throw SourceError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding), source, line + 1);
 }
 
 // Transcodes UTF-16 (without its byte-order mark) to UTF-8.
@@ -148,6 +148,17 @@ std::string_view Decode(std::string_view bytes, const std::string& source, std::
   return bytes;
 }
 
+// No story text holds a NUL character; a file that does is most likely UTF-16 without its
+// byte-order mark, and would otherwise fail later with a misleading message.
+void CheckNoNul(std::string_view text, const std::string& source) {
+  const std::size_t nul = text.find('\0');
+  if (nul == std::string_view::npos) return;
+  const std::int32_t line = LineNumberAt(text, nul);
+  throw SourceError(Format("'{0}' at line {1}: a NUL character in the text (UTF-16 without a byte-order mark?)!",
+                           source, line),
+                    source, line + 1);
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw ScriptError(Format("Cannot read '{0}'!", path));
@@ -218,6 +229,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
+    if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
     // Lines are logged as they are read, so a logged read keeps to one file at a time.
     if (files.size() < 2 || GetLogger().Enabled) {
       for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
@@ -290,6 +302,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
                                  std::vector<RawLine>& out) {
   std::string transcoded;
   const std::string_view text = Decode(bytes, source, transcoded);
+  CheckNoNul(text, source);
   const Logger& logger = GetLogger();
   const SharedString shared_source(source);
   const std::size_t needed = out.size() + CountLineFeeds(text) + 1;

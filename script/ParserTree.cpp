@@ -171,19 +171,18 @@ std::unordered_set<std::string_view> CheckDuplicateLabels(std::span<const RawLin
   return seen;
 }
 
-// The indentation span; "Irregular indentation!" names the first line off the span, the
-// other failures the first file.
+// The indentation span; "Irregular indentation!" names the first line off the span (the other
+// failures concern the story as a whole).
 std::int32_t IndentSpanOf(std::span<const RawLine> lines, std::span<const std::int32_t> depths, char indent) {
   try {
     return Script::Parser::GetIndentSpan(depths, indent);
   } catch (const ScriptError& e) {
-    if (lines.empty()) throw;
     std::int32_t smallest = INT32_MAX;
     for (std::int32_t d : depths)
       if (d > 0 && d < smallest) smallest = d;
     for (std::size_t i = 0; i < depths.size() && smallest != INT32_MAX; ++i)
       if (depths[i] % smallest != 0) throw Script::Parser::Located(e, lines[i]);
-    throw SourceError(e.what(), lines.front().Source, 0);
+    throw;
   }
 }
 

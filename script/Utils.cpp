@@ -10,14 +10,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Regular files named *.rpy and subdirectories of `dir`, each sorted by name in byte order.
+[[noreturn]] void CannotRead(const fs::path& path, const std::error_code& error) {
+  throw SourceError(Format("Cannot read '{0}': {1}!", path.string(), error.message()), path.string(), 0);
+}
+
+// Regular files named *.rpy and subdirectories of `dir`, each sorted by name in byte order. An
+// entry that cannot be looked at (a link that loops or leads nowhere) is passed over, unless it
+// is named *.rpy: then it is an error naming it.
 void ListDirectory(const fs::path& dir, std::vector<std::string>& files, std::vector<fs::path>& subdirs) {
   std::vector<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+  std::error_code error;
+  fs::directory_iterator it(dir, error);
+  if (error) CannotRead(dir, error);
+  for (; it != fs::directory_iterator(); it.increment(error)) {
+    if (error) CannotRead(dir, error);
+    const fs::directory_entry& entry = *it;
     std::string name = entry.path().filename().string();
-    if (entry.is_directory()) {
+    const bool source = name.size() >= 4 && name.ends_with(".rpy");
+    const fs::file_status status = entry.status(error);
+    if (error) {
+      if (source) CannotRead(entry.path(), error);
+      error.clear();
+      continue;
+    }
+    if (fs::is_directory(status)) {
       subdirs.push_back(entry.path());
-    } else if (entry.is_regular_file() && name.size() >= 4 && name.ends_with(".rpy")) {
+    } else if (fs::is_regular_file(status) && source) {
       names.push_back(std::move(name));
     }
   }
@@ -34,7 +52,9 @@ void Collect(const fs::path& dir, bool recursive, std::vector<std::string>& file
   ListDirectory(dir, files, subdirs);
   if (!recursive) return;
   for (const fs::path& sub : subdirs) {
-    fs::path canonical = fs::canonical(sub);
+    std::error_code error;
+    fs::path canonical = fs::canonical(sub, error);
+    if (error) CannotRead(sub, error);
     if (std::find(visited.begin(), visited.end(), canonical) != visited.end()) continue;
     visited.push_back(std::move(canonical));
     Collect(sub, true, files, visited);
@@ -51,7 +71,9 @@ void Utils::MissingKey(const std::string& key, const Logger* logger) {
 std::vector<std::string> Utils::GetScriptFiles(const fs::path& dir, bool recursive) {
   if (!fs::is_directory(dir)) throw ScriptError("Directory not found!");
   std::vector<std::string> files;
-  std::vector<fs::path> visited{fs::canonical(dir)};
+  std::error_code error;
+  std::vector<fs::path> visited{fs::canonical(dir, error)};
+  if (error) CannotRead(dir, error);
   Collect(dir, recursive, files, visited);
   return files;
 }

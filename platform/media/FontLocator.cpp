@@ -20,9 +20,8 @@ std::string GetString(FcPattern* pattern, const char* object) {
   return reinterpret_cast<const char*>(value);
 }
 
-}  // namespace
-
-FontFace FindFont(const std::string& family) {
+// The face fontconfig picks for `family` (maybe a substitute); empty when it finds none.
+FontFace Match(const std::string& family) {
   FontFace face;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (config == nullptr) {
@@ -43,6 +42,13 @@ FontFace FindFont(const std::string& family) {
     }
   }
   FcConfigDestroy(config);
+  return face;
+}
+
+}  // namespace
+
+FontFace FindFont(const std::string& family) {
+  FontFace face = Match(family);
   if (face.file.empty()) {
     Log::Error("Font: no font found for \"" + family + "\"");
   } else if (face.family.find("CJK") == std::string::npos) {
@@ -50,6 +56,13 @@ FontFace FindFont(const std::string& family) {
                       "\"; Korean and Japanese text may show missing glyphs");
   }
   return face;
+}
+
+FontFace FindEmojiFont() {
+  FontFace face = Match("Noto Color Emoji");
+  if (face.family.find("Emoji") != std::string::npos) return face;
+  Log::Info("Font: no colour emoji font is installed; emoji show as empty boxes");
+  return {};
 }
 
 std::string CjkFamilyFor(const std::string& uiLanguage) {

@@ -15,6 +15,10 @@ struct FontFace {
 /// not a CJK one, a warning is logged and the substitute is returned.
 FontFace FindFont(const std::string& family);
 
+/// The colour emoji face drawn where the text font has no glyph; empty (and logged at
+/// information level) when none is installed.
+FontFace FindEmojiFont();
+
 /// The preferred family for the UI language: "JPN" picks the Japanese face, anything else the
 /// Korean one (both carry the glyphs of either language).
 std::string CjkFamilyFor(const std::string& uiLanguage);

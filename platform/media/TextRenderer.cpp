@@ -15,6 +15,7 @@ constexpr std::uint64_t kSweepEvery = 60;
 
 struct TextRenderer::LineTexture {
   TexturePtr texture;  // null for an empty line
+  TexturePtr emoji;    // the line's emoji in their own colours, over the text; usually null
   int width = 0;
   int height = 0;
   std::uint64_t lastUsed = 0;
@@ -49,13 +50,94 @@ TTF_Font* TextRenderer::Font(int pixelSize) {
   return fonts_.emplace(pixelSize, SizedFont{std::move(font), frame_}).first->second.font.get();
 }
 
+TTF_Font* TextRenderer::EmojiFont() {
+  if (!emojiLooked_) {
+    emojiLooked_ = true;
+    const FontFace face = FindEmojiFont();
+    // A colour emoji font has one fixed size: the size asked for picks it whatever it is.
+    if (!face.file.empty()) emojiFont_.reset(TTF_OpenFontIndex(face.file.c_str(), 109, face.index));
+    if (!face.file.empty() && !emojiFont_) Log::Error("Font: cannot open \"" + face.file + "\": " + SdlError());
+  }
+  return emojiFont_.get();
+}
+
+std::vector<TextRenderer::Run> TextRenderer::Runs(std::string_view line, TTF_Font* font) {
+  std::vector<Run> runs;
+  for (std::size_t pos = 0; pos < line.size();) {
+    const std::size_t start = pos;
+    const char32_t cp = NextCodePoint(line, pos);
+    // Joiners and variation selectors stay with what they follow.
+    const bool joins = cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F);
+    bool emoji = !runs.empty() && joins ? runs.back().emoji : false;
+    if (!joins && cp >= 0x80 && !TTF_GlyphIsProvided32(font, cp)) {
+      TTF_Font* fallback = EmojiFont();
+      emoji = fallback && TTF_GlyphIsProvided32(fallback, cp);
+    }
+    if (!runs.empty() && runs.back().emoji == emoji)
+      runs.back().text = std::string_view(runs.back().text.data(), line.data() + pos - runs.back().text.data());
+    else
+      runs.push_back({line.substr(start, pos - start), emoji});
+  }
+  return runs;
+}
+
+float TextRenderer::Measure(std::string_view line, TTF_Font* font) {
+  float width = 0;
+  for (const Run& run : Runs(line, font)) {
+    TTF_Font* f = run.emoji ? EmojiFont() : font;
+    scratch_.assign(run.text);
+    int w = 0, h = 0;
+    TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
+    // Emoji are drawn at the text font's height.
+    width += run.emoji && h > 0 ? static_cast<float>(w) * TTF_FontHeight(font) / h : static_cast<float>(w);
+  }
+  return width;
+}
+
+void TextRenderer::RenderWithEmoji(LineTexture& entry, std::string_view line, TTF_Font* font) {
+  const std::vector<Run> runs = Runs(line, font);
+  const int height = TTF_FontHeight(font);
+  const int width = static_cast<int>(std::ceil(Measure(line, font)));
+  SurfacePtr text(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888));
+  SurfacePtr emoji(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), height, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!text || !emoji) return;
+  SDL_FillRect(text.get(), nullptr, 0);
+  SDL_FillRect(emoji.get(), nullptr, 0);
+  int x = 0;
+  for (const Run& run : runs) {
+    scratch_.assign(run.text);
+    SurfacePtr piece(TTF_RenderUTF8_Blended(run.emoji ? EmojiFont() : font, scratch_.c_str(),
+                                            SDL_Color{255, 255, 255, 255}));
+    if (!piece) continue;
+    SDL_SetSurfaceBlendMode(piece.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, 0, piece->w, piece->h};
+    if (run.emoji) {
+      at.w = piece->h > 0 ? piece->w * height / piece->h : 0;
+      at.h = height;
+      SDL_BlitScaled(piece.get(), nullptr, emoji.get(), &at);
+    } else {
+      SDL_BlitSurface(piece.get(), nullptr, text.get(), &at);
+    }
+    x += at.w;
+  }
+  entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, text.get()));
+  entry.emoji.reset(SDL_CreateTextureFromSurface(renderer_, emoji.get()));
+  entry.width = width;
+  entry.height = height;
+}
+
 std::shared_ptr<TextRenderer::LineTexture> TextRenderer::GetLine(std::string_view line,
                                                                  int pixelSize, TTF_Font* font) {
   auto found = lines_.find(KeyView{line, pixelSize, 0});
   if (found != lines_.end()) return found->second;
   auto entry = std::make_shared<LineTexture>();
   Key key{std::string(line), pixelSize, 0};
-  if (!line.empty()) {
+  const std::vector<Run> runs = line.empty() ? std::vector<Run>() : Runs(line, font);
+  if (runs.size() > 1 || (runs.size() == 1 && runs.front().emoji)) {
+    RenderWithEmoji(*entry, line, font);
+    ++texturesRendered_;
+    if (!entry->texture) Log::Error("Text: cannot render a line: " + SdlError());
+  } else if (!line.empty()) {
     SurfacePtr surface(TTF_RenderUTF8_Blended(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (surface) {
       entry->texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
@@ -76,12 +158,7 @@ TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const TextS
   auto layout = std::make_unique<Layout>();
   if (TTF_Font* font = Font(style.pixelSize)) {
     layout->lineSkip = TTF_FontLineSkip(font);
-    const MeasureText measure = [&](std::string_view piece) {
-      scratch_.assign(piece);
-      int w = 0, h = 0;
-      TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
+    const MeasureText measure = [&](std::string_view piece) { return Measure(piece, font); };
     for (const LineSpan& span : BreakLines(text, static_cast<float>(wrap), measure)) {
       const std::string_view line = text.substr(span.begin, span.end - span.begin);
       layout->texts.emplace_back(line);
@@ -94,11 +171,7 @@ TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const TextS
 
 float TextRenderer::LineWidth(std::string_view line, int pixelSize) {
   TTF_Font* font = Font(pixelSize);
-  if (!font) return -1;
-  scratch_.assign(line);
-  int w = 0, h = 0;
-  TTF_SizeUTF8(font, scratch_.c_str(), &w, &h);
-  return static_cast<float>(w);
+  return font ? Measure(line, font) : -1;
 }
 
 int TextRenderer::FittedSize(std::string_view text, const TextStyle& style, float width, float height) {
@@ -186,6 +259,10 @@ void TextRenderer::Draw(std::string_view text, const TextStyle& style, const SDL
       SDL_SetTextureColorMod(line->texture.get(), colour.r, colour.g, colour.b);
       SDL_SetTextureAlphaMod(line->texture.get(), colour.a);
       SDL_RenderCopyF(renderer_, line->texture.get(), nullptr, &dst);
+      if (line->emoji) {
+        SDL_SetTextureAlphaMod(line->emoji.get(), colour.a);
+        SDL_RenderCopyF(renderer_, line->emoji.get(), nullptr, &dst);
+      }
     }
     y += skip;
   }

@@ -3,7 +3,9 @@
 // pixel size, one layout per distinct (text, pixel size, wrap width). Textures are rendered white
 // and tinted when drawn, so a colour change costs nothing. A typewriter that adds one character
 // per frame reuses every finished line and renders only its last line anew. Entries unused for a
-// while are released, so a changing text does not grow the cache without bound.
+// while are released, so a changing text does not grow the cache without bound. Characters the
+// text font lacks (emoji) come from the colour emoji font when one is installed: scaled to the
+// line's height and drawn in their own colours over the tinted text.
 
 #include <cstdint>
 #include <memory>
@@ -97,6 +99,17 @@ class TextRenderer {
   };
 
   TTF_Font* Font(int pixelSize);
+  /// The emoji font (opened on first use; null when there is none).
+  TTF_Font* EmojiFont();
+  /// Pieces of `line` alternating between the text font and the emoji font.
+  struct Run {
+    std::string_view text;
+    bool emoji = false;
+  };
+  std::vector<Run> Runs(std::string_view line, TTF_Font* font);
+  /// Width of one line in pixels, emoji included.
+  float Measure(std::string_view line, TTF_Font* font);
+  void RenderWithEmoji(LineTexture& entry, std::string_view line, TTF_Font* font);
   Layout& GetLayout(std::string_view text, const TextStyle& style);
   std::shared_ptr<LineTexture> GetLine(std::string_view line, int pixelSize, TTF_Font* font);
   void Sweep();
@@ -107,7 +120,9 @@ class TextRenderer {
     FontPtr font;
     std::uint64_t lastUsed = 0;
   };
-  std::unordered_map<int, SizedFont> fonts_;  // by pixel size; a resized window adds sizes
+  std::unordered_map<int, SizedFont> fonts_;
+  FontPtr emojiFont_;
+  bool emojiLooked_ = false;  // by pixel size; a resized window adds sizes
   std::unordered_map<Key, std::unique_ptr<Layout>, KeyHash, KeyEq> layouts_;
   std::unordered_map<Key, std::shared_ptr<LineTexture>, KeyHash, KeyEq> lines_;
   struct Fit {

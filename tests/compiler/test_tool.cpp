@@ -303,4 +303,35 @@ TEST_F(Tool, CheckRefusesWhatTheGameCouldNotLoad) {
   EXPECT_EQ(run.err, (dir_ / "none.txt").string() + ": Cannot read the vocabulary file!\n");
 }
 
+
+// Sources a new author may well have: each gets a message saying what is wrong with it, naming
+// the file, instead of a misleading one or a raw error of the file system.
+TEST_F(Tool, OddSourcesGetAClearMessage) {
+  const fs::path loop = Write("loop/a.rpy", "label a:\n    \"Hi.\"\n").parent_path();
+  fs::create_symlink("self", loop / "self");  // a link that leads to itself
+  ToolRun run = Exec({"--check", loop.string()});
+  EXPECT_EQ(run.exit, 0) << run.err;  // not a source: passed over
+  fs::create_symlink("b.rpy", loop / "b.rpy");
+  run = Exec({"--check", loop.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind((loop / "b.rpy").string() + ": Cannot read '" + (loop / "b.rpy").string() + "': ", 0), 0u)
+      << run.err;
+
+  fs::create_directories(dir_ / "x.rpy");
+  run = Exec({"--check", (dir_ / "x.rpy").string()});
+  EXPECT_EQ(run.err, (dir_ / "x.rpy").string() + ": No .rpy file in the folder!\n");
+
+  std::string utf16;
+  for (char c : std::string("label a:\n    \"Hi.\"\n")) utf16 += std::string{c, '\0'};
+  const fs::path wide = Write("wide/a.rpy", utf16);
+  run = Exec({"--check", wide.string()});
+  EXPECT_EQ(run.err, wide.string() + ":1: '" + wide.string() +
+                         "' at line 0: a NUL character in the text (UTF-16 without a byte-order mark?)!\n");
+
+  const fs::path nul = Write("nul/a.rpy", std::string("label a\0b:\n    \"Hi.\"\n", 21));
+  run = Exec({"--check", nul.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err.rfind(nul.string() + ":1: ", 0), 0u) << run.err;
+}
+
 }  // namespace

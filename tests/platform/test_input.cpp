@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <stdexcept>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -77,6 +78,21 @@ TEST_F(Canvas, GroupsThatDoNotBlockLetTouchesThrough) {
   group->blocksRaycasts = false;
   EXPECT_EQ(in.Raycast(engine, {100, 100}), under);
   EXPECT_FLOAT_EQ(cover->GetComponent<Image>()->EffectiveAlpha(), 0.0f);
+}
+
+TEST_F(Canvas, AClickHandlerThatThrowsIsLoggedAndLaterTapsStillArrive) {
+  SceneObject* a = Element("A", {0, 0, 200, 200});
+  a->AddComponent<Image>();
+  auto* button = a->AddComponent<Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] {
+    if (++clicks == 1) throw std::runtime_error("the button broke");
+  });
+  LogCapture log;
+  ASSERT_NO_THROW(Tap({50, 50}));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "OnPointerClick of Button on Canvas/A failed: the button broke"));
+  Tap({50, 50});
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Canvas, ClickNeedsPressAndReleaseOnTheSameElement) {

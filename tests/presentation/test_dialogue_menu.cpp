@@ -222,7 +222,7 @@ TEST_F(DialogueBox, ALongNameWidensItsPlateAndALongLineStaysInsideTheBox) {
   const float plateWidth = plate->Size().x;
   const std::string name = "엘리자베스 크리스티나 폰 라인하르트 공작 부인";
   std::string line;
-  for (int i = 0; i < 12; ++i) line += "오늘은 날씨가 참 좋아서 정원을 천천히 걸어 보기로 했어요. ";
+  for (int i = 0; i < 12; ++i) line += "오늘은 날씨가 참 좋아서 정원을 천천히 걸어 보기로 했어요 \xF0\x9F\x8C\xB7 ";
   text->SetSay(name, line);
   Frame();
   const float nameWidth = Mirel::TextMeasure::Current()->LineWidth(name, text->nameDisplayer->FontSize());

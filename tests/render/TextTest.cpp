@@ -1,6 +1,10 @@
 // Text through the CJK font: wrapping of Japanese and Korean lines, and the texture cache.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "platform/media/FontLocator.h"
 #include "platform/media/TextRenderer.h"
 #include "tests/render/MediaFixture.h"
@@ -89,6 +93,30 @@ TEST_F(TextTest, TypewriterRendersAtMostOneTexturePerFrame) {
     Renderer().EndFrame();
     EXPECT_LE(Renderer().TexturesRendered() - before, 1u) << "at byte " << pos;
   }
+}
+
+TEST_F(TextTest, EmojiComeInTheirColoursFromTheEmojiFontAtTheLinesHeight) {
+  ASSERT_FALSE(FindEmojiFont().file.empty()) << "scripts/setup installs the colour emoji font";
+  const float cup = Renderer().LineWidth("\xF0\x9F\x8D\xB5", 40);  // a teacup
+  EXPECT_GT(cup, 30.0f);
+  EXPECT_LT(cup, 70.0f);
+  EXPECT_NEAR(Renderer().LineWidth("a\xF0\x9F\x8D\xB5" "b", 40), cup + Renderer().LineWidth("ab", 40), 2);
+
+  Painter& painter = backend->GetPainter();
+  painter.BeginFrame(width, height, Rgba{0, 0, 0, 1});
+  TextStyle style;
+  style.pixelSize = 40;
+  Renderer().Draw("차 한 잔 \xF0\x9F\x8D\xB5", style, SDL_FRect{0, 0, 270, 60}, SDL_Color{128, 128, 128, 255});
+  std::vector<Uint32> pixels(static_cast<size_t>(width) * 60);
+  const SDL_Rect area{0, 0, width, 60};
+  ASSERT_EQ(SDL_RenderReadPixels(painter.Renderer(), &area, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4), 0);
+  painter.EndFrame();
+  int coloured = 0;  // the grey text has none; the cup is drawn in its own colours
+  for (Uint32 p : pixels) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    coloured += std::max({std::abs(r - g), std::abs(g - b), std::abs(r - b)}) > 40;
+  }
+  EXPECT_GT(coloured, 100);
 }
 
 }  // namespace

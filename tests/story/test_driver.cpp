@@ -278,6 +278,15 @@ TEST_F(DriverTest, EveryPlayStartsFromTheCompiledFilesAsTheyAreNow) {
   StoryTesting::CompileKoreanEdition(folder / "story", "label start:\n    \"rewritten edition\"\n");
   driver->Play("start");
   EXPECT_EQ(Said(), "rewritten edition");
+
+  // A file system whose times cannot tell the new text table from the old one: the rewritten
+  // script file alone is enough for both to be read again.
+  const std::filesystem::path table = folder / "story" / "RPY" / "string.bytes";
+  const auto before = std::filesystem::last_write_time(table);
+  StoryTesting::CompileKoreanEdition(folder / "story", "label start:\n    \"third edition\"\n");
+  std::filesystem::last_write_time(table, before);
+  driver->Play("start");
+  EXPECT_EQ(Said(), "third edition");
 }
 
 // ---------------------------------------------------------------------------- the locator
