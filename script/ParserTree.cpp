@@ -296,7 +296,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   // A logged compilation keeps to one pass, so that its log reads in order.
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
-                                                 std::max(1u, std::thread::hardware_concurrency()));
+                                                 std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   if (runs < 2 || GetLogger().Enabled) {
     for (const Node& child : children) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
