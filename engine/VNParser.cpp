@@ -137,6 +137,7 @@ void VNParser::Play(const std::string& labelName) {
   lineValidateIterator = {};
   runScript_ = script_;
   currentLabel_ = labelName;
+  runLabel_ = std::make_shared<const std::string>(labelName);
   awaitingChoice_ = false;
   if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
   // The new run's first advance happens now, also when Play is called from inside an advance
@@ -185,16 +186,22 @@ void VNParser::AdvanceOnce() {
 }
 
 namespace {
-// Runs `sequence` to its end while holding the script it belongs to.
-StepSequence KeepingScript(StepSequence sequence, std::shared_ptr<Vellum::Script> script) {
+// Runs `sequence` to its end while holding the script it belongs to and the run's label.
+StepSequence KeepingScript(StepSequence sequence, std::shared_ptr<Vellum::Script> script,
+                           std::shared_ptr<const std::string> label) {
   (void)script;
+  (void)label;
   co_yield Step::Run(std::move(sequence));
 }
 }  // namespace
 
 void VNParser::StartRunSequence(StepSequence sequence) {
-  StartSequence(KeepingScript(std::move(sequence), runScript_), [label = currentLabel_](const std::string& message) {
-    Mirel::Log::Error("Error while playing " + label + ": " + message);
+  if (!runLabel_) runLabel_ = std::make_shared<const std::string>(currentLabel_);
+  // The sequence holds the label until it is dropped, which is after its failure is reported:
+  // the handler only needs the label's address (and so costs no allocation per line).
+  const std::string* label = runLabel_.get();
+  StartSequence(KeepingScript(std::move(sequence), runScript_, runLabel_), [label](const std::string& message) {
+    Mirel::Log::Error("Error while playing " + *label + ": " + message);
   });
 }
 

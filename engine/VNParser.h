@@ -191,6 +191,7 @@ class VNParser : public Mirel::Component {
 
  private:
   std::string currentLabel_;
+  std::shared_ptr<const std::string> runLabel_;  // the current run's label, held by its sequences
   std::map<const BinaryAsset*, std::filesystem::file_time_type> fileTimes_;
   bool isPlaying_ = false;
   bool advancing_ = false;       // inside AdvanceLoop
