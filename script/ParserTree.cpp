@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <system_error>
 #include <thread>
 #include <unordered_set>
 
@@ -328,12 +329,18 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   };
   std::vector<std::thread> threads;
   threads.reserve(runs - 1);
-  for (std::size_t k = 1; k < runs; ++k)
-    threads.emplace_back([&, k] {
-      const ChecksInstalled installed(checks);
-      work(parts[k]);
-    });
+  std::size_t started = 1;
+  try {
+    for (; started < runs; ++started)
+      threads.emplace_back([&, k = started] {
+        const ChecksInstalled installed(checks);
+        work(parts[k]);
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one converts the runs that have none.
+  }
   work(parts[0]);
+  for (std::size_t k = started; k < runs; ++k) work(parts[k]);
   for (std::thread& t : threads) t.join();
   for (Run& run : parts) {
     if (run.error) std::rethrow_exception(run.error);
