@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "script/Errors.h"
-#include "script/LineArena.h"
 #include "script/Format.h"
+#include "script/LineArena.h"
 
 namespace Vellum {
 
