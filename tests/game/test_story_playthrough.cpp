@@ -74,13 +74,11 @@ class StoryPlaythrough : public TouchTesting::TouchSceneTest, public testing::Wi
   }
   int Love() const { return LovePointContainer::Instance()->LovePoint(); }
   void SetLove(int value) { LovePointContainer::Instance()->LovePoint(value); }
-  /// No error logged, but for the tutorial overlay, which the screens' part of the scene
-  /// brings.
+  /// No error logged.
   void ExpectNoErrors() {
     std::string errors;
     for (const auto& line : log.Lines())
-      if (line.level == Mirel::LogLevel::Error && line.message.find("no tutorial overlay") == std::string::npos)
-        errors += line.message + "\n";
+      if (line.level == Mirel::LogLevel::Error) errors += line.message + "\n";
     EXPECT_EQ(errors, "");
   }
 };
@@ -97,6 +95,7 @@ TEST_P(StoryPlaythrough, FromAFreshStoreThroughEveryEventToAnEnding) {
   EXPECT_EQ(parser->currentLabel(), "intro");
   ASSERT_TRUE(PlayLabel());
   EXPECT_EQ(Stored("intro"), 1);
+  EXPECT_EQ(Stored("AlreadyShown"), 1);  // the introduction showed the tutorial
   for (int n = 1; n <= 9; ++n) {
     SCOPED_TRACE("event " + std::to_string(n));
     // Just below the event: the next everyday dialogue's gain makes it due.
