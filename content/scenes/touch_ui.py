@@ -31,7 +31,7 @@ REGIONS = {
 # Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
 CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
          ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
-         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", None, True),
+         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", "costume_potions", True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
 
 # Windows of the screens' part of the scene (when it has them).
