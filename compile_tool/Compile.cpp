@@ -25,6 +25,20 @@ Vellum::HostNames ReadVocabulary(const std::string& path) {
   return Vellum::HostNames::Parse(text, path);
 }
 
+// What a compilation leaves: the process ends right after, and the system takes its memory back
+// at once, where freeing a large story's lines and graph piece by piece would cost a good part
+// of the whole run. Held here, they stay reachable, so leak checkers do not count them either.
+struct Kept {
+  std::vector<Vellum::RawLine> lines;
+  std::unique_ptr<Vellum::Script> script;
+};
+Kept& KeptUntilExit() {
+  static Kept* kept = new Kept;
+  return *kept;
+}
+
+void KeepUntilExit(std::unique_ptr<Vellum::Script> script) { KeptUntilExit().script = std::move(script); }
+
 }  // namespace
 
 std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
@@ -35,9 +49,11 @@ std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
   // vocabulary that every name the host binds is one the host knows.
   std::optional<Vellum::HostNames> vocabulary;
   if (options.vocabulary) vocabulary = ReadVocabulary(*options.vocabulary);
-  return Vellum::Script::Parser::ParseSource(options.source, options.recursive, options.indent,
-                                             options.ignore_unsupported_renpy,
-                                             {true, vocabulary ? &*vocabulary : nullptr});
+  using Parser = Vellum::Script::Parser;
+  std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
+  lines = Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
+  return Parser::ParseLines(lines, options.indent, options.ignore_unsupported_renpy,
+                            {true, vocabulary ? &*vocabulary : nullptr});
 }
 
 std::string Describe(const std::exception& error) {
@@ -48,7 +64,7 @@ std::string Describe(const std::exception& error) {
 
 int RunCheck(const Options& options) {
   try {
-    CompileSource(options);
+    KeepUntilExit(CompileSource(options));
     return 0;
   } catch (const std::exception& e) {
     std::cerr << Describe(e) << '\n';
@@ -71,12 +87,13 @@ fs::path OutputFolder(const Options& options) {
 
 int RunWrite(const Options& options) {
   try {
-    const std::unique_ptr<Vellum::Script> script = CompileSource(options);
+    std::unique_ptr<Vellum::Script> script = CompileSource(options);
     const fs::path folder = OutputFolder(options);
     fs::create_directories(folder);
     const fs::path script_path = folder / "script.bytes", strings_path = folder / "string.bytes";
     script->ToFiles(script_path.string(), strings_path.string());
     std::cout << "Wrote " << script_path.string() << " and " << strings_path.string() << '\n';
+    KeepUntilExit(std::move(script));
     return 0;
   } catch (const std::exception& e) {
     std::cerr << Describe(e) << '\n';

@@ -1,8 +1,12 @@
 // vellum-compile: the authoring command for story sources. See Options.cpp for its forms.
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "compile_tool/Compile.h"
 #include "compile_tool/Options.h"
@@ -10,6 +14,11 @@
 
 int main(int argc, char** argv) {
   using namespace VellumCompile;
+#if defined(__GLIBC__)
+  // A compilation allocates much and frees little before the tool exits: each heap grows in
+  // steps of 16 MB rather than a little at a time, which saves most of the calls to the system.
+  mallopt(M_TOP_PAD, 16 << 20);
+#endif
   const ParseResult parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.options) {
     std::cerr << "vellum-compile: " << parsed.error << '\n' << kUsage << '\n';

@@ -2,9 +2,15 @@
 // lines, stripping comments and dropping the lines no later stage looks at.
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "script/Format.h"
 #include "script/Parser.h"
@@ -225,7 +231,43 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
   if (fs::is_directory(path, ec)) {
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
     if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
-    for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
+    // Lines are logged as they are read, so a logged read keeps to one file at a time.
+    if (files.size() < 2 || GetLogger().Enabled) {
+      for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
+      return lines;
+    }
+    // Each file read and split on its own thread; the lines are joined in file order and the
+    // first file that fails, in that order, gives the error, as a read of one file after the
+    // other would.
+    std::vector<std::vector<RawLine>> parts(files.size());
+    std::vector<std::exception_ptr> errors(files.size());
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+      for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+        try {
+          AppendLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
+        } catch (...) {
+          errors[i] = std::current_exception();
+        }
+      }
+    };
+    const std::size_t threads = std::min<std::size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    std::vector<std::thread> pool;
+    pool.reserve(threads - 1);
+    try {
+      for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    } catch (const std::system_error&) {
+      // No more threads to be had: the ones running and this one share the files.
+    }
+    work();
+    for (std::thread& t : pool) t.join();
+    std::size_t total = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (errors[i]) std::rethrow_exception(errors[i]);
+      total += parts[i].size();
+    }
+    lines.reserve(total);
+    for (std::vector<RawLine>& part : parts) std::move(part.begin(), part.end(), std::back_inserter(lines));
   } else if (fs::is_regular_file(path, ec)) {
     AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
   } else {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <unordered_set>
 
 #include "script/Format.h"
@@ -270,21 +273,79 @@ void Script::Parser::ParseContents(std::span<const RawLine> lines, Node& parent,
 
 std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
                                                     bool ignore_unsupported_renpy) {
-  std::vector<std::unique_ptr<VelBlock>> blocks;
-  blocks.reserve(root_node.Children().size());
-  for (const Node& child : root_node.Children()) {
+  const auto& children = root_node.Children();
+  const auto convert = [&](const Node& child, TextManager& texts) {
     try {
       // A label without body would be taken for a single statement outside any block.
       if (child.IsEmpty()) throw ScriptError(Format("Label without body in {0}!", child.Line().ExceptionString()));
-      LinePtr line = node2ILine(child, std::nullopt, nullptr, *tm, ignore_unsupported_renpy);
+      LinePtr line = node2ILine(child, std::nullopt, nullptr, texts, ignore_unsupported_renpy);
       if (!dynamic_cast<VelBlock*>(line.get()))
         throw ScriptError(Format("Invalid label in {0}!", child.Line().ExceptionString()));
-      blocks.emplace_back(static_cast<VelBlock*>(line.release()));
+      return std::unique_ptr<VelBlock>(static_cast<VelBlock*>(line.release()));
     } catch (const SourceError&) {
       throw;
     } catch (const ScriptError& e) {
       throw Located(e, child.Line());
     }
+  };
+  std::vector<std::unique_ptr<VelBlock>> blocks;
+  blocks.reserve(children.size());
+
+  // A large story is converted in runs of consecutive blocks on several threads, each run
+  // filing its texts into a table of its own; the tables are then joined in story order, which
+  // gives the table one pass would give. The first failing block in story order gives the error.
+  // A logged compilation keeps to one pass, so that its log reads in order.
+  constexpr std::size_t kBlocksPerRun = 64;
+  const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
+                                                 std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  if (runs < 2 || GetLogger().Enabled) {
+    for (const Node& child : children) blocks.push_back(convert(child, *tm));
+    return blocks2script(std::move(blocks), std::move(tm));
+  }
+  struct Run {
+    std::size_t begin = 0, end = 0;
+    TextManager texts;
+    std::vector<std::unique_ptr<VelBlock>> blocks;
+    std::exception_ptr error;
+  };
+  std::vector<Run> parts(runs);
+  for (std::size_t k = 0; k < runs; ++k) {
+    parts[k].begin = children.size() * k / runs;
+    parts[k].end = children.size() * (k + 1) / runs;
+    // The story's variables, which interpolated texts are checked against.
+    for (const auto& [name, value] : tm->Globals()) parts[k].texts.TryAddDefinition(name, value);
+  }
+  const Checks checks = CurrentChecks();
+  const auto work = [&](Run& run) {
+    run.blocks.reserve(run.end - run.begin);
+    for (std::size_t i = run.begin; i < run.end; ++i) {
+      try {
+        run.blocks.push_back(convert(children[i], run.texts));
+      } catch (...) {
+        run.error = std::current_exception();
+        return;
+      }
+    }
+  };
+  std::vector<std::thread> threads;
+  threads.reserve(runs - 1);
+  std::size_t started = 1;
+  try {
+    for (; started < runs; ++started)
+      threads.emplace_back([&, k = started] {
+        const ChecksInstalled installed(checks);
+        work(parts[k]);
+      });
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one converts the runs that have none.
+  }
+  work(parts[0]);
+  for (std::size_t k = started; k < runs; ++k) work(parts[k]);
+  for (std::thread& t : threads) t.join();
+  for (Run& run : parts) {
+    if (run.error) std::rethrow_exception(run.error);
+    for (auto& block : run.blocks) blocks.push_back(std::move(block));
+    tm->AddTextsOf(std::move(run.texts));
   }
   return blocks2script(std::move(blocks), std::move(tm));
 }

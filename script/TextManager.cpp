@@ -156,6 +156,14 @@ std::string TextManager::AddText(const std::string& label, std::string&& text) {
   return hash;
 }
 
+void TextManager::AddTextsOf(TextManager&& other) {
+  other.DialogueStrings();  // builds any label still waiting for its rows
+  for (auto& [label, texts] : other.dialogue_strings_) {
+    Texts& mine = TextsOf(label);
+    for (auto& [hash, text] : texts) mine.Set(std::string_view(hash), std::move(text));
+  }
+}
+
 TextManager::Texts& TextManager::TextsOf(const std::string& label) {
   // The compiler adds the texts label by label: most texts go to the label used last.
   if (last_label_ < dialogue_strings_.size() && dialogue_strings_.EntryAt(last_label_).first == label) {

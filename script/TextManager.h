@@ -45,6 +45,9 @@ class TextManager {
   std::string AddText(const std::string& label, const std::string& text);
   /// As above, moving the text into the table.
   std::string AddText(const std::string& label, std::string&& text);
+  /// Stores every text of `other` under its label, as AddText would, in `other`'s order (its
+  /// variables are left out): a table filled in parts, one part after the other.
+  void AddTextsOf(TextManager&& other);
   /// Stores a variable; false, and nothing stored, when the name is already defined.
   bool TryAddDefinition(const std::string& key, const std::string& value);
 

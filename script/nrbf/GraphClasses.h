@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 #include "script/Script.h"
+#include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum::Nrbf {
@@ -20,28 +22,30 @@ constexpr ClassMask kLines = kIterables | Bit(ClassId::VelIfElse) | Bit(ClassId:
                              Bit(ClassId::VelDialogueLine) | Bit(ClassId::VelGoTo) | Bit(ClassId::VelReference) |
                              Bit(ClassId::VelFunction) | Bit(ClassId::VelPass) | Bit(ClassId::VelReturn);
 
+/// The classes a list of `T` may hold.
+template <typename T>
+constexpr ClassMask ChildClasses() {
+  if constexpr (std::is_same_v<T, Script::Conditional>) {
+    return kConditionals;
+  } else if constexpr (std::is_same_v<T, Script::VelChoice>) {
+    return kChoices;
+  } else {
+    static_assert(std::is_same_v<T, Script::Line>, "a list of an item type the graph does not have");
+    return kLines;
+  }
+}
+
 /// A new line object of a line class, or null for the other classes. Every member of the line
 /// classes has an initializer, so the objects are default-initialized rather than zeroed first.
 inline std::unique_ptr<Script::Line> MakeLine(ClassId c) {
-  switch (c) {
-    case ClassId::VelBlock: return std::unique_ptr<Script::Line>(new Script::VelBlock);
-    case ClassId::Conditional: return std::unique_ptr<Script::Line>(new Script::Conditional);
-    case ClassId::If: return std::unique_ptr<Script::Line>(new Script::Conditional::If);
-    case ClassId::ElseIf: return std::unique_ptr<Script::Line>(new Script::Conditional::ElseIf);
-    case ClassId::Else: return std::unique_ptr<Script::Line>(new Script::Conditional::Else);
-    case ClassId::VelIfElse: return std::unique_ptr<Script::Line>(new Script::VelIfElse);
-    case ClassId::VelWhile: return std::unique_ptr<Script::Line>(new Script::VelWhile);
-    case ClassId::VelNamedChoice: return std::unique_ptr<Script::Line>(new Script::VelChoice::VelNamedChoice);
-    case ClassId::VelAnonymousChoice: return std::unique_ptr<Script::Line>(new Script::VelChoice::VelAnonymousChoice);
-    case ClassId::VelMenu: return std::unique_ptr<Script::Line>(new Script::VelMenu);
-    case ClassId::VelDialogueLine: return std::unique_ptr<Script::Line>(new Script::VelDialogueLine);
-    case ClassId::VelGoTo: return std::unique_ptr<Script::Line>(new Script::VelGoTo);
-    case ClassId::VelReference: return std::unique_ptr<Script::Line>(new Script::VelReference);
-    case ClassId::VelFunction: return std::unique_ptr<Script::Line>(new Script::VelFunction);
-    case ClassId::VelPass: return std::unique_ptr<Script::Line>(new Script::VelPass);
-    case ClassId::VelReturn: return std::unique_ptr<Script::Line>(new Script::VelReturn);
-    default: return nullptr;
-  }
+  return WithLayout(c, [](auto layout) -> std::unique_ptr<Script::Line> {
+    using L = decltype(layout);
+    if constexpr (kIsLine<L>) {
+      return std::unique_ptr<Script::Line>(new typename L::Type);
+    } else {
+      return nullptr;
+    }
+  });
 }
 
 }  // namespace Vellum::Nrbf

@@ -17,6 +17,7 @@
 
 #include "script/Logger.h"
 #include "script/Script.h"
+#include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/GraphClasses.h"
 #include "script/nrbf/Reader.h"
 #include "script/nrbf/ScriptLayout.h"
@@ -44,6 +45,18 @@ enum class State : std::uint8_t {
 
 // Which kind of slot a pending object goes into.
 enum class SlotKind : std::uint8_t { Line, Block, Conditional, Choice, Logger };
+
+// The slot kind of a list of `T`.
+template <typename T>
+constexpr SlotKind SlotOf() {
+  if constexpr (std::is_same_v<T, Script::Conditional>) {
+    return SlotKind::Conditional;
+  } else if constexpr (std::is_same_v<T, Script::VelChoice>) {
+    return SlotKind::Choice;
+  } else {
+    return SlotKind::Line;
+  }
+}
 
 constexpr std::uint8_t kCarriesMeta = 0x80;  // the record carried the class's metadata
 constexpr std::uint8_t kHasParent = 0x40;    // its `_parent` member is not null
@@ -179,7 +192,7 @@ class InOrderReader {
   }
 
   // ---- ids ----
-  Entry& At(std::int32_t id) {
+  [[gnu::always_inline]] Entry& At(std::int32_t id) {
     if (id <= 0 || static_cast<std::size_t>(id) >= idLimit_) GiveUp();
     const auto i = static_cast<std::size_t>(id);
     if (i >= entries_.size()) entries_.resize(std::min(idLimit_, std::max(i + 1, entries_.size() * 2)));
@@ -330,41 +343,35 @@ class InOrderReader {
   }
 
   // ---- the root ----
-  void FillScript(Script& s) {
-    // Blocks: the map in place, its keys and values arrays in place.
+  void FillScript(Script& s) { Fill<Layout<ClassId::Script>>(s, kRootId, 0); }
+
+  // The block map in place, its keys and values arrays in place.
+  void Blocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks) {
     Expect(0x05);
     const std::int32_t mapId = I32();
     ClassRecord(ClassId::BlockMap);
     Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
-    Expect(0x11);
-    InlineObject();
-    // Each key is a string record or a reference: five bytes at least.
-    const std::uint32_t n = Count(5);
-    s.Blocks.reserve(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-      const std::string_view label = Text();
-      if (!s.Blocks.TryAdd(label, nullptr)) GiveUp();
-    }
-    Expect(0x10);
-    InlineObject();
-    if (Count(1) != n) GiveUp();
-    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
-      Owned(id, &s.Blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+    std::uint32_t n = 0;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        Expect(0x11);
+        InlineObject();
+        // Each key is a string record or a reference: five bytes at least.
+        n = Count(5);
+        blocks.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+          const std::string_view label = Text();
+          if (!blocks.TryAdd(label, nullptr)) GiveUp();
+        }
+      } else {
+        Expect(0x10);
+        InlineObject();
+        if (Count(1) != n) GiveUp();
+        OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
+          Owned(id, &blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+        });
+      }
     });
-    Assign(s.StartingLabel, Text());
-    if (const auto choice = OptionalNumber(PrimitiveType::UInt32)) s.CurrentChoiceIndex = *choice;
-    s.RepeatLastLineOnRecover = Boolean();
-    LinkMember(Link::CurrentIterable, &s.CurrentIterable);
-    s.CurrentIterableLine = I32();
-    s.NumberOfMenus = I32();
-    s.CurrentBlockID = I32();
-    s.HasReturned = Boolean();
-    const std::uint8_t logger = U8();
-    if (logger == 0x09) {
-      Owned(I32(), &s._logger, SlotKind::Logger, Bit(ClassId::Logger), 1);
-    } else if (logger != 0x0A) {
-      GiveUp();
-    }
   }
 
   // ---- graph objects ----
@@ -393,9 +400,7 @@ class InOrderReader {
     if (kind == SlotKind::Logger) {
       auto* logger = new Logger(true);
       static_cast<std::unique_ptr<Logger>*>(slot)->reset(logger);
-      logger->Enabled = Boolean();
-      Assign(logger->Name, Text());
-      Expect(0x0A);
+      Fill<Layout<ClassId::Logger>>(*logger, id, depth);
       return;
     }
     if (depth > kMaxNesting) GiveUp();
@@ -414,113 +419,85 @@ class InOrderReader {
     FillLine(*line, c, id, depth);
   }
 
-  template <typename C>
-  void Links(C& c, std::int32_t id, SlotKind kind, Mask children, int depth) {
-    const std::uint8_t script = U8();
-    if (script == 0x09) {
-      if (I32() != kRootId) GiveUp();
-      c._script = root_;
-    } else if (script != 0x0A) {
-      GiveUp();
-    }
-    // Marked before it is bound, so that a block naming itself as its parent is refused.
-    const std::uint8_t parent = U8();
-    if (parent == 0x09) {
-      const std::int32_t target = I32();
-      At(id).info |= kHasParent;
-      LinkTo(Link::Parent, &c._parent, target);
-    } else if (parent != 0x0A) {
-      GiveUp();
-    }
-    Contents(c.Contents, kind, children, depth);
-  }
-
-  template <typename C>
-  void Iterable(C& c, std::int32_t id, int depth) {
-    c._current_index = I32();
-    Links(c, id, SlotKind::Line, kLines, depth);
-  }
-
-  void FillChoice(Script::VelChoice& c, std::int32_t id, int depth) {
-    Assign(c.Tag, Text());
-    Assign(c.TextHash, Text());
-    c.ToInterpolate = Boolean();
-    Iterable(c, id, depth);
-  }
-
   void FillLine(Script::Line& line, ClassId c, std::int32_t id, int depth) {
-    switch (c) {
-      case ClassId::VelBlock: {
-        auto& b = static_cast<Script::VelBlock&>(line);
-        Assign(b.Label, Text());
+    WithLayout(c, [&](auto layout) {
+      using L = decltype(layout);
+      if constexpr (kIsLine<L>) Fill<L>(static_cast<typename L::Type&>(line), id, depth);
+    });
+  }
+
+  // The members of object `id` of layout `L`, read in stored order into its fields.
+  template <typename L, typename T>
+  [[gnu::always_inline]] void Fill(T& object, std::int32_t id, int depth) {
+    ForEachMember<L>([&](const auto& m, std::size_t) { Get(m, object, id, depth); });
+  }
+
+  template <typename M, typename T>
+  [[gnu::always_inline]] void Get(const M& m, T& object, std::int32_t id, int depth) {
+    constexpr Holds h = M::holds;
+    if constexpr (h == Holds::NullSink) {
+      Expect(0x0A);
+    } else {
+      auto& field = object.*m.field;
+      if constexpr (h == Holds::String) {
+        Assign(field, Text());
+      } else if constexpr (h == Holds::Boolean) {
+        field = Boolean();
+      } else if constexpr (h == Holds::Int32) {
+        field = I32();
+      } else if constexpr (h == Holds::UInt32) {
+        field = U32();
+      } else if constexpr (h == Holds::OptionalInt32) {
+        if (const auto n = OptionalNumber(PrimitiveType::Int32)) field = static_cast<std::int32_t>(*n);
+      } else if constexpr (h == Holds::OptionalUInt32) {
+        if (const auto n = OptionalNumber(PrimitiveType::UInt32)) field = *n;
+      } else if constexpr (h == Holds::Int32s) {
         Expect(0x0F);
         InlineObject();
         const std::int32_t n = I32();
         if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
         if (n < 0 || static_cast<std::uint64_t>(n) * 4 > Left()) GiveUp();
-        b.FromInstanceIDs.resize(static_cast<std::size_t>(n));
-        for (std::int32_t& v : b.FromInstanceIDs) v = I32();
-        Iterable(b, id, depth);
-        break;
+        field.resize(static_cast<std::size_t>(n));
+        for (std::int32_t& v : field) v = I32();
+      } else if constexpr (h == Holds::Arguments) {
+        Arguments(field);
+      } else if constexpr (h == Holds::Root) {
+        const std::uint8_t r = U8();
+        if (r == 0x09) {
+          if (I32() != kRootId) GiveUp();
+          field = root_;
+        } else if (r != 0x0A) {
+          GiveUp();
+        }
+      } else if constexpr (h == Holds::Parent) {
+        // Marked before it is bound, so that a block naming itself as its parent is refused.
+        const std::uint8_t r = U8();
+        if (r == 0x09) {
+          const std::int32_t target = I32();
+          At(id).info |= kHasParent;
+          LinkTo(Link::Parent, &field, target);
+        } else if (r != 0x0A) {
+          GiveUp();
+        }
+      } else if constexpr (h == Holds::Target) {
+        LinkMember(Link::Target, &field);
+      } else if constexpr (h == Holds::Iterable) {
+        LinkMember(Link::CurrentIterable, &field);
+      } else if constexpr (h == Holds::Children) {
+        using Item = typename ChildrenOf<decltype(m.field)>::Type;
+        Contents(field, SlotOf<Item>(), ChildClasses<Item>(), depth);
+      } else if constexpr (h == Holds::Blocks) {
+        Blocks(field);
+      } else if constexpr (h == Holds::OwnedLogger) {
+        const std::uint8_t r = U8();
+        if (r == 0x09) {
+          Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
+        } else if (r != 0x0A) {
+          GiveUp();
+        }
+      } else {
+        static_assert(h == Holds::Keys || h == Holds::Values, "a member kind the loader does not read");
       }
-      case ClassId::Conditional:
-      case ClassId::If:
-      case ClassId::ElseIf:
-      case ClassId::Else: {
-        auto& k = static_cast<Script::Conditional&>(line);
-        Assign(k.Tag, Text());
-        Iterable(k, id, depth);
-        break;
-      }
-      case ClassId::VelIfElse:
-        Links(static_cast<Script::VelIfElse&>(line), id, SlotKind::Conditional, kConditionals, depth);
-        break;
-      case ClassId::VelWhile: {
-        auto& w = static_cast<Script::VelWhile&>(line);
-        Assign(w.Tag, Text());
-        w.Iterations = U32();
-        Iterable(w, id, depth);
-        break;
-      }
-      case ClassId::VelNamedChoice:
-        Assign(static_cast<Script::VelChoice::VelNamedChoice&>(line).Label, Text());
-        FillChoice(static_cast<Script::VelChoice&>(line), id, depth);
-        break;
-      case ClassId::VelAnonymousChoice:
-        FillChoice(static_cast<Script::VelChoice&>(line), id, depth);
-        break;
-      case ClassId::VelMenu: {
-        auto& m = static_cast<Script::VelMenu&>(line);
-        if (const auto duration = OptionalNumber(PrimitiveType::Int32)) m.Duration = static_cast<std::int32_t>(*duration);
-        Links(m, id, SlotKind::Choice, kChoices, depth);
-        break;
-      }
-      case ClassId::VelDialogueLine: {
-        auto& d = static_cast<Script::VelDialogueLine&>(line);
-        d.ToInterpolate = Boolean();
-        Assign(d.Tag, Text());
-        Assign(d.ParentLabel, Text());
-        Assign(d.TextHash, Text());
-        break;
-      }
-      case ClassId::VelGoTo: {
-        auto& g = static_cast<Script::VelGoTo&>(line);
-        Assign(g._target, Text());
-        g.IsCall = Boolean();
-        LinkMember(Link::Target, &g.Target);
-        break;
-      }
-      case ClassId::VelReference:
-        Assign(static_cast<Script::VelReference&>(line).Tag, Text());
-        break;
-      case ClassId::VelFunction: {
-        auto& f = static_cast<Script::VelFunction&>(line);
-        Arguments(f._argv);
-        Assign(f.Tag, Text());
-        break;
-      }
-      default:
-        break;
     }
   }
 

@@ -2,65 +2,53 @@
 
 #include <array>
 
+#include "script/nrbf/ClassMembers.h"
+
 namespace Vellum::Nrbf {
 
 namespace {
 
-MemberDef Str(const char* name) { return {name, BinaryType::String, PrimitiveType::None, {}, 0}; }
-MemberDef Prim(const char* name, PrimitiveType t) { return {name, BinaryType::Primitive, t, {}, 0}; }
-MemberDef Obj(const char* name) { return {name, BinaryType::Object, PrimitiveType::None, {}, 0}; }
-MemberDef Objects(const char* name) { return {name, BinaryType::ObjectArray, PrimitiveType::None, {}, 0}; }
-MemberDef Strings(const char* name) { return {name, BinaryType::StringArray, PrimitiveType::None, {}, 0}; }
-MemberDef Ints(const char* name) { return {name, BinaryType::PrimitiveArray, PrimitiveType::Int32, {}, 0}; }
-MemberDef Cls(const char* name, const char* cls) { return {name, BinaryType::Class, PrimitiveType::None, cls, kLibraryId}; }
-
-constexpr const char* kScript = "Vellum.Script";
-constexpr const char* kBlock = "Vellum.Script+VelBlock";
-
-// The members every container stores after its own: the owner links, then the children.
-std::vector<MemberDef> Child(std::vector<MemberDef> own, bool iterable) {
-  if (iterable) own.push_back(Prim("_current_index", PrimitiveType::Int32));
-  own.push_back(Cls("_script", kScript));
-  own.push_back(Cls("_parent", kBlock));
-  own.push_back(Objects("Contents"));
-  return own;
+MemberDef Def(Holds h, const char* name) {
+  auto def = [&](BinaryType type, PrimitiveType primitive = PrimitiveType::None, const char* cls = nullptr) {
+    return MemberDef{name, type, primitive, cls ? cls : "", cls ? kLibraryId : 0};
+  };
+  using B = BinaryType;
+  using P = PrimitiveType;
+  switch (h) {
+    case Holds::String: return def(B::String);
+    case Holds::Boolean: return def(B::Primitive, P::Boolean);
+    case Holds::Int32: return def(B::Primitive, P::Int32);
+    case Holds::UInt32: return def(B::Primitive, P::UInt32);
+    case Holds::OptionalInt32:
+    case Holds::OptionalUInt32:
+    case Holds::NullSink: return def(B::Object);
+    case Holds::Int32s: return def(B::PrimitiveArray, P::Int32);
+    case Holds::Arguments:
+    case Holds::Children:
+    case Holds::Values: return def(B::ObjectArray);
+    case Holds::Keys: return def(B::StringArray);
+    case Holds::Root: return def(B::Class, P::None, kScriptClass);
+    case Holds::Parent:
+    case Holds::Target: return def(B::Class, P::None, kBlockClass);
+    case Holds::Iterable: return def(B::Class, P::None, kIterableClass);
+    case Holds::Blocks: return def(B::Class, P::None, kBlockMapClass);
+    case Holds::OwnedLogger: return def(B::Class, P::None, kLoggerClass);
+  }
+  return def(B::Object);
 }
 
 std::array<ClassDef, kClassCount> MakeSchemas() {
-  using P = PrimitiveType;
   std::array<ClassDef, kClassCount> s;
-  auto at = [&](ClassId id) -> ClassDef& { return s[static_cast<std::size_t>(id)]; };
-  at(ClassId::Script) = {kScript,
-                         {Cls("Blocks", "Vellum.BlockMap"), Str("StartingLabel"), Obj("CurrentChoiceIndex"),
-                          Prim("RepeatLastLineOnRecover", P::Boolean),
-                          Cls("CurrentIterable", "Vellum.Script+IterableContainer"),
-                          Prim("CurrentIterableLine", P::Int32), Prim("NumberOfMenus", P::Int32),
-                          Prim("CurrentBlockID", P::Int32), Prim("HasReturned", P::Boolean),
-                          Cls("_logger", "Vellum.Logger")}};
-  at(ClassId::BlockMap) = {"Vellum.BlockMap", {Strings("Keys"), Objects("Values")}};
-  at(ClassId::Logger) = {"Vellum.Logger", {Prim("Enabled", P::Boolean), Str("Name"), Obj("sink")}};
-  at(ClassId::VelBlock) = {kBlock, Child({Str("Label"), Ints("FromInstanceIDs")}, true)};
-  at(ClassId::Conditional) = {"Vellum.Script+Conditional", Child({Str("Tag")}, true)};
-  at(ClassId::If) = {"Vellum.Script+Conditional+If", Child({Str("Tag")}, true)};
-  at(ClassId::ElseIf) = {"Vellum.Script+Conditional+ElseIf", Child({Str("Tag")}, true)};
-  at(ClassId::Else) = {"Vellum.Script+Conditional+Else", Child({Str("Tag")}, true)};
-  at(ClassId::VelIfElse) = {"Vellum.Script+VelIfElse", Child({}, false)};
-  at(ClassId::VelWhile) = {"Vellum.Script+VelWhile", Child({Str("Tag"), Prim("Iterations", P::UInt32)}, true)};
-  at(ClassId::VelNamedChoice) = {
-      "Vellum.Script+VelChoice+VelNamedChoice",
-      Child({Str("Label"), Str("Tag"), Str("TextHash"), Prim("ToInterpolate", P::Boolean)}, true)};
-  at(ClassId::VelAnonymousChoice) = {"Vellum.Script+VelChoice+VelAnonymousChoice",
-                                     Child({Str("Tag"), Str("TextHash"), Prim("ToInterpolate", P::Boolean)}, true)};
-  at(ClassId::VelMenu) = {"Vellum.Script+VelMenu", Child({Obj("Duration")}, false)};
-  at(ClassId::VelDialogueLine) = {
-      "Vellum.Script+VelDialogueLine",
-      {Prim("ToInterpolate", P::Boolean), Str("Tag"), Str("ParentLabel"), Str("TextHash")}};
-  at(ClassId::VelGoTo) = {"Vellum.Script+VelGoTo",
-                          {Str("_target"), Prim("IsCall", P::Boolean), Cls("Target", kBlock)}};
-  at(ClassId::VelReference) = {"Vellum.Script+VelReference", {Str("Tag")}};
-  at(ClassId::VelFunction) = {"Vellum.Script+VelFunction", {Objects("_argv"), Str("Tag")}};
-  at(ClassId::VelPass) = {"Vellum.Script+VelPass", {}};
-  at(ClassId::VelReturn) = {"Vellum.Script+VelReturn", {}};
+  for (std::size_t id = 0; id < kClassCount; ++id) {
+    WithLayout(static_cast<ClassId>(id), [&](auto layout) {
+      using L = decltype(layout);
+      ClassDef& c = s[id];
+      c.name = L::name;
+      ForEachMember<L>([&](const auto& m, std::size_t) {
+        c.members.push_back(Def(m.holds, m.name));
+      });
+    });
+  }
   return s;
 }
 

@@ -12,6 +12,7 @@
 #include "script/Format.h"
 #include "script/Logger.h"
 #include "script/Script.h"
+#include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/GraphClasses.h"
 #include "script/nrbf/Reader.h"
 #include "script/nrbf/ScriptLayout.h"
@@ -203,47 +204,36 @@ class GraphReader {
     return std::unique_ptr<T>(static_cast<T*>(Make(index, depth).release()));
   }
 
-  void FillScript(Script& s, const Object& o) {
-    const auto v = Members(o);
-    FillBlocks(s, v[0]);
-    s.StartingLabel = Text(v[1], "StartingLabel");
-    s.CurrentChoiceIndex = Optional<std::uint32_t>(v[2], PrimitiveType::UInt32, "CurrentChoiceIndex");
-    s.RepeatLastLineOnRecover = v[3].Boolean();
-    Defer(Link::CurrentIterable, &s.CurrentIterable, v[4], kIterables, "CurrentIterable");
-    s.CurrentIterableLine = v[5].Int32();
-    s.NumberOfMenus = v[6].Int32();
-    s.CurrentBlockID = v[7].Int32();
-    s.HasReturned = v[8].Boolean();
-    const std::uint32_t logger = Claim(v[9], Bit(ClassId::Logger), "_logger");
-    if (logger != IdIndex::kNone) {
-      s._logger = std::make_unique<Logger>(true);
-      FillLogger(*s._logger, doc_.objects[logger]);
-    }
-  }
+  void FillScript(Script& s, const Object& o) { Fill<Layout<ClassId::Script>>(s, Members(o), 0); }
 
-  void FillBlocks(Script& s, const Value& value) {
-    if (value.IsNull()) Fail("Member 'Blocks' is null", value.offset);
-    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), "Blocks");
+  void FillBlocks(Script& s, const Value& value, std::string_view member) {
+    if (value.IsNull()) Fail(Format("Member '{0}' is null", member), value.offset);
+    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), member);
     const auto v = Members(doc_.objects[map]);
-    const Object& keys = ClaimArray(v[0], ObjectKind::StringArray, "Keys");
-    const Object& values = ClaimArray(v[1], ObjectKind::ObjectArray, "Values");
-    if (keys.count != values.count) Fail("The map 'Blocks' does not have as many keys as values", v[1].offset);
-    const auto k = doc_.Items(keys);
-    const auto b = doc_.Items(values);
-    s.Blocks.reserve(keys.count);
-    for (std::uint32_t i = 0; i < keys.count; ++i) {
-      const std::string_view label = Text(k[i], "Keys");
+    const Object* keys = nullptr;
+    const Object* values = nullptr;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t at) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        keys = &ClaimArray(v[at], ObjectKind::StringArray, m.name);
+      } else {
+        values = &ClaimArray(v[at], ObjectKind::ObjectArray, m.name);
+        if (keys->count != values->count)
+          Fail(Format("The map '{0}' does not have as many keys as values", member), v[at].offset);
+      }
+    });
+    const auto k = doc_.Items(*keys);
+    const auto b = doc_.Items(*values);
+    constexpr const char* kKeys = std::get<0>(Layout<ClassId::BlockMap>::members).name;
+    constexpr const char* kValues = std::get<1>(Layout<ClassId::BlockMap>::members).name;
+    s.Blocks.reserve(keys->count);
+    for (std::uint32_t i = 0; i < keys->count; ++i) {
+      const std::string_view label = Text(k[i], kKeys);
       if (s.Blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
-      s.Blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), "Values"), 1));
+      s.Blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), kValues), 1));
     }
   }
 
-  void FillLogger(Logger& logger, const Object& o) {
-    const auto v = Members(o);
-    logger.Enabled = v[0].Boolean();
-    logger.Name = Text(v[1], "Name");
-    if (!v[2].IsNull()) Fail("Member 'sink' of a logger must be null", v[2].offset);
-  }
+  void FillLogger(Logger& logger, const Object& o) { Fill<Layout<ClassId::Logger>>(logger, Members(o), 0); }
 
   void Defer(Link link, void* slot, const Value& v, Mask allowed, std::string_view member) {
     if (v.IsNull()) return;
@@ -254,34 +244,18 @@ class GraphReader {
     backReferences_.push_back({link, slot, v.Target(), v.offset});
   }
 
-  template <typename C>
-  void Links(C& c, std::span<const Value> v, std::size_t at, Mask children, int depth) {
-    const Value& script = v[at];
-    if (!script.IsNull()) {
-      if (!script.IsReference() || script.Target() != doc_.root) Fail("Member '_script' must refer to the root script", script.offset);
-      c._script = root_;
-    }
-    Defer(Link::Parent, &c._parent, v[at + 1], Bit(ClassId::VelBlock), "_parent");
-    Children(c.Contents, v[at + 2], children, depth);
-  }
-
   template <typename T>
-  void Children(std::optional<std::vector<std::unique_ptr<T>>>& contents, const Value& v, Mask allowed, int depth) {
+  void Children(std::optional<std::vector<std::unique_ptr<T>>>& contents, const Value& v, Mask allowed, int depth,
+                std::string_view member) {
     if (v.IsNull()) {
       contents.reset();
       return;
     }
-    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, "Contents");
+    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, member);
     const auto items = doc_.Items(array);
     contents.emplace();
     contents->reserve(items.size());
-    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, allowed, "Contents"), depth + 1));
-  }
-
-  template <typename C>
-  void Iterable(C& c, std::span<const Value> v, std::size_t at, int depth) {
-    c._current_index = v[at].Int32();
-    Links(c, v, at + 1, kLines, depth);
+    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, allowed, member), depth + 1));
   }
 
   void Drain() {
@@ -292,88 +266,76 @@ class GraphReader {
   }
 
   void FillLine(Script::Line& line, const Object& o, int depth) {
-    const auto v = Members(o);
-    switch (ClassOfObject(o)) {
-      case ClassId::VelBlock: {
-        auto& b = static_cast<Script::VelBlock&>(line);
-        b.Label = Text(v[0], "Label");
-        const Object& ids = ClaimArray(v[1], ObjectKind::PrimitiveArray, "FromInstanceIDs");
-        if (ids.itemType != PrimitiveType::Int32) Fail("Member 'FromInstanceIDs' is not an Int32 array", v[1].offset);
-        b.FromInstanceIDs.reserve(ids.count);
-        for (const Value& id : doc_.Items(ids)) b.FromInstanceIDs.push_back(id.Int32());
-        Iterable(b, v, 2, depth);
-        break;
+    WithLayout(ClassOfObject(o), [&](auto layout) {
+      using L = decltype(layout);
+      if constexpr (kIsLine<L>) Fill<L>(static_cast<typename L::Type&>(line), Members(o), depth);
+    });
+  }
+
+  // The members of an object of layout `L`, in stored order (the class record was matched
+  // against the same table, so there is one value per member).
+  template <typename L, typename T>
+  void Fill(T& object, std::span<const Value> v, int depth) {
+    ForEachMember<L>([&](const auto& m, std::size_t at) { Get(m, object, v[at], depth); });
+  }
+
+  template <typename M, typename T>
+  void Get(const M& m, T& object, const Value& v, int depth) {
+    constexpr Holds h = M::holds;
+    if constexpr (h == Holds::NullSink) {
+      if (!v.IsNull()) Fail(Format("Member '{0}' of a logger must be null", m.name), v.offset);
+    } else {
+      auto& field = object.*m.field;
+      if constexpr (h == Holds::String) {
+        field = Text(v, m.name);
+      } else if constexpr (h == Holds::Boolean) {
+        field = v.Boolean();
+      } else if constexpr (h == Holds::Int32) {
+        field = v.Int32();
+      } else if constexpr (h == Holds::UInt32) {
+        field = v.UInt32();
+      } else if constexpr (h == Holds::OptionalInt32) {
+        field = Optional<std::int32_t>(v, PrimitiveType::Int32, m.name);
+      } else if constexpr (h == Holds::OptionalUInt32) {
+        field = Optional<std::uint32_t>(v, PrimitiveType::UInt32, m.name);
+      } else if constexpr (h == Holds::Int32s) {
+        const Object& ids = ClaimArray(v, ObjectKind::PrimitiveArray, m.name);
+        if (ids.itemType != PrimitiveType::Int32) Fail(Format("Member '{0}' is not an Int32 array", m.name), v.offset);
+        field.reserve(ids.count);
+        for (const Value& id : doc_.Items(ids)) field.push_back(id.Int32());
+      } else if constexpr (h == Holds::Arguments) {
+        FillArguments(field, v, m.name);
+      } else if constexpr (h == Holds::Root) {
+        if (!v.IsNull()) {
+          if (!v.IsReference() || v.Target() != doc_.root)
+            Fail(Format("Member '{0}' must refer to the root script", m.name), v.offset);
+          field = root_;
+        }
+      } else if constexpr (h == Holds::Parent) {
+        Defer(Link::Parent, &field, v, Bit(ClassId::VelBlock), m.name);
+      } else if constexpr (h == Holds::Target) {
+        Defer(Link::Target, &field, v, Bit(ClassId::VelBlock), m.name);
+      } else if constexpr (h == Holds::Iterable) {
+        Defer(Link::CurrentIterable, &field, v, kIterables, m.name);
+      } else if constexpr (h == Holds::Children) {
+        using Item = typename ChildrenOf<decltype(m.field)>::Type;
+        Children(field, v, ChildClasses<Item>(), depth, m.name);
+      } else if constexpr (h == Holds::Blocks) {
+        FillBlocks(object, v, m.name);
+      } else if constexpr (h == Holds::OwnedLogger) {
+        const std::uint32_t logger = Claim(v, Bit(ClassId::Logger), m.name);
+        if (logger != IdIndex::kNone) {
+          field = std::make_unique<Logger>(true);
+          FillLogger(*field, doc_.objects[logger]);
+        }
+      } else {
+        static_assert(h == Holds::Keys || h == Holds::Values, "a member kind the loader does not read");
       }
-      case ClassId::Conditional:
-      case ClassId::If:
-      case ClassId::ElseIf:
-      case ClassId::Else: {
-        auto& c = static_cast<Script::Conditional&>(line);
-        c.Tag = Text(v[0], "Tag");
-        Iterable(c, v, 1, depth);
-        break;
-      }
-      case ClassId::VelIfElse:
-        Links(static_cast<Script::VelIfElse&>(line), v, 0, kConditionals, depth);
-        break;
-      case ClassId::VelWhile: {
-        auto& w = static_cast<Script::VelWhile&>(line);
-        w.Tag = Text(v[0], "Tag");
-        w.Iterations = v[1].UInt32();
-        Iterable(w, v, 2, depth);
-        break;
-      }
-      case ClassId::VelNamedChoice:
-        static_cast<Script::VelChoice::VelNamedChoice&>(line).Label = Text(v[0], "Label");
-        FillChoice(static_cast<Script::VelChoice&>(line), v, 1, depth);
-        break;
-      case ClassId::VelAnonymousChoice:
-        FillChoice(static_cast<Script::VelChoice&>(line), v, 0, depth);
-        break;
-      case ClassId::VelMenu: {
-        auto& m = static_cast<Script::VelMenu&>(line);
-        m.Duration = Optional<std::int32_t>(v[0], PrimitiveType::Int32, "Duration");
-        Links(m, v, 1, kChoices, depth);
-        break;
-      }
-      case ClassId::VelDialogueLine: {
-        auto& d = static_cast<Script::VelDialogueLine&>(line);
-        d.ToInterpolate = v[0].Boolean();
-        d.Tag = Text(v[1], "Tag");
-        d.ParentLabel = Text(v[2], "ParentLabel");
-        d.TextHash = Text(v[3], "TextHash");
-        break;
-      }
-      case ClassId::VelGoTo: {
-        auto& g = static_cast<Script::VelGoTo&>(line);
-        g._target = Text(v[0], "_target");
-        g.IsCall = v[1].Boolean();
-        Defer(Link::Target, &g.Target, v[2], Bit(ClassId::VelBlock), "Target");
-        break;
-      }
-      case ClassId::VelReference:
-        static_cast<Script::VelReference&>(line).Tag = Text(v[0], "Tag");
-        break;
-      case ClassId::VelFunction: {
-        auto& f = static_cast<Script::VelFunction&>(line);
-        FillArguments(f._argv, v[0]);
-        f.Tag = Text(v[1], "Tag");
-        break;
-      }
-      default:
-        break;
     }
   }
 
-  void FillChoice(Script::VelChoice& c, std::span<const Value> v, std::size_t at, int depth) {
-    c.Tag = Text(v[at], "Tag");
-    c.TextHash = Text(v[at + 1], "TextHash");
-    c.ToInterpolate = v[at + 2].Boolean();
-    Iterable(c, v, at + 3, depth);
-  }
-
-  void FillArguments(std::vector<Literal>& argv, const Value& value) {
-    const Object& array = ClaimArray(value, ObjectKind::ObjectArray, "_argv");
+  void FillArguments(std::vector<Literal>& argv, const Value& value, std::string_view member) {
+    const Object& array = ClaimArray(value, ObjectKind::ObjectArray, member);
     argv.reserve(array.count);
     for (const Value& v : doc_.Items(array)) {
       if (v.IsPrimitive(PrimitiveType::Boolean)) {
@@ -399,7 +361,8 @@ class GraphReader {
       switch (r.link) {
         case Link::Parent: {
           // A parent is always a top-level block, so parent links never chain or loop.
-          const Value& grandParent = Members(doc_.objects[r.target])[4];
+          constexpr std::size_t kParent = PositionOf<Layout<ClassId::VelBlock>>(Holds::Parent);
+          const Value& grandParent = Members(doc_.objects[r.target])[kParent];
           if (!grandParent.IsNull()) Fail("Member '_parent' refers to a block that has a parent itself", r.offset);
           *static_cast<Script::VelBlock**>(r.slot) = static_cast<Script::VelBlock*>(target);
           break;

@@ -11,6 +11,7 @@
 
 #include "script/Logger.h"
 #include "script/Script.h"
+#include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum::Nrbf {
@@ -52,20 +53,7 @@ class GraphWriter {
   std::vector<std::uint8_t> WriteScript(const Script& s) {
     Begin(&s);
     BeginObject(ClassId::Script, kRootId);
-    BlockMap(s.Blocks);
-    String(s.StartingLabel);
-    if (s.CurrentChoiceIndex) {
-      w_.Boxed(*s.CurrentChoiceIndex);
-    } else {
-      w_.ObjectNull();
-    }
-    w_.Boolean(s.RepeatLastLineOnRecover);
-    BackReference(s.CurrentIterable ? static_cast<const Script::Line*>(s.CurrentIterable) : nullptr);
-    w_.Int32(s.CurrentIterableLine);
-    w_.Int32(s.NumberOfMenus);
-    w_.Int32(s.CurrentBlockID);
-    w_.Boolean(s.HasReturned);
-    Owned(ClassId::Logger, s._logger.get());
+    Members<Layout<ClassId::Script>>(s);
     Drain();
     return End();
   }
@@ -168,34 +156,28 @@ class GraphWriter {
     Items(*contents);
   }
 
+  // The map in place: its members are arrays in place, of the labels and of the blocks.
   void BlockMap(const OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks) {
     BeginObject(ClassId::BlockMap, next_++);
-    w_.ArraySingleString(next_++, Length(blocks.size()));
-    for (const auto& [label, block] : blocks) String(label);
-    w_.ArraySingleObject(next_++, Length(blocks.size()));
-    std::int32_t nulls = 0;
-    for (const auto& [label, block] : blocks) {
-      if (!block) {
-        ++nulls;
-        continue;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        w_.ArraySingleString(next_++, Length(blocks.size()));
+        for (const auto& [label, block] : blocks) String(label);
+      } else {
+        w_.ArraySingleObject(next_++, Length(blocks.size()));
+        std::int32_t nulls = 0;
+        for (const auto& [label, block] : blocks) {
+          if (!block) {
+            ++nulls;
+            continue;
+          }
+          w_.NullRun(nulls);
+          nulls = 0;
+          Owned(ClassId::VelBlock, static_cast<const Script::Line*>(block.get()));
+        }
+        w_.NullRun(nulls);
       }
-      w_.NullRun(nulls);
-      nulls = 0;
-      Owned(ClassId::VelBlock, static_cast<const Script::Line*>(block.get()));
-    }
-    w_.NullRun(nulls);
-  }
-
-  template <typename C>
-  void Links(const C& c) {
-    BackReference(c._script);
-    BackReference(c._parent ? static_cast<const Script::Line*>(c._parent) : nullptr);
-    Contents(c.Contents);
-  }
-
-  void Iterable(const Script::IterableContainer& c) {
-    w_.Int32(c._current_index);
-    Links(c);
+    });
   }
 
   void Argument(const Literal& value) {
@@ -213,9 +195,7 @@ class GraphWriter {
 
   void LoggerRecord(std::int32_t id, const Logger& logger) {
     BeginObject(ClassId::Logger, id);
-    w_.Boolean(logger.Enabled);
-    String(logger.Name);
-    w_.ObjectNull();  // the sink is code: a loaded logger uses the default one
+    Members<Layout<ClassId::Logger>>(logger);
   }
 
   void Drain() {
@@ -232,82 +212,57 @@ class GraphWriter {
 
   void Line(ClassId cls, std::int32_t id, const Script::Line& line) {
     BeginObject(cls, id);
-    switch (cls) {
-      case ClassId::VelBlock: {
-        const auto& b = static_cast<const Script::VelBlock&>(line);
-        String(b.Label);
-        w_.ArraySinglePrimitive(next_++, PrimitiveType::Int32, Length(b.FromInstanceIDs.size()));
-        for (std::int32_t v : b.FromInstanceIDs) w_.Int32(v);
-        Iterable(b);
-        break;
-      }
-      case ClassId::Conditional:
-      case ClassId::If:
-      case ClassId::ElseIf:
-      case ClassId::Else: {
-        const auto& c = static_cast<const Script::Conditional&>(line);
-        String(c.Tag);
-        Iterable(c);
-        break;
-      }
-      case ClassId::VelIfElse:
-        Links(static_cast<const Script::VelIfElse&>(line));
-        break;
-      case ClassId::VelWhile: {
-        const auto& c = static_cast<const Script::VelWhile&>(line);
-        String(c.Tag);
-        w_.UInt32(c.Iterations);
-        Iterable(c);
-        break;
-      }
-      case ClassId::VelNamedChoice:
-        String(static_cast<const Script::VelChoice::VelNamedChoice&>(line).Label);
-        [[fallthrough]];
-      case ClassId::VelAnonymousChoice: {
-        const auto& c = static_cast<const Script::VelChoice&>(line);
-        String(c.Tag);
-        String(c.TextHash);
-        w_.Boolean(c.ToInterpolate);
-        Iterable(c);
-        break;
-      }
-      case ClassId::VelMenu: {
-        const auto& m = static_cast<const Script::VelMenu&>(line);
-        if (m.Duration) {
-          w_.Boxed(*m.Duration);
+    WithLayout(cls, [&](auto layout) {
+      using L = decltype(layout);
+      if constexpr (kIsLine<L>) Members<L>(static_cast<const typename L::Type&>(line));
+    });
+  }
+
+  template <typename L, typename T>
+  void Members(const T& object) {
+    ForEachMember<L>([&](const auto& m, std::size_t) { Put(m, object); });
+  }
+
+  template <typename M, typename T>
+  void Put(const M& m, const T& object) {
+    constexpr Holds h = M::holds;
+    if constexpr (h == Holds::NullSink) {
+      w_.ObjectNull();  // the sink is code: a loaded logger uses the default one
+    } else {
+      const auto& v = object.*m.field;
+      if constexpr (h == Holds::String) {
+        String(v);
+      } else if constexpr (h == Holds::Boolean) {
+        w_.Boolean(v);
+      } else if constexpr (h == Holds::Int32) {
+        w_.Int32(v);
+      } else if constexpr (h == Holds::UInt32) {
+        w_.UInt32(v);
+      } else if constexpr (h == Holds::OptionalInt32 || h == Holds::OptionalUInt32) {
+        if (v) {
+          w_.Boxed(*v);
         } else {
           w_.ObjectNull();
         }
-        Links(m);
-        break;
+      } else if constexpr (h == Holds::Int32s) {
+        w_.ArraySinglePrimitive(next_++, PrimitiveType::Int32, Length(v.size()));
+        for (std::int32_t i : v) w_.Int32(i);
+      } else if constexpr (h == Holds::Arguments) {
+        w_.ArraySingleObject(next_++, Length(v.size()));
+        for (const Literal& a : v) Argument(a);
+      } else if constexpr (h == Holds::Root) {
+        BackReference(v);
+      } else if constexpr (h == Holds::Parent || h == Holds::Target || h == Holds::Iterable) {
+        BackReference(v ? static_cast<const Script::Line*>(v) : nullptr);
+      } else if constexpr (h == Holds::Children) {
+        Contents(v);
+      } else if constexpr (h == Holds::Blocks) {
+        BlockMap(v);
+      } else if constexpr (h == Holds::OwnedLogger) {
+        Owned(ClassId::Logger, v.get());
+      } else {
+        static_assert(h == Holds::Keys || h == Holds::Values, "a member kind the writer does not store");
       }
-      case ClassId::VelDialogueLine: {
-        const auto& d = static_cast<const Script::VelDialogueLine&>(line);
-        w_.Boolean(d.ToInterpolate);
-        String(d.Tag);
-        String(d.ParentLabel);
-        String(d.TextHash);
-        break;
-      }
-      case ClassId::VelGoTo: {
-        const auto& g = static_cast<const Script::VelGoTo&>(line);
-        String(g._target);
-        w_.Boolean(g.IsCall);
-        BackReference(g.Target ? static_cast<const Script::Line*>(g.Target) : nullptr);
-        break;
-      }
-      case ClassId::VelReference:
-        String(static_cast<const Script::VelReference&>(line).Tag);
-        break;
-      case ClassId::VelFunction: {
-        const auto& f = static_cast<const Script::VelFunction&>(line);
-        w_.ArraySingleObject(next_++, Length(f._argv.size()));
-        for (const Literal& v : f._argv) Argument(v);
-        String(f.Tag);
-        break;
-      }
-      default:
-        break;
     }
   }
 

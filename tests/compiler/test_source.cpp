@@ -188,6 +188,83 @@ TEST_F(SourceFolder, FilesAreReadInNameOrderWhateverTheCreationOrder) {
   EXPECT_EQ(lines.front().Source, (dir_ / "Alpha.rpy").string());
 }
 
+TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBadFileNamesTheError) {
+  // Enough files, of different lengths, that they are read on several threads at once.
+  std::vector<RawLine> expected;
+  for (int f = 0; f < 12; ++f) {
+    std::string text = "label l" + std::to_string(f) + ":\n";
+    for (int i = 0; i < 40 * (f % 5 + 1); ++i) text += "  \"line " + std::to_string(i) + "\"  # note\n\n";
+    const std::string name = "f" + std::string(1, static_cast<char>('a' + f)) + ".rpy";
+    Write(name, text);
+    for (RawLine& line : Parser::ReadLines((dir_ / name).string(), false)) expected.push_back(std::move(line));
+  }
+  const auto lines = Parser::LoadRawLines(dir_.string(), false, false);
+  ASSERT_EQ(lines.size(), expected.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].Source.str(), expected[i].Source.str());
+    EXPECT_EQ(lines[i].Index, expected[i].Index);
+    EXPECT_EQ(lines[i].Text, expected[i].Text);
+  }
+
+  // Two bad files: the error is the one of the file first in name order, whichever thread
+  // reads it.
+  Write("fk.rpy", "ok\n\"\xC3\x28\"\n");
+  Write("fb.rpy", "\"ok\"\n\"\xC0\xAF\"\n");
+  try {
+    Parser::LoadRawLines(dir_.string(), false, false);
+    ADD_FAILURE() << "accepted";
+  } catch (const ScriptError& e) {
+    EXPECT_EQ(e.what(), "'" + (dir_ / "fb.rpy").string() + "' at line 1: invalid UTF-8 text!");
+  }
+}
+
+// A story of many labels is converted in parts on several threads; a logged compilation goes
+// through in one pass. Both must give the same graph, the same text table and the same error.
+TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
+  const auto story = [](int bad_a, int bad_b) {
+    std::string text = "define who = \"Ellin\"\n";
+    for (int i = 0; i < 400; ++i) {
+      text += "label l" + std::to_string(i) + ":\n";
+      if (i == bad_a || i == bad_b) continue;  // a label without body
+      text += "  \"shared line\"\n  \"line of " + std::to_string(i) + " by [who]\"\n";
+      text += "  menu:\n    \"stay\":\n      \"shared line\"\n    \"go\":\n      jump l" + std::to_string((i + 7) % 400) + "\n";
+    }
+    return text;
+  };
+  struct Result {
+    std::vector<std::string> graph;
+    std::string table;
+    std::string error;
+  };
+  const auto compile = [](const std::string& text, bool logged) {
+    Logger& log = Parser::GetLogger();
+    const bool was = log.Enabled;
+    const Logger::Sink sink = log.sink;
+    log.Enabled = logged;
+    log.sink = [](const std::string&) {};
+    Result r;
+    try {
+      const auto script = CompileText(text);
+      r.graph = Dump(*script);
+      r.table = script->GetTextManager()->ToCSVText();
+    } catch (const ScriptError& e) {
+      r.error = e.what();
+    }
+    log.Enabled = was;
+    log.sink = sink;
+    return r;
+  };
+  const Result parts = compile(story(-1, -1), false), one = compile(story(-1, -1), true);
+  EXPECT_EQ(parts.error, "");
+  EXPECT_EQ(parts.graph, one.graph);
+  EXPECT_EQ(parts.table, one.table);
+  EXPECT_NE(parts.table.find("line of 399 by [who]"), std::string::npos);
+
+  const Result bad = compile(story(350, 40), false);
+  EXPECT_EQ(bad.error, compile(story(350, 40), true).error);
+  EXPECT_NE(bad.error.find("label l40:"), std::string::npos) << bad.error;
+}
+
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
   Write("a.rpy", "label a:\n  \"a\"\n");
   Write("b.rpy", "      \"deep\"\nlabel b:\n  \"b\"\n");

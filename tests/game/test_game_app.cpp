@@ -31,11 +31,13 @@ class GameAppTest : public testing::Test {
   void SetUp() override { dataDir = GameTesting::TempFolder("app"); }
   void TearDown() override { fs::remove_all(dataDir); }
 
-  std::vector<std::string> Arguments(const std::string& edition, std::vector<std::string> more) const {
-    std::vector<std::string> args = {MIREL_EXECUTABLE, "--headless",  "--scene",   "game",
-                                     "--content",      MIREL_CONTENT_BUILD_DIR, "--story", MIREL_GAME_FIXTURE_ROOT,
-                                     "--data-dir",     dataDir.string(),        "--edition", edition,
-                                     "--size",         "270x480"};
+  /// The game scene on the test story, or with `gameStory` on the game's own compiled story.
+  std::vector<std::string> Arguments(const std::string& edition, std::vector<std::string> more,
+                                     bool gameStory = false) const {
+    std::vector<std::string> args = {MIREL_EXECUTABLE, "--headless", "--scene",          "game",
+                                     "--content",      MIREL_CONTENT_BUILD_DIR, "--data-dir", dataDir.string(),
+                                     "--edition",      edition,      "--size",           "270x480"};
+    if (!gameStory) args.insert(args.end(), {"--story", MIREL_GAME_FIXTURE_ROOT});
     args.insert(args.end(), more.begin(), more.end());
     return args;
   }
@@ -160,6 +162,43 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   EXPECT_TRUE(store->HasKey("dlc_doggy_progress"));
   EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
 }
+
+// The game's own story, played by the simulated player from a fresh store: the first visit,
+// every affection event and an ending. The ending starts a new round (its story resets the
+// progress), so the store is watched while the game runs.
+class GameStoryAutoplayTest : public GameAppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(GameStoryAutoplayTest, PlaysFromAFreshStoreThroughEveryEventToAnEnding) {
+  const pid_t pid = Spawn(Arguments(GetParam(), {"--autoplay", "--seed", "11", "--frames", "600000"}, true));
+  ASSERT_NE(pid, 0);
+  std::vector<std::string> keys = {"intro"};
+  for (int n = 1; n <= 9; ++n) keys.push_back("event" + std::to_string(n));
+  std::vector<bool> seen(keys.size(), false);
+  bool complete = false;
+  int status = 0;
+  bool exited = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  while (!complete && !exited && std::chrono::steady_clock::now() < deadline) {
+    for (size_t i = 0; i < keys.size(); ++i) seen[i] = seen[i] || Peek(keys[i]) == 1;
+    complete = Peek("Complete") == 1;
+    exited = waitpid(pid, &status, WNOHANG) == pid;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+  if (!exited) {
+    kill(pid, SIGKILL);
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  }
+  ASSERT_TRUE(complete) << "no ending within the run:\n" << Stderr();
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_TRUE(seen[i]) << keys[i] << " was never set";
+  EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << Stderr();
+  // The ending's achievement is recorded by the game services, apart from the store.
+  std::ifstream records(dataDir / "game-services.json");
+  std::stringstream text;
+  text << records.rdbuf();
+  EXPECT_NE(text.str().find("achievement_end_"), std::string::npos) << text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, GameStoryAutoplayTest, testing::Values("KOR", "JPN"));
 
 }  // namespace
 
