@@ -314,6 +314,26 @@ def check_localization(content, problems):
         for field in ("koreanText", "japaneseText"):
             if not item["value"].get(field):
                 problems.add("localizationData.json", f"'{key}' has no {field}")
+    # Every text of a scene that is looked up in the table has its row there.
+    scenes = os.path.join(content, "scenes")
+    for name in sorted(os.listdir(scenes)) if os.path.isdir(scenes) else []:
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(scenes, name), encoding="utf-8") as f:
+            scene = json.load(f)
+        for path, component in scene_components(scene.get("objects", []), ""):
+            key = component.get("key", "")
+            if component.get("type") == "LocalizedText" and key and key not in seen:
+                problems.add(f"scenes/{name}", f"{path}: the text key '{key}' is not in localizationData.json")
+
+
+def scene_components(objects, prefix):
+    """(object path, component) of every component below `objects`."""
+    for o in objects:
+        path = prefix + o.get("name", "")
+        for component in o.get("components", []):
+            yield path, component
+        yield from scene_components(o.get("children", []), path + "/")
 
 
 # ---------------------------------------------------------------------------------------------

@@ -131,6 +131,26 @@ class GameRules(unittest.TestCase):
                                     for p in found), found)
 
 
+class SceneTexts(unittest.TestCase):
+    def test_a_scene_text_key_missing_from_the_table_is_reported(self):
+        content = tempfile.mkdtemp(prefix="content_fixture_")
+        self.addCleanup(shutil.rmtree, content)
+        os.makedirs(os.path.join(content, "scenes"))
+        row = {"key": "hello", "value": {"koreanText": "안녕", "japaneseText": "こんにちは"}}
+        with open(os.path.join(content, "localizationData.json"), "w", encoding="utf-8") as f:
+            f.write(cc.json.dumps({"items": [row]}))
+        for texts, expected in [(["hello"], []), (["hello", "bye", ""], ["scenes/s.json: Canvas/Card: the text key 'bye'"])]:
+            with self.subTest(texts):
+                cards = [{"name": "Card", "components": [{"type": "LocalizedText", "key": k}]} for k in texts]
+                with open(os.path.join(content, "scenes", "s.json"), "w", encoding="utf-8") as f:
+                    f.write(cc.json.dumps({"objects": [{"name": "Canvas", "children": cards}]}))
+                problems = cc.Problems()
+                cc.check_localization(content, problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words, found in zip(expected, problems):
+                    self.assertIn(words, found)
+
+
 class TheGameLabels(unittest.TestCase):
     def test_every_kind_of_label_the_game_forms_is_required(self):
         labels = set(cc.game_labels())

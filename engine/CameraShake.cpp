@@ -52,13 +52,15 @@ Vellum::StepSequence CameraShake::Shake() {
     const float x = shakeDirection == ShakeDirection::Vertical ? 0 : r.x;
     const float y = shakeDirection == ShakeDirection::Horizontal ? 0 : r.y;
     if (Mirel::RectTransform* rect = Owner().GetRectTransform()) {
-      if (zoomShake) {
-        const Vector3 target = CoveredScale({1 + 0.001f * x, 1 + 0.001f * y, 1});
-        rect->localScale = smooth ? Mirel::Lerp(rect->localScale, target, delta * smoothAmount) : target;
-      } else {
-        const Vector3 target = CoveredOffset({x, y, 0});
-        rect->SetLocalPosition(smooth ? Mirel::Lerp(rect->LocalPosition(), target, delta * smoothAmount) : target);
-      }
+      // The kind not shaken is at rest: a shake that changes kind midway leaves no offset (or
+      // scale) behind, which the cover limits, worked out for one kind alone, do not allow for.
+      Vector3 scale{1, 1, 1}, offset{0, 0, 0};
+      if (zoomShake)
+        scale = CoveredScale({1 + 0.001f * x, 1 + 0.001f * y, 1});
+      else
+        offset = CoveredOffset({x, y, 0});
+      rect->localScale = smooth ? Mirel::Lerp(rect->localScale, scale, delta * smoothAmount) : scale;
+      rect->SetLocalPosition(smooth ? Mirel::Lerp(rect->LocalPosition(), offset, delta * smoothAmount) : offset);
     }
     co_yield Step::NextFrame();
   }

@@ -15,11 +15,13 @@ namespace TesselEngine {
 namespace {
 // The members of a catalogue object other than `allowed` are an error.
 void OnlyMembers(const nlohmann::json& j, std::initializer_list<const char*> allowed, Mirel::SceneReadContext& ctx) {
-  for (const auto& [key, value] : j.items())
+  for (const auto& item : j.items()) {
+    const std::string& key = item.key();
     if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end()) {
       Mirel::PathScope scope(ctx, key);
       ctx.Fail("unknown member of a catalogue");
     }
+  }
 }
 }  // namespace
 

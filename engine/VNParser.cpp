@@ -120,7 +120,14 @@ void VNParser::LoadScript() {
 
 void VNParser::Play(const std::string& labelName) {
   isPlaying_ = true;
-  LoadScript();
+  try {
+    LoadScript();
+  } catch (const std::exception& e) {
+    // Nothing runs: the driver is free again and the caller hears why (it reports the failure).
+    Mirel::Log::Error("VNParser: the story could not be loaded to play " + labelName + ": " + e.what());
+    isPlaying_ = false;
+    throw;
+  }
   Vellum::Script::RunEnumerator run;
   try {
     run = script_->GetLabelEnumerator(

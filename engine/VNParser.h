@@ -94,7 +94,7 @@ class VNParser : public Mirel::Component {
   // ---- operations ----
   /// Starts a run of the label from a freshly loaded script. A missing label is logged
   /// ("Can't Load Label : <label>\n<message>") and leaves the driver idle; a failure to load
-  /// the compiled files propagates.
+  /// the compiled files is logged, leaves the driver idle too and propagates.
   void Play(const std::string& labelName);
   /// Moves the current run on by one step; nothing when idle or while an advance runs.
   void MoveNext();

@@ -95,11 +95,11 @@ void MirelGirlParser::InitSyntax() {
   RegisterCondition("loveMid", [] { return Affection() >= loveMidFloor && Affection() < loveHighFloor; });
   RegisterCondition(syntax_completed,
                     [] { return Mirel::Preferences::GetInt(MirelGirlDataContainer::completeKey, 0) == 1; });
-  const int half = questionCount / 2;
+  static constexpr int half = questionCount / 2;
   RegisterCondition("doneAllQ", [this] { return AllDone(questions.data(), questions.data() + questionCount); });
-  RegisterCondition("doneAllQ1", [this, half] { return AllDone(questions.data(), questions.data() + half); });
+  RegisterCondition("doneAllQ1", [this] { return AllDone(questions.data(), questions.data() + half); });
   RegisterCondition("doneAllQ2",
-                    [this, half] { return AllDone(questions.data() + half, questions.data() + questionCount); });
+                    [this] { return AllDone(questions.data() + half, questions.data() + questionCount); });
   for (int n = 1; n <= questionCount; ++n)
     RegisterCondition("DoneQ" + std::to_string(n), [this, n] { return IsQuestionDone(n); });
   RegisterFunction("DoneQ", Function::From([this](I questionNumber) { DoneQ(questionNumber); }));

@@ -192,9 +192,8 @@ bool MirelMoveNext::PlayLabel(const std::string& labelName) {
   bool failed = false;
   try {
     parser->Play(labelName);
-  } catch (const std::exception& e) {
-    Mirel::Log::Error("The story could not be loaded to play " + labelName + ": " + e.what());
-    failed = true;
+  } catch (const std::exception&) {
+    failed = true;  // the driver has logged why and is idle again
   }
   parser->onReturn.RemoveListener(probe);
   if (!failed && (returned || parser->isPlaying())) return true;

@@ -44,6 +44,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<WardrobeScreen>("WardrobeScreen")
       .Field("screen", &WardrobeScreen::screen)
       .Field("openButton", &WardrobeScreen::openButton)
+      .Field("hiddenWhileOpen", &WardrobeScreen::hiddenWhileOpen)
       .Method("ShowScreen", &WardrobeScreen::ShowScreen)
       .Method("CloseScreen", &WardrobeScreen::CloseScreen)
       .Method("OnOpenButtonClick", &WardrobeScreen::OnOpenButtonClick)

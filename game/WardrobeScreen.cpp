@@ -31,6 +31,12 @@ void WardrobeScreen::OnCreate() { Known() = this; }
 
 void WardrobeScreen::OnUpdate() {
   if (openButton && openButton->ActiveSelf() == StoryPlaying()) openButton->SetActive(!StoryPlaying());
+  // However the screen opened or closed (its buttons, a side story starting from a card).
+  if (IsOpen() != shownOpen_) {
+    shownOpen_ = IsOpen();
+    for (const auto& object : hiddenWhileOpen)
+      if (object) object->SetActive(!shownOpen_);
+  }
 }
 
 void WardrobeScreen::ShowScreen() {

@@ -2,6 +2,8 @@
 // The wardrobe: one card per costume and a card for the potion stories. The component sits on
 // an object that stays active and shows or hides the screen's own object.
 
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
@@ -18,6 +20,9 @@ class WardrobeScreen : public Mirel::Component {
   Mirel::ObjectRef<Mirel::SceneObject> screen;
   /// The open button (optional): shown only between story scenes.
   Mirel::ObjectRef<Mirel::SceneObject> openButton;
+  /// Objects drawn over the wardrobe (the round buttons of the other screens): hidden while
+  /// the screen is open, shown again when it closes.
+  std::vector<Mirel::ObjectRef<Mirel::SceneObject>> hiddenWhileOpen;
 
   bool IsOpen() const { return screen && screen->ActiveSelf(); }
   void ShowScreen();
@@ -30,4 +35,7 @@ class WardrobeScreen : public Mirel::Component {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+
+ private:
+  bool shownOpen_ = false;  // the state hiddenWhileOpen was last set for
 };

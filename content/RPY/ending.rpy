@@ -1,6 +1,6 @@
 # Written by content/story/make_story.py; edit the tables or scenes there, then run it.
 # The ending: one of nine, by affection, the questions, the confessions, an earlier ending and
-# a last choice. Each records itself with endGame and shows its picture.
+# a last choice. Each records itself with endGame and shows its picture; then the round resets.
 
 label event_10:
     scene "BG_Garden"
@@ -37,6 +37,10 @@ label event_10:
     show "A_smile"
     voice "end_99"
     엘린 "앞으로도 잘 부탁해. 우리 집에서, 같이."
+    # The round ends here: progress goes back to the start, the "Complete" mark stays, and
+    # the next return plays the introduction again.
+    "두 사람의 이야기는 여기까지. 그리고 다시 한번, 처음 만난 날의 봄이 찾아온다."
+    resetData
 
 # All questions and all confessions: a last choice between two happy endings.
 label ending_promise:

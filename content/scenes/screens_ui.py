@@ -259,8 +259,8 @@ def tutorial():
 
 
 def hud():
-    """The settings, gallery and achievements buttons, a column at the right edge below the
-    wardrobe button (at 260 from the top)."""
+    """The settings, gallery and achievements buttons, a column at the right edge from 430 from
+    the top; the wardrobe's button takes the next place below them."""
     H = S + "/Hud"
     items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
               [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),

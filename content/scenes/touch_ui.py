@@ -31,7 +31,7 @@ REGIONS = {
 # Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
 CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
          ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
-         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", None, True),
+         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", "costume_potions", True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
 
 # Windows of the screens' part of the scene (when it has them).
@@ -110,13 +110,15 @@ def wardrobe_subtree():
     close = screen + "/Close"
     cards = [card(i, *c) for i, c in enumerate(CARDS)]
     return node("Wardrobe", stretch(), [
-        {"type": "WardrobeScreen", "screen": screen, "openButton": WARDROBE + "/OpenButton"},
+        {"type": "WardrobeScreen", "screen": screen, "openButton": WARDROBE + "/OpenButton",
+         "hiddenWhileOpen": ["Canvas/Screens/Hud"]},
         {"type": "DragRecog", "overlayUIs": [screen, WARDROBE + "/PotionWindow"],
          "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
     ], [
-        # Below the screens' column of round buttons at the top right, named like them.
-        node("OpenButton", rect((1, 1), None, (-90, -870), (120, 120)),
+        # The next slot of the screens' column of round buttons at the top right (one every 170
+        # from 430 down), clear of the achievements button and its caption; named like them.
+        node("OpenButton", rect((1, 1), None, (-90, -940), (120, 120)),
              click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
              [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up

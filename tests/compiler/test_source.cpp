@@ -1,6 +1,7 @@
 // Reading sources: comment stripping, filtering, numbering, encodings, line ends, escapes.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -162,7 +163,7 @@ class SourceFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("vellum_compiler_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("vellum_compiler_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,7 +42,8 @@ class Tool : public ::testing::Test {
   void SetUp() override {
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '_');  // parameterized names hold a slash
-    dir_ = fs::temp_directory_path() / ("vellum_tool_" + name);
+    // The process id keeps two runs of the suite on one machine apart.
+    dir_ = fs::temp_directory_path() / ("vellum_tool_" + std::to_string(getpid()) + "_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

@@ -10,6 +10,7 @@
 #include "engine/MenuDisplayer.h"
 #include "engine/TextDisplayer.h"
 #include "game/WardrobeScreen.h"
+#include "screens/Achievements.h"
 #include "screens/UIPopupDisplayer.h"
 #include "tests/game/TouchScene.h"
 
@@ -73,13 +74,11 @@ class StoryPlaythrough : public TouchTesting::TouchSceneTest, public testing::Wi
   }
   int Love() const { return LovePointContainer::Instance()->LovePoint(); }
   void SetLove(int value) { LovePointContainer::Instance()->LovePoint(value); }
-  /// No error logged, but for the tutorial overlay, which the screens' part of the scene
-  /// brings.
+  /// No error logged.
   void ExpectNoErrors() {
     std::string errors;
     for (const auto& line : log.Lines())
-      if (line.level == Mirel::LogLevel::Error && line.message.find("no tutorial overlay") == std::string::npos)
-        errors += line.message + "\n";
+      if (line.level == Mirel::LogLevel::Error) errors += line.message + "\n";
     EXPECT_EQ(errors, "");
   }
 };
@@ -96,6 +95,7 @@ TEST_P(StoryPlaythrough, FromAFreshStoreThroughEveryEventToAnEnding) {
   EXPECT_EQ(parser->currentLabel(), "intro");
   ASSERT_TRUE(PlayLabel());
   EXPECT_EQ(Stored("intro"), 1);
+  EXPECT_EQ(Stored("AlreadyShown"), 1);  // the introduction showed the tutorial
   for (int n = 1; n <= 9; ++n) {
     SCOPED_TRACE("event " + std::to_string(n));
     // Just below the event: the next everyday dialogue's gain makes it due.
@@ -114,9 +114,40 @@ TEST_P(StoryPlaythrough, FromAFreshStoreThroughEveryEventToAnEnding) {
   ASSERT_TRUE(PlayLabel());
   ASSERT_EQ(parser->currentLabel(), "event_10");
   ASSERT_TRUE(PlayLabel());
+  // The ending's achievement is reported; the ending then resets the round, which erases its
+  // own record but keeps "Complete", and the introduction begins the next round.
   const bool allAsked = std::all_of(parser->questions.begin(), parser->questions.end(), [](bool b) { return b; });
-  EXPECT_EQ(Stored(allAsked ? "Ending-1" : "Ending-3"), 1);
+  EXPECT_EQ(services.unlocked, std::vector<std::string>{MirelGame::EndingAchievementId(allAsked ? 1 : 3)});
+  EXPECT_EQ(Stored(allAsked ? "Ending-1" : "Ending-3"), 0);
   EXPECT_EQ(Stored("Complete"), 1);
+  EXPECT_EQ(parser->currentLabel(), "intro");
+  ExpectNoErrors();
+}
+
+// After an ending the next round starts from the introduction with the "completed" bonus, and
+// the ending is not due again until the affection has been earned anew.
+TEST_P(StoryPlaythrough, AnEndingBeginsANewRound) {
+  std::vector<std::pair<std::string, int>> keys = {{"LovePoint", 1250}, {"intro", 1}, {"Skin", 3}};
+  for (int n = 1; n <= 9; ++n) keys.push_back({"event" + std::to_string(n), 1});
+  StartGame(keys);
+  ASSERT_EQ(parser->currentLabel(), "event_10");
+  ASSERT_TRUE(PlayLabel({0, 0}));
+  ASSERT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel(), "intro");
+  EXPECT_EQ(Stored("Complete"), 1);
+  for (int n = 1; n <= 9; ++n) {
+    EXPECT_EQ(Stored("Ending-" + std::to_string(n)), 0) << n;
+    EXPECT_EQ(Stored("event" + std::to_string(n)), 0) << n;
+  }
+  EXPECT_EQ(Stored("intro"), 0);
+  EXPECT_EQ(Stored("Skin"), 0);
+  // The return's gain was drawn on the reset affection: a few points, nowhere near the ending.
+  EXPECT_GT(Love(), 0);
+  EXPECT_LT(Love(), 20);
+  ASSERT_TRUE(PlayLabel());
+  EXPECT_EQ(Stored("intro"), 1);
+  EXPECT_FALSE(scheduler->IsOnEnding);
+  EXPECT_TRUE(scheduler->IsIdle());  // nothing is due yet: the player starts the next dialogue
   ExpectNoErrors();
 }
 
@@ -153,9 +184,13 @@ TEST_P(EndingPlaythrough, EveryEndingByItsPath) {
     ASSERT_EQ(parser->currentLabel(), "event_10");
     for (int q : c.questions) parser->questions[q - 1] = true;
     for (int n : c.confessions) parser->confessions[n] = true;
+    services.unlocked.clear();
     ASSERT_TRUE(PlayLabel(c.choices));
-    for (int n = 1; n <= 9; ++n) EXPECT_EQ(Stored("Ending-" + std::to_string(n)), n == c.ending ? 1 : 0) << n;
+    // The ending reached is the achievement reported; its record went with the round's reset.
+    EXPECT_EQ(services.unlocked, std::vector<std::string>{MirelGame::EndingAchievementId(c.ending)});
+    for (int n = 1; n <= 9; ++n) EXPECT_EQ(Stored("Ending-" + std::to_string(n)), 0) << n;
     EXPECT_EQ(Stored("Complete"), 1);
+    EXPECT_EQ(parser->currentLabel(), "intro");
     ExpectNoErrors();
   }
 }

@@ -134,6 +134,19 @@ TEST_F(TouchPlayTest, HeldPressesOrAnOpenWardrobePutTheIdleLineOff) {
   EXPECT_TRUE(FramesUntil([&] { return parser->isPlaying(); }, 49 * 60));  // the close was a press too
 }
 
+TEST_F(TouchPlayTest, TheOtherScreensButtonsGiveWayToTheOpenWardrobe) {
+  StartIdle(idleAt120);
+  Mirel::SceneObject* hud = Object("Canvas/Screens/Hud");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->ActiveInHierarchy());
+  OpenWardrobe();
+  Frame();
+  EXPECT_FALSE(hud->ActiveInHierarchy());  // drawn after the wardrobe, they would cover its cards
+  Tap("Canvas/Wardrobe/Screen/Close");
+  Frame();
+  EXPECT_TRUE(hud->ActiveInHierarchy());
+}
+
 TEST_F(TouchPlayTest, UpwardSwipeOpensTheWardrobe) {
   StartIdle(idleAt120);
   auto& input = engine->GetInput();

@@ -127,4 +127,23 @@ TEST_F(VocabularyTest, TheTutorialPageOpensOnlyTheFirstTime) {
   EXPECT_FALSE(holder->ActiveSelf());
 }
 
+// The game scene brings its own overlay, hidden under the screens; only a scene without one
+// logs the error.
+TEST_F(VocabularyTest, TheGameScenesTutorialShowsAndOnlyAMissingOneIsAnError) {
+  MirelGame::TutorialOverlay* overlay = MirelGame::TutorialOverlay::Instance();
+  ASSERT_NE(overlay, nullptr);
+  Mirel::SceneObject* holder = &overlay->Owner();
+  EXPECT_EQ(holder->Name(), "Tutorial");
+  EXPECT_FALSE(holder->ActiveSelf());
+  Action("InvokeTutorialPage");
+  EXPECT_TRUE(holder->ActiveInHierarchy());
+  EXPECT_FALSE(log.Contains(Mirel::LogLevel::Error, "no tutorial overlay"));
+
+  engine->Destroy(holder);
+  engine->StepFrame();
+  Mirel::Preferences::SetInt("AlreadyShown", 0);
+  Action("InvokeTutorialPage");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "InvokeTutorialPage: there is no tutorial overlay in the scene"));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // for a fresh script), the text table beside it, and the file operations.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -283,7 +284,7 @@ class ScriptFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("nrbf_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ("nrbf_files_" + std::to_string(::getpid()) + "_" +
             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);

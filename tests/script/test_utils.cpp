@@ -1,6 +1,7 @@
 #include "script/Utils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -92,7 +93,7 @@ TEST(Utils, SplitRowsDropsOneCarriageReturnBeforeEachLineFeed) {
 class ScriptFilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() / ("vellum_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+    root = fs::temp_directory_path() / ("vellum_files_" + std::to_string(::getpid()) +
                                         "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::create_directories(root / "b_sub" / "deep");
