@@ -15,6 +15,7 @@
 
 #include "script/Errors.h"
 #include "script/Format.h"
+#include "script/LineArena.h"
 
 namespace Vellum {
 
@@ -22,6 +23,10 @@ namespace Vellum {
 class Script::Line {
  public:
   virtual ~Line() = default;
+
+  /// Line objects come from the arena active on the thread, if any (see LineArena).
+  static void* operator new(std::size_t size) { return LineArena::AllocateLine(size); }
+  static void operator delete(void* object, std::size_t size) noexcept { LineArena::ReleaseLine(object, size); }
 
   /// Which concrete class this is (a stable tag for dispatch and for the file layer).
   virtual LineKind Kind() const noexcept = 0;

@@ -573,6 +573,8 @@ class InOrderReader {
 }  // namespace
 
 std::unique_ptr<Script> ReadScriptInOrder(std::span<const std::uint8_t> bytes) {
+  LineArena arena;
+  const LineArena::Scope lines(arena);
   try {
     return InOrderReader(bytes).Read();
   } catch (const NotInOrder&) {

@@ -395,7 +395,11 @@ std::unique_ptr<Script> ReadScript(std::span<const std::uint8_t> bytes) {
   return ReadScriptAnyOrder(bytes);
 }
 
-std::unique_ptr<Script> ReadScriptAnyOrder(std::span<const std::uint8_t> bytes) { return GraphReader(bytes).ReadScript(); }
+std::unique_ptr<Script> ReadScriptAnyOrder(std::span<const std::uint8_t> bytes) {
+  LineArena arena;
+  const LineArena::Scope lines(arena);
+  return GraphReader(bytes).ReadScript();
+}
 
 std::unique_ptr<Logger> ReadLogger(std::span<const std::uint8_t> bytes) { return GraphReader(bytes).ReadLogger(); }
 

@@ -1,0 +1,115 @@
+#include "script/LineArena.h"
+
+#include <algorithm>
+#include <atomic>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VELLUM_ARENA_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELLUM_ARENA_ASAN 1
+#endif
+#endif
+
+#ifdef VELLUM_ARENA_ASAN
+#include <sanitizer/asan_interface.h>
+#define VELLUM_POISON(p, n) ASAN_POISON_MEMORY_REGION((p), (n))
+#define VELLUM_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION((p), (n))
+#else
+#define VELLUM_POISON(p, n) ((void)(p), (void)(n))
+#define VELLUM_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace Vellum {
+
+namespace {
+
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+// Each object is preceded by the chunk it was cut from (null for an object from the heap); the
+// header is a whole alignment unit, so the object keeps the heap's alignment.
+constexpr std::size_t kHeader = kAlign;
+constexpr std::size_t kFirstChunk = std::size_t(16) << 10;
+constexpr std::size_t kLargestChunk = std::size_t(1) << 20;
+
+constexpr std::size_t RoundUp(std::size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+
+thread_local LineArena* active = nullptr;
+
+}  // namespace
+
+struct alignas(kAlign) LineArena::Chunk {
+  // While the arena fills the chunk, `holds` stands kFilling above the number of lines still
+  // alive; when the arena lets go it takes off kFilling less the lines it cut. So the lines
+  // made need no count of their own, and the count reaches zero only once the arena has let go
+  // and the last line is released, whichever comes last.
+  static constexpr std::size_t kFilling = std::size_t(1) << 62;
+  std::atomic<std::size_t> holds{kFilling};
+  std::size_t capacity = 0;
+
+  std::byte* Data() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
+
+  static Chunk* Make(std::size_t capacity) {
+    void* raw = ::operator new(sizeof(Chunk) + capacity);
+    Chunk* chunk = ::new (raw) Chunk;
+    chunk->capacity = capacity;
+    VELLUM_POISON(chunk->Data(), capacity);
+    return chunk;
+  }
+  void Drop(std::size_t n) noexcept {
+    if (holds.fetch_sub(n, std::memory_order_acq_rel) != n) return;
+    VELLUM_UNPOISON(Data(), capacity);
+    this->~Chunk();
+    ::operator delete(static_cast<void*>(this));
+  }
+};
+
+LineArena::~LineArena() { LetGo(); }
+
+void LineArena::LetGo() noexcept {
+  if (current_) current_->Drop(Chunk::kFilling - cut_);
+  current_ = nullptr;
+  cut_ = 0;
+}
+
+LineArena::Scope::Scope(LineArena& arena) noexcept : previous_(active) { active = &arena; }
+
+LineArena::Scope::~Scope() { active = previous_; }
+
+void* LineArena::Cut(std::size_t size) {
+  const std::size_t need = kHeader + RoundUp(size);
+  if (!current_ || current_->capacity - used_ < need) {
+    nextSize_ = std::min(kLargestChunk, std::max(kFirstChunk, nextSize_ * 2));
+    Chunk* fresh = Chunk::Make(std::max(nextSize_, need));
+    LetGo();
+    current_ = fresh;
+    used_ = 0;
+  }
+  std::byte* at = current_->Data() + used_;
+  used_ += need;
+  VELLUM_UNPOISON(at, need);
+  ++cut_;
+  *reinterpret_cast<Chunk**>(at) = current_;
+  return at + kHeader;
+}
+
+void* LineArena::AllocateLine(std::size_t size) {
+  if (active) return active->Cut(size);
+  auto* at = static_cast<std::byte*>(::operator new(kHeader + size));
+  *reinterpret_cast<Chunk**>(at) = nullptr;
+  return at + kHeader;
+}
+
+void LineArena::ReleaseLine(void* object, std::size_t size) noexcept {
+  if (!object) return;
+  std::byte* at = static_cast<std::byte*>(object) - kHeader;
+  Chunk* chunk = *reinterpret_cast<Chunk**>(at);
+  if (!chunk) {
+    ::operator delete(static_cast<void*>(at));
+    return;
+  }
+  VELLUM_POISON(at, kHeader + RoundUp(size));
+  chunk->Drop(1);
+}
+
+}  // namespace Vellum
