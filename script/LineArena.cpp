@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <new>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VELLUM_ARENA_ASAN 1
@@ -31,6 +33,10 @@ constexpr std::size_t kAlign = alignof(std::max_align_t);
 constexpr std::size_t kHeader = kAlign;
 constexpr std::size_t kFirstChunk = std::size_t(16) << 10;
 constexpr std::size_t kLargestChunk = std::size_t(1) << 20;
+// Emptied chunks of the largest size are kept for the next arena, up to this many bytes: a
+// story is loaded again before every label, and memory fresh from the system costs a page
+// fault for every page, which is more than cutting the graph from it.
+constexpr std::size_t kKeptBytes = std::size_t(32) << 20;
 
 constexpr std::size_t RoundUp(std::size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
 
@@ -46,10 +52,13 @@ struct alignas(kAlign) LineArena::Chunk {
   static constexpr std::size_t kFilling = std::size_t(1) << 62;
   std::atomic<std::size_t> holds{kFilling};
   std::size_t capacity = 0;
+  Chunk* next = nullptr;  // while kept
 
   std::byte* Data() noexcept { return reinterpret_cast<std::byte*>(this + 1); }
 
   static Chunk* Make(std::size_t capacity) {
+    if (capacity == kLargestChunk)
+      if (Chunk* kept = Kept::Take()) return kept;
     void* raw = ::operator new(sizeof(Chunk) + capacity);
     Chunk* chunk = ::new (raw) Chunk;
     chunk->capacity = capacity;
@@ -58,11 +67,73 @@ struct alignas(kAlign) LineArena::Chunk {
   }
   void Drop(std::size_t n) noexcept {
     if (holds.fetch_sub(n, std::memory_order_acq_rel) != n) return;
+    // Every line cut from it is released, so its bytes are all poisoned already.
+    if (capacity == kLargestChunk && Kept::Keep(this)) return;
     VELLUM_UNPOISON(Data(), capacity);
     this->~Chunk();
     ::operator delete(static_cast<void*>(this));
   }
+
+  // The emptied chunks kept for reuse, shared by all threads (lines may be released anywhere).
+  class Kept {
+   public:
+    static Chunk* Take() noexcept {
+      Kept& k = Instance();
+      const std::lock_guard lock(k.mutex_);
+      Chunk* chunk = k.first_;
+      if (!chunk) return nullptr;
+      k.first_ = chunk->next;
+      k.bytes_ -= chunk->capacity;
+      chunk->next = nullptr;
+      chunk->holds.store(kFilling, std::memory_order_relaxed);
+      return chunk;
+    }
+    static bool Keep(Chunk* chunk) noexcept {
+      Kept& k = Instance();
+      const std::lock_guard lock(k.mutex_);
+      if (k.bytes_ + chunk->capacity > kKeptBytes) return false;
+      chunk->next = k.first_;
+      k.first_ = chunk;
+      k.bytes_ += chunk->capacity;
+      return true;
+    }
+    static std::size_t Bytes() noexcept {
+      Kept& k = Instance();
+      const std::lock_guard lock(k.mutex_);
+      return k.bytes_;
+    }
+    static void Release() noexcept {
+      Chunk* chunk = nullptr;
+      {
+        Kept& k = Instance();
+        const std::lock_guard lock(k.mutex_);
+        chunk = std::exchange(k.first_, nullptr);
+        k.bytes_ = 0;
+      }
+      while (chunk) {
+        Chunk* next = chunk->next;
+        VELLUM_UNPOISON(chunk->Data(), chunk->capacity);
+        chunk->~Chunk();
+        ::operator delete(static_cast<void*>(chunk));
+        chunk = next;
+      }
+    }
+
+   private:
+    // Never destroyed: a line may be released while the program exits.
+    static Kept& Instance() noexcept {
+      static Kept* kept = new Kept;
+      return *kept;
+    }
+    std::mutex mutex_;
+    Chunk* first_ = nullptr;
+    std::size_t bytes_ = 0;
+  };
 };
+
+std::size_t LineArena::KeptBytes() noexcept { return Chunk::Kept::Bytes(); }
+
+void LineArena::ReleaseKept() noexcept { Chunk::Kept::Release(); }
 
 LineArena::~LineArena() { LetGo(); }
 

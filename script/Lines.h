@@ -74,7 +74,7 @@ template <typename T>
 class Script::Container : public Script::Line {
  public:
   using Item = T;
-  using List = std::vector<std::unique_ptr<T>>;
+  using List = LineList<T>;
 
   std::optional<List> Contents;
 

@@ -210,7 +210,7 @@ class Script::Parser {
   static LinePtr node2ILine(const Node& node, std::optional<LineKind> parent_type, VelBlock* block,
                             TextManager& tm, bool ignore_unsupported_renpy);
   /// Appends a pending chain to `output` and replaces it by a new empty one, same parent.
-  static void AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>& output);
+  static void AddIfElse(std::unique_ptr<VelIfElse>& ifelse, LineList<Line>& output);
   static std::unique_ptr<VelDialogueLine> GetLineLeaf(std::string_view line, const std::string& label,
                                                       TextManager& tm);
   static std::unique_ptr<VelChoice> GetChoiceNode(std::string_view line, VelBlock* parent, TextManager& tm);

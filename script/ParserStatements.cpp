@@ -282,9 +282,9 @@ bool IsIterableContainer(Script::LineKind kind) {
          kind == K::AnonymousChoice;
 }
 
-std::vector<LinePtr> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
+LineList<Script::Line> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
                                      TextManager& tm, bool ignore_unsupported_renpy) {
-  std::vector<LinePtr> output;
+  LineList<Script::Line> output;
   output.reserve(node.Children().size());
   // The pending chain is made when the first branch arrives: most bodies hold none.
   std::unique_ptr<Script::VelIfElse> pending;
@@ -317,7 +317,7 @@ const Tokens& SplitStatement(std::string_view text) {
   return tokens;
 }
 
-void StoreContents(Script::Line& object, std::vector<LinePtr> contents, const Parser::Node& node) {
+void StoreContents(Script::Line& object, LineList<Script::Line> contents, const Parser::Node& node) {
   using K = Script::LineKind;
   if (object.Kind() == K::Menu) {
     auto& menu = static_cast<Script::VelMenu&>(object);
@@ -375,7 +375,7 @@ void Parser::CheckNames(const Line& line, const Node& node) {
   }
 }
 
-void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, std::vector<LinePtr>& output) {
+void Parser::AddIfElse(std::unique_ptr<VelIfElse>& ifelse, LineList<Script::Line>& output) {
   VelBlock* parent = ifelse->Parent();
   output.push_back(std::move(ifelse));
   ifelse = std::make_unique<VelIfElse>(parent);

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "script/Format.h"
+#include "script/LineArena.h"
 #include "script/Parser.h"
 #include "script/Utils.h"
 
@@ -298,7 +299,10 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
                                                  std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  // The lines of each run are cut from an arena of its own (see LineArena).
   if (runs < 2 || GetLogger().Enabled) {
+    LineArena arena;
+    const LineArena::Scope lines(arena);
     for (const Node& child : children) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
@@ -317,6 +321,8 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   }
   const Checks checks = CurrentChecks();
   const auto work = [&](Run& run) {
+    LineArena arena;
+    const LineArena::Scope lines(arena);
     run.blocks.reserve(run.end - run.begin);
     for (std::size_t i = run.begin; i < run.end; ++i) {
       try {

@@ -182,7 +182,7 @@ bool TextManager::TryAddDefinition(const std::string& key, const std::string& va
   return global_strings_.TryAdd(key, value);
 }
 
-const std::string& TextManager::GetRawText(const std::string& label, const std::string& hash) const {
+const std::string& TextManager::GetRawText(std::string_view label, std::string_view hash) const {
   const std::size_t position = dialogue_strings_.IndexOf(label);
   if (position == DialogueMap::npos) throw KeyNotFoundError(Format("The text table holds no label '{0}'!", label));
   const std::string* text = BuiltTexts(position).Find(hash);
@@ -195,7 +195,7 @@ std::string TextManager::GetAnyText(std::string_view raw_text, bool to_interpola
   return CustomUnescapeString(InterpolateText(raw_text));
 }
 
-std::string TextManager::GetText(const std::string& label, const std::string& hash, bool to_interpolate) const {
+std::string TextManager::GetText(std::string_view label, std::string_view hash, bool to_interpolate) const {
   return GetAnyText(GetRawText(label, hash), to_interpolate);
 }
 

@@ -57,10 +57,10 @@ class TextManager {
   const DialogueMap& DialogueStrings() const;
 
   /// The stored text; an unknown label or hash throws KeyNotFoundError.
-  const std::string& GetRawText(const std::string& label, const std::string& hash) const;
+  const std::string& GetRawText(std::string_view label, std::string_view hash) const;
   /// The delivered form: variables substituted when `to_interpolate`, then "\[" turned into "[".
   std::string GetAnyText(std::string_view raw_text, bool to_interpolate) const;
-  std::string GetText(const std::string& label, const std::string& hash, bool to_interpolate) const;
+  std::string GetText(std::string_view label, std::string_view hash, bool to_interpolate) const;
 
   /// True when the text holds at least one unescaped [name] reference.
   static bool IsToInterpolate(std::string_view text);

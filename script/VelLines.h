@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "script/Literal.h"
@@ -22,12 +23,12 @@ class Script::VelDialogueLine : public Script::Line, public Script::IWrappable, 
   /// Speaker or command word before the quoted text; empty when there is none.
   std::string Tag;
   /// Label of the block under which the text is filed in the text table.
-  std::string ParentLabel;
-  std::string TextHash;
+  LineString ParentLabel;
+  LineString TextHash;
 
   VelDialogueLine() = default;
-  VelDialogueLine(std::string label, std::string hash, std::string tag, bool to_interpolate)
-      : ToInterpolate(to_interpolate), Tag(std::move(tag)), ParentLabel(std::move(label)), TextHash(std::move(hash)) {}
+  VelDialogueLine(std::string_view label, std::string_view hash, std::string tag, bool to_interpolate)
+      : ToInterpolate(to_interpolate), Tag(std::move(tag)), ParentLabel(label), TextHash(hash) {}
 
   LineKind Kind() const noexcept override { return LineKind::DialogueLine; }
   const char* ClassName() const noexcept override { return "VelDialogueLine"; }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Vellum {
 
@@ -24,7 +25,7 @@ class Script::VelChoice : public Script::IterableContainer,
   Condition _condition;
   /// Name of the choice's condition; empty when the choice is always offered.
   std::string Tag;
-  std::string TextHash;
+  LineString TextHash;
   bool ToInterpolate = false;
 
   const std::string& GetTag() const noexcept override { return Tag; }
@@ -44,10 +45,10 @@ class Script::VelChoice : public Script::IterableContainer,
 
  protected:
   VelChoice() = default;
-  VelChoice(std::string hash, VelBlock* parent, bool to_interpolate, std::string condition_label)
+  VelChoice(std::string_view hash, VelBlock* parent, bool to_interpolate, std::string condition_label)
       : IterableContainer(true, parent),
         Tag(std::move(condition_label)),
-        TextHash(std::move(hash)),
+        TextHash(hash),
         ToInterpolate(to_interpolate) {}
 };
 
@@ -57,9 +58,9 @@ class Script::VelChoice::VelNamedChoice : public Script::VelChoice {
   std::string Label;
 
   VelNamedChoice() = default;
-  VelNamedChoice(std::string label, std::string text, VelBlock* parent, bool to_interpolate,
+  VelNamedChoice(std::string label, std::string_view text, VelBlock* parent, bool to_interpolate,
                  std::string condition_label)
-      : VelChoice(std::move(text), parent, to_interpolate, std::move(condition_label)), Label(std::move(label)) {}
+      : VelChoice(text, parent, to_interpolate, std::move(condition_label)), Label(std::move(label)) {}
 
   LineKind Kind() const noexcept override { return LineKind::NamedChoice; }
   const char* ClassName() const noexcept override { return "VelNamedChoice"; }
@@ -70,8 +71,8 @@ class Script::VelChoice::VelNamedChoice : public Script::VelChoice {
 class Script::VelChoice::VelAnonymousChoice : public Script::VelChoice {
  public:
   VelAnonymousChoice() = default;
-  VelAnonymousChoice(std::string hash, VelBlock* parent, bool to_interpolate, std::string condition_label)
-      : VelChoice(std::move(hash), parent, to_interpolate, std::move(condition_label)) {}
+  VelAnonymousChoice(std::string_view hash, VelBlock* parent, bool to_interpolate, std::string condition_label)
+      : VelChoice(hash, parent, to_interpolate, std::move(condition_label)) {}
 
   LineKind Kind() const noexcept override { return LineKind::AnonymousChoice; }
   const char* ClassName() const noexcept override { return "VelAnonymousChoice"; }

@@ -286,7 +286,7 @@ constexpr std::size_t PositionOf(Holds h) {
 template <typename Field>
 struct ChildrenOf;
 template <typename C, typename T>
-struct ChildrenOf<std::optional<std::vector<std::unique_ptr<T>>> C::*> {
+struct ChildrenOf<std::optional<LineList<T>> C::*> {
   using Type = T;
 };
 

@@ -253,7 +253,10 @@ class InOrderReader {
     if (r != 0x08 || U8() != static_cast<std::uint8_t>(type)) GiveUp();
     return U32();
   }
-  static void Assign(std::string& field, std::string_view text) { field.assign(text.data(), text.size()); }
+  template <typename S>
+  static void Assign(S& field, std::string_view text) {
+    field.assign(text.data(), text.size());
+  }
 
   // ---- classes ----
   // The rest of a class record: it must be the canonical record of `want`.
@@ -312,7 +315,7 @@ class InOrderReader {
   }
 
   template <typename T>
-  void Contents(std::optional<std::vector<std::unique_ptr<T>>>& contents, SlotKind kind, Mask allowed, int depth) {
+  void Contents(std::optional<LineList<T>>& contents, SlotKind kind, Mask allowed, int depth) {
     const std::uint8_t r = U8();
     if (r == 0x0A) {
       contents.reset();

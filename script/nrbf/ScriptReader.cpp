@@ -245,7 +245,7 @@ class GraphReader {
   }
 
   template <typename T>
-  void Children(std::optional<std::vector<std::unique_ptr<T>>>& contents, const Value& v, Mask allowed, int depth,
+  void Children(std::optional<LineList<T>>& contents, const Value& v, Mask allowed, int depth,
                 std::string_view member) {
     if (v.IsNull()) {
       contents.reset();

@@ -103,8 +103,8 @@ class GraphWriter {
   }
 
   // Equal strings are written once and referred to afterwards.
-  void String(const std::string& s) {
-    auto [it, added] = strings_.emplace(std::string_view(s), next_);
+  void String(std::string_view s) {
+    auto [it, added] = strings_.emplace(s, next_);
     if (!added) {
       w_.MemberReference(it->second);
       return;
@@ -132,7 +132,7 @@ class GraphWriter {
   }
 
   template <typename T>
-  void Items(const std::vector<std::unique_ptr<T>>& items) {
+  void Items(const LineList<T>& items) {
     w_.ArraySingleObject(next_++, Length(items.size()));
     std::int32_t nulls = 0;
     for (const auto& item : items) {
@@ -148,7 +148,7 @@ class GraphWriter {
   }
 
   template <typename T>
-  void Contents(const std::optional<std::vector<std::unique_ptr<T>>>& contents) {
+  void Contents(const std::optional<LineList<T>>& contents) {
     if (!contents) {
       w_.ObjectNull();
       return;

@@ -69,7 +69,7 @@ class GraphDump {
     for (const auto& line : *c.Contents) Line(*line, depth);
   }
 
-  std::string Text(const std::string& label, const std::string& hash, bool interpolate) {
+  std::string Text(std::string_view label, std::string_view hash, bool interpolate) {
     return "\"" + tm_.GetRawText(label, hash) + "\"" + (interpolate ? " interp" : "");
   }
 

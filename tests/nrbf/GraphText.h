@@ -140,7 +140,9 @@ class GraphText {
         [[fallthrough]];
       case K::AnonymousChoice: {
         const auto& c = static_cast<const Script::VelChoice&>(line);
-        s += " tag=" + c.Tag + " hash=" + c.TextHash + " interpolate=" + B(c.ToInterpolate) + Index(c) + Links(c);
+        s += " tag=" + c.Tag + " hash=";
+        s += c.TextHash;
+        s += " interpolate=" + B(c.ToInterpolate) + Index(c) + Links(c);
         break;
       }
       case K::Menu: {
@@ -150,7 +152,10 @@ class GraphText {
       }
       case K::DialogueLine: {
         const auto& d = static_cast<const Script::VelDialogueLine&>(line);
-        s += " interpolate=" + B(d.ToInterpolate) + " tag=" + d.Tag + " parent=" + d.ParentLabel + " hash=" + d.TextHash;
+        s += " interpolate=" + B(d.ToInterpolate) + " tag=" + d.Tag + " parent=";
+        s += d.ParentLabel;
+        s += " hash=";
+        s += d.TextHash;
         break;
       }
       case K::GoTo: {

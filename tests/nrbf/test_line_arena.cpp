@@ -1,13 +1,15 @@
-// Line objects cut from an arena: a graph rebuilt from a compiled file takes its lines from
-// chunks that go back to the heap with their last line. A line taken out of its script, or
-// kept after the script is gone, stays usable; a released line's bytes are poisoned in an
-// address-sanitized build (the test build), where a use after release is still reported.
+// Line objects cut from an arena: a graph rebuilt from a compiled file takes its lines, their
+// child lists and their long texts from chunks that go back to the heap (or are kept for the
+// next load) with their last line. A line taken out of its script, or kept after the script is
+// gone, stays usable; a released line's bytes are poisoned in an address-sanitized build (the
+// test build), where a use after release is still reported.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,9 +64,52 @@ TEST(LineArenaTest, LinesTakenOutOfALoadedScriptOutliveIt) {
   ASSERT_EQ(menu.Contents->size(), 1u);
   EXPECT_STREQ((*(*menu.Contents)[0]->Contents)[0]->ClassName(), "VelGoTo");
   EXPECT_EQ(pass->Kind(), Script::LineKind::Pass);
+  // A kept list grows outside any arena: its new storage comes from the heap, the old is
+  // released into its chunk.
+  for (int i = 0; i < 40; ++i) kept->Add(std::make_unique<Script::VelPass>());
+  ASSERT_EQ(kept->Contents->size(), 42u);
+  EXPECT_EQ(std::string_view(static_cast<const Script::VelDialogueLine&>(*(*kept->Contents)[0]).ParentLabel), "start");
+  EXPECT_EQ((*kept->Contents)[41]->Kind(), Script::LineKind::Pass);
   // The kept lines are released in an order of their own, after their script.
   kept.reset();
   pass.reset();
+}
+
+// A script large enough to fill chunks of the largest size: one block of `lines` dialogue lines.
+std::vector<std::uint8_t> LargeScriptBytes(int lines) {
+  Script s;
+  auto& start = s.AddBlock(std::make_unique<Script::VelBlock>("a_label_longer_than_sixteen"));
+  for (int i = 0; i < lines; ++i)
+    start.Add(std::make_unique<Script::VelDialogueLine>("a_label_longer_than_sixteen",
+                                                        "0123456789abcdef0123456789" + std::to_string(100000 + i), "e", false));
+  return s.ToBinary();
+}
+
+TEST(LineArenaTest, ChunksOfADroppedScriptAreKeptForTheNextLoadUpToTheirBound) {
+  LineArena::ReleaseKept();
+  const std::vector<std::uint8_t> bytes = LargeScriptBytes(20000);
+  auto script = Script::FromBinary(bytes);
+  EXPECT_EQ(LineArena::KeptBytes(), 0u);
+  const auto* first = (*script->GetLabel("a_label_longer_than_sixteen").Contents)[19999].get();
+  script.reset();
+  const std::size_t kept = LineArena::KeptBytes();
+  EXPECT_GT(kept, 0u);
+  EXPECT_LE(kept, std::size_t(32) << 20);
+#ifdef ARENA_TEST_ASAN
+  // Kept or given back, the dropped lines' bytes are poisoned.
+  EXPECT_TRUE(__asan_address_is_poisoned(first));
+#else
+  (void)first;
+#endif
+  // The next load takes the kept chunks first, and builds the same graph from them.
+  script = Script::FromBinary(bytes);
+  EXPECT_LT(LineArena::KeptBytes(), kept);
+  EXPECT_EQ(script->ToBinary(), bytes);
+  const auto& last = static_cast<const Script::VelDialogueLine&>(*(*script->GetLabel("a_label_longer_than_sixteen").Contents)[19999]);
+  EXPECT_EQ(std::string_view(last.TextHash), "0123456789abcdef0123456789119999");
+  script.reset();
+  LineArena::ReleaseKept();
+  EXPECT_EQ(LineArena::KeptBytes(), 0u);
 }
 
 TEST(LineArenaTest, LinesOfAnArenaLiveOnAfterItAndAreReleasedInAnyOrder) {
@@ -92,7 +137,7 @@ TEST(LineArenaTest, LinesOfAnArenaLiveOnAfterItAndAreReleasedInAnyOrder) {
       EXPECT_EQ(static_cast<Script::VelGoTo&>(*lines[i]).IsCall, true);
       EXPECT_EQ(static_cast<Script::VelGoTo&>(*lines[i])._target, std::to_string(i));
     } else if (i % 3 == 0) {
-      EXPECT_EQ(static_cast<Script::VelDialogueLine&>(*lines[i]).TextHash, std::to_string(i));
+      EXPECT_EQ(std::string_view(static_cast<Script::VelDialogueLine&>(*lines[i]).TextHash), std::to_string(i));
     } else {
       EXPECT_EQ(lines[i]->Kind(), Script::LineKind::Pass);
     }
