@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -131,6 +132,40 @@ struct alignas(kAlign) LineArena::Chunk {
   };
 };
 
+// The releases of one thread not yet told to their chunk: counted while they come from the same
+// chunk (a graph is released in about the order it was cut), told with one atomic step when the
+// thread turns to another chunk, calls FlushReleases, or ends. Until then the chunk only stays a
+// little longer; its released bytes are never handed out again anyway.
+struct LineArena::Pending {
+  Chunk* chunk = nullptr;
+  std::size_t count = 0;
+  bool gone = false;  // set once destroyed, for lines released while the thread ends
+
+  ~Pending() {
+    Flush();
+    gone = true;
+  }
+  void Flush() noexcept {
+    if (!chunk) return;
+    Chunk* told = std::exchange(chunk, nullptr);
+    told->Drop(std::exchange(count, 0));
+  }
+  void Add(Chunk* of) noexcept {
+    if (gone) return of->Drop(1);
+    if (of != chunk) {
+      Flush();
+      chunk = of;
+    }
+    ++count;
+  }
+};
+
+namespace {
+thread_local LineArena::Pending pending;
+}  // namespace
+
+void LineArena::FlushReleases() noexcept { pending.Flush(); }
+
 std::size_t LineArena::KeptBytes() noexcept { return Chunk::Kept::Bytes(); }
 
 void LineArena::ReleaseKept() noexcept { Chunk::Kept::Release(); }
@@ -165,6 +200,8 @@ void* LineArena::Cut(std::size_t size) {
 }
 
 void* LineArena::AllocateLine(std::size_t size) {
+  // No size near the top of the range, where adding the header and rounding would wrap.
+  if (size > std::numeric_limits<std::size_t>::max() / 2) throw std::bad_alloc();
   if (active) return active->Cut(size);
   auto* at = static_cast<std::byte*>(::operator new(kHeader + size));
   *reinterpret_cast<Chunk**>(at) = nullptr;
@@ -180,7 +217,7 @@ void LineArena::ReleaseLine(void* object, std::size_t size) noexcept {
     return;
   }
   VELLUM_POISON(at, kHeader + RoundUp(size));
-  chunk->Drop(1);
+  pending.Add(chunk);
 }
 
 }  // namespace Vellum

@@ -50,14 +50,19 @@ class LineArena {
   /// Storage for one line object, or one block a line owns, of `size` bytes: from this thread's
   /// active arena, or from the heap when none is active. Fails as operator new does.
   static void* AllocateLine(std::size_t size);
-  /// Releases storage obtained from AllocateLine for an object of `size` bytes.
+  /// Releases storage obtained from AllocateLine for an object of `size` bytes. A chunk learns
+  /// of the releases made on a thread when the thread turns to another chunk, ends or calls
+  /// FlushReleases (as dropping a script does), and only then goes back to the heap.
   static void ReleaseLine(void* object, std::size_t size) noexcept;
+  static void FlushReleases() noexcept;
 
   /// Emptied chunks are kept for the next arena (up to 32 MiB), so that loading a script again
   /// reuses memory the process already holds. KeptBytes tells how much is kept; ReleaseKept
   /// gives it back to the heap (on a low-memory warning, say).
   static std::size_t KeptBytes() noexcept;
   static void ReleaseKept() noexcept;
+
+  struct Pending;
 
  private:
   struct Chunk;

@@ -10,7 +10,11 @@ Script::Script() : _text_manager(std::make_shared<TextManager>()) {}
 
 Script::Script(std::shared_ptr<TextManager> tm) : Script() { _text_manager = std::move(tm); }
 
-Script::~Script() = default;
+Script::~Script() {
+  // The graph first, so that its chunks learn of its release at once (see LineArena).
+  Blocks.clear();
+  LineArena::FlushReleases();
+}
 
 Script::VelBlock& Script::GetLabel(const std::string& label) const {
   const std::unique_ptr<VelBlock>* block = Blocks.Find(label);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,24 @@ TEST(LineArenaTest, ChunksOfADroppedScriptAreKeptForTheNextLoadUpToTheirBound) {
   script.reset();
   LineArena::ReleaseKept();
   EXPECT_EQ(LineArena::KeptBytes(), 0u);
+}
+
+// Every chunk must come back (a chunk never told would also show as a leak in the test build).
+TEST(LineArenaTest, LinesReleasedOnAnotherThreadAreToldToTheirChunksWhenItEnds) {
+  const std::vector<std::uint8_t> bytes = LargeScriptBytes(20000);
+  LineArena::ReleaseKept();
+  Script::FromBinary(bytes).reset();
+  const std::size_t whole = LineArena::KeptBytes();
+  LineArena::ReleaseKept();
+
+  auto script = Script::FromBinary(bytes);
+  // The block alone, without its script: nothing but the thread's end flushes its releases.
+  std::unique_ptr<Script::VelBlock> block = std::move(script->Blocks.At("a_label_longer_than_sixteen"));
+  script.reset();
+  EXPECT_EQ(LineArena::KeptBytes(), 0u);
+  std::thread([&block] { block.reset(); }).join();
+  EXPECT_EQ(LineArena::KeptBytes(), whole);
+  LineArena::ReleaseKept();
 }
 
 TEST(LineArenaTest, LinesOfAnArenaLiveOnAfterItAndAreReleasedInAnyOrder) {
