@@ -189,6 +189,19 @@ void BM_DropScript(benchmark::State& state) {
   }
 }
 
+// What a reload costs as a whole: the next script loaded, then the previous one dropped (the
+// edition loader's order), both timed.
+void BM_LoadAndDropScript(benchmark::State& state) {
+  const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
+  const Bindings b;
+  auto previous = LoadScript(e, b);
+  for (auto _ : state) {
+    auto next = LoadScript(e, b);
+    previous = std::move(next);
+  }
+  Sizes(state, e);
+}
+
 void BM_ToBinary(benchmark::State& state) {
   const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
   auto script = Vellum::Script::FromBinary(ReadBytes(e.script));
@@ -209,6 +222,7 @@ VELLUM_LOAD_BENCH(BM_LoadStrings);
 VELLUM_LOAD_BENCH(BM_LoadStringsOwnedRows);
 VELLUM_LOAD_BENCH(BM_PrimeAndValidate);
 VELLUM_LOAD_BENCH(BM_DropScript);
+VELLUM_LOAD_BENCH(BM_LoadAndDropScript);
 VELLUM_LOAD_BENCH(BM_ToBinary);
 
 }  // namespace
