@@ -283,7 +283,7 @@ bool IsIterableContainer(Script::LineKind kind) {
 }
 
 LineList<Script::Line> ConvertChildren(const Parser::Node& node, Script::LineKind kind, Script::VelBlock* block,
-                                     TextManager& tm, bool ignore_unsupported_renpy) {
+                                       TextManager& tm, bool ignore_unsupported_renpy) {
   LineList<Script::Line> output;
   output.reserve(node.Children().size());
   // The pending chain is made when the first branch arrives: most bodies hold none.
