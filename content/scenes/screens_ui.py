@@ -259,8 +259,10 @@ def tutorial():
 
 
 def hud():
-    """The settings, gallery and achievements buttons, a column at the right edge from 430 from
-    the top; the wardrobe's button takes the next place below them."""
+    """The settings, gallery and achievements buttons, a column near the right edge from 430
+    from the top; the wardrobe's button takes the next place below them. The column's centre
+    lies 110 from the edge, so the longest caption (the wardrobe's, six kana wide) stays clear
+    of it."""
     H = S + "/Hud"
     items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
               [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),
@@ -272,7 +274,7 @@ def hud():
         path = H + "/" + name
         if name == "Gallery":
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
-        kids.append(button(name, path, rect((1, 1), None, (-90, -430 - i * 170), (130, 130)), [handler],
+        kids.append(button(name, path, rect((1, 1), None, (-110, -430 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
                                label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)

@@ -117,10 +117,11 @@ def wardrobe_subtree():
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
     ], [
         # The next slot of the screens' column of round buttons at the top right (one every 170
-        # from 430 down), clear of the achievements button and its caption; named like them.
-        node("OpenButton", rect((1, 1), None, (-90, -940), (120, 120)),
+        # from 430 down), clear of the achievements button and its caption; sized and named
+        # like them.
+        node("OpenButton", rect((1, 1), None, (-110, -940), (130, 130)),
              click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
-             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))],
+             [node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),

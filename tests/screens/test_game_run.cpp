@@ -7,6 +7,11 @@
 #include "app/App.h"
 #include "game/DebugPanel.h"
 #include "game/SettingScreen.h"
+#include "platform/UI.h"
+#include "platform/media/CanvasDrawer.h"
+#include "platform/media/FontLocator.h"
+#include "platform/media/HeadlessBackend.h"
+#include "platform/media/MediaSystem.h"
 #include "screens/DataDownloader.h"
 #include "screens/GalleryScreen.h"
 
@@ -396,6 +401,44 @@ TEST(DebugX, LogsTheCallStackThenTheMessage) {
   const std::string& line = log.Lines()[0].message;
   EXPECT_NE(line.find("\n"), std::string::npos) << "several frames";
   EXPECT_EQ(line.substr(line.size() - 8), " : hello");
+}
+
+// The round buttons at the right edge carry their captions centred below them; in either
+// language every caption, measured in the edition's own font, stays clear of the screen's edge.
+TEST_F(GameRun, TheCaptionsOfTheButtonColumnStayClearOfTheScreensEdge) {
+  constexpr float margin = 12;  // reference pixels; phone screens round their corners
+  Mirel::MediaSystem media;
+  ASSERT_TRUE(media.Ok());
+  for (auto [language, edition] :
+       {std::pair{TesselEngine::Language::KOR, "KOR"}, std::pair{TesselEngine::Language::JPN, "JPN"}}) {
+    Mirel::HeadlessConfig config;
+    config.fontFamily = Mirel::CjkFamilyFor(edition);
+    std::string error;
+    auto backend = Mirel::HeadlessBackend::Create(config, error);
+    ASSERT_TRUE(backend) << error;
+    Mirel::CanvasDrawer drawer(backend->GetPainter());
+    TesselEngine::LocalizationManager::currentLanguage = language;
+    TesselEngine::LocalizationManager::localizedTexts.reset();  // read again in this language
+    fs::remove(folder / "prefs.sqlite");
+    NewRun();
+    StartGameScene();
+    PlayUntilIdle();  // the wardrobe's button shows only between scenes
+    const Mirel::Rect canvas = engine->CanvasRect();
+    for (const char* path : {"Canvas/Screens/Hud/Settings/Caption", "Canvas/Screens/Hud/Gallery/Caption",
+                             "Canvas/Screens/Hud/Achievements/Caption", "Canvas/Wardrobe/OpenButton/Label"}) {
+      Mirel::SceneObject* caption = Find(path);
+      ASSERT_TRUE(caption && caption->ActiveInHierarchy()) << edition << ": " << path;
+      const Mirel::Text* text = caption->GetComponent<Mirel::Text>();
+      ASSERT_TRUE(text && !text->GetText().empty()) << edition << ": " << path;
+      const Mirel::Rect area = caption->GetRectTransform()->CanvasRect();
+      const float width = drawer.LineWidth(text->GetText(), text->FontSize());
+      ASSERT_GT(width, 0) << edition << ": " << path;
+      const float centre = area.x + area.width / 2;
+      EXPECT_GE(centre - width / 2, canvas.x + margin) << edition << ": " << text->GetText();
+      EXPECT_LE(centre + width / 2, canvas.x + canvas.width - margin) << edition << ": " << text->GetText();
+    }
+    engine.reset();
+  }
 }
 
 }  // namespace
