@@ -403,9 +403,10 @@ TEST(DebugX, LogsTheCallStackThenTheMessage) {
   EXPECT_EQ(line.substr(line.size() - 8), " : hello");
 }
 
-// The round buttons at the right edge carry their captions centred below them; in either
-// language every caption, measured in the edition's own font, stays clear of the screen's edge.
-TEST_F(GameRun, TheCaptionsOfTheButtonColumnStayClearOfTheScreensEdge) {
+// The captions of the game's buttons, measured in each edition's own font: those of the round
+// buttons at the right edge, centred below them, stay clear of the screen's edge; the start
+// button's caption (which the tutorial names) sits inside the button, beside its icon.
+TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
   constexpr float margin = 12;  // reference pixels; phone screens round their corners
   Mirel::MediaSystem media;
   ASSERT_TRUE(media.Ok());
@@ -422,20 +423,34 @@ TEST_F(GameRun, TheCaptionsOfTheButtonColumnStayClearOfTheScreensEdge) {
     fs::remove(folder / "prefs.sqlite");
     NewRun();
     StartGameScene();
-    PlayUntilIdle();  // the wardrobe's button shows only between scenes
+    PlayUntilIdle();  // the wardrobe's and the start button show only between scenes
+    const auto area = [this](const std::string& path) { return Find(path)->GetRectTransform()->CanvasRect(); };
     const Mirel::Rect canvas = engine->CanvasRect();
-    for (const char* path : {"Canvas/Screens/Hud/Settings/Caption", "Canvas/Screens/Hud/Gallery/Caption",
-                             "Canvas/Screens/Hud/Achievements/Caption", "Canvas/Wardrobe/OpenButton/Label"}) {
-      Mirel::SceneObject* caption = Find(path);
-      ASSERT_TRUE(caption && caption->ActiveInHierarchy()) << edition << ": " << path;
+    const Mirel::Rect button = area("Canvas/HUD/StartButton");
+    const Mirel::Rect icon = area("Canvas/HUD/StartButton/Icon");
+    struct Place {
+      const char* caption;
+      float left, right;  // where the caption's text must lie
+    };
+    const Place places[] = {
+        {"Canvas/Screens/Hud/Settings/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
+        {"Canvas/Screens/Hud/Gallery/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
+        {"Canvas/Screens/Hud/Achievements/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
+        {"Canvas/Wardrobe/OpenButton/Label", canvas.x + margin, canvas.x + canvas.width - margin},
+        {"Canvas/HUD/StartButton/Label", icon.x + icon.width, button.x + button.width},
+    };
+    for (const Place& place : places) {
+      Mirel::SceneObject* caption = Find(place.caption);
+      ASSERT_TRUE(caption && caption->ActiveInHierarchy()) << edition << ": " << place.caption;
       const Mirel::Text* text = caption->GetComponent<Mirel::Text>();
-      ASSERT_TRUE(text && !text->GetText().empty()) << edition << ": " << path;
-      const Mirel::Rect area = caption->GetRectTransform()->CanvasRect();
+      ASSERT_TRUE(text && !text->GetText().empty()) << edition << ": " << place.caption;
+      EXPECT_NE(text->GetText(), TesselEngine::LocalizationManager::missingTextString) << place.caption;
       const float width = drawer.LineWidth(text->GetText(), text->FontSize());
-      ASSERT_GT(width, 0) << edition << ": " << path;
-      const float centre = area.x + area.width / 2;
-      EXPECT_GE(centre - width / 2, canvas.x + margin) << edition << ": " << text->GetText();
-      EXPECT_LE(centre + width / 2, canvas.x + canvas.width - margin) << edition << ": " << text->GetText();
+      ASSERT_GT(width, 0) << edition << ": " << place.caption;
+      const Mirel::Rect rect = area(place.caption);
+      const float centre = rect.x + rect.width / 2;
+      EXPECT_GE(centre - width / 2, place.left) << edition << ": " << text->GetText();
+      EXPECT_LE(centre + width / 2, place.right) << edition << ": " << text->GetText();
     }
     engine.reset();
   }
