@@ -276,8 +276,15 @@ def hud():
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
         kids.append(button(name, path, rect((1, 1), None, (-110, -430 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
+                               caption_plate(),
                                label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)
+
+
+def caption_plate():
+    """The soft pill behind a round button's caption, so that it reads over any room."""
+    return node("Plate", rect((0.5, 0), None, (0, -22), (192, 40)),
+                [image(WHITE, "ui_caption_plate", raycast=False)] if sprite("ui_caption_plate") else [])
 
 
 def debug_panel():

@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, WHITE, DIM, image, node, rect, sprite, stretch, text, write
+from screens_ui import INK, PANEL, ROSE, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -121,7 +121,8 @@ def wardrobe_subtree():
         # like them.
         node("OpenButton", rect((1, 1), None, (-110, -940), (130, 130)),
              click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
-             [node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
+             [caption_plate(),
+              node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),

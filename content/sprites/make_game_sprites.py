@@ -200,6 +200,12 @@ def ui_card_frame():
     return svg((0, 0, w, h), out)
 
 
+def ui_caption_plate():
+    w, h = 192, 40
+    out = el("rect", x=0, y=0, width=w, height=h, rx=20, fill=CREAM, opacity="0.82")
+    return svg((0, 0, w, h), out)
+
+
 def ui_indicator():
     out = el("circle", cx=34, cy=36, r=28, fill=PLUM, opacity="0.2")
     out += el("circle", cx=32, cy=32, r=28, fill=MINT, stroke="#ffffff", stroke_width=4)
@@ -486,6 +492,7 @@ SPRITES = {
     "ui_switch_off": lambda: switch(False),
     "ui_card_frame": ui_card_frame,
     "ui_indicator": ui_indicator,
+    "ui_caption_plate": ui_caption_plate,
     "ui_tutorial": ui_tutorial,
     "ui_loading_bg": ui_loading_bg,
     "ui_logo": ui_logo,

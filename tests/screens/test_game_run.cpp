@@ -404,8 +404,9 @@ TEST(DebugX, LogsTheCallStackThenTheMessage) {
 }
 
 // The captions of the game's buttons, measured in each edition's own font: those of the round
-// buttons at the right edge, centred below them, stay clear of the screen's edge; the start
-// button's caption (which the tutorial names) sits inside the button, beside its icon.
+// buttons at the right edge, centred below them on a plate that holds them, stay clear of the
+// screen's edge; the start button's caption (which the tutorial names) sits inside the button,
+// beside its icon.
 TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
   constexpr float margin = 12;  // reference pixels; phone screens round their corners
   Mirel::MediaSystem media;
@@ -431,13 +432,14 @@ TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
     struct Place {
       const char* caption;
       float left, right;  // where the caption's text must lie
+      bool plated;        // a plate beside it, drawn first, holds the text
     };
     const Place places[] = {
-        {"Canvas/Screens/Hud/Settings/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
-        {"Canvas/Screens/Hud/Gallery/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
-        {"Canvas/Screens/Hud/Achievements/Caption", canvas.x + margin, canvas.x + canvas.width - margin},
-        {"Canvas/Wardrobe/OpenButton/Label", canvas.x + margin, canvas.x + canvas.width - margin},
-        {"Canvas/HUD/StartButton/Label", icon.x + icon.width, button.x + button.width},
+        {"Canvas/Screens/Hud/Settings/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Screens/Hud/Gallery/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Screens/Hud/Achievements/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Wardrobe/OpenButton/Label", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/HUD/StartButton/Label", icon.x + icon.width, button.x + button.width, false},
     };
     for (const Place& place : places) {
       Mirel::SceneObject* caption = Find(place.caption);
@@ -451,6 +453,13 @@ TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
       const float centre = rect.x + rect.width / 2;
       EXPECT_GE(centre - width / 2, place.left) << edition << ": " << text->GetText();
       EXPECT_LE(centre + width / 2, place.right) << edition << ": " << text->GetText();
+      if (!place.plated) continue;
+      const Mirel::SceneObject* plate = caption->Parent()->Find("Plate");
+      ASSERT_TRUE(plate && plate->ActiveInHierarchy() && plate->GetComponent<Mirel::Image>()) << place.caption;
+      EXPECT_LT(plate->SiblingIndex(), caption->SiblingIndex()) << place.caption;
+      const Mirel::Rect behind = plate->GetRectTransform()->CanvasRect();
+      EXPECT_LE(behind.x, centre - width / 2) << edition << ": " << text->GetText();
+      EXPECT_GE(behind.x + behind.width, centre + width / 2) << edition << ": " << text->GetText();
     }
     engine.reset();
   }
