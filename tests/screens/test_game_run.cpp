@@ -465,6 +465,32 @@ TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
   }
 }
 
+// The choices of the longest menu the story has (three) stay clear of the round buttons at the
+// right edge and of their captions, which remain usable while a choice is pending.
+TEST_F(GameRun, AMenusChoicesStayClearOfTheButtonColumn) {
+  NewRun();
+  StartGameScene();
+  TesselEngine::MenuDisplayer* menu = TesselEngine::VNController::menuDisplayer();
+  ASSERT_NE(menu, nullptr);
+  InFrame([menu] {
+    menu->RemoveAllSelections();
+    for (std::int32_t i = 0; i < 3; ++i) menu->AddNewSelection("choice " + std::to_string(i), i);
+  });
+  ASSERT_EQ(menu->selectionButtons.size(), 3u);
+  const auto overlap = [](const Mirel::Rect& a, const Mirel::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const auto& choice : menu->selectionButtons) {
+    const Mirel::Rect area = choice->Owner().GetRectTransform()->CanvasRect();
+    for (const char* name : {"Settings", "Gallery", "Achievements"})
+      for (const char* part : {"", "/Plate"}) {
+        const std::string path = std::string(kScreens) + "/Hud/" + name + part;
+        ASSERT_NE(Find(path), nullptr) << path;
+        EXPECT_FALSE(overlap(area, Find(path)->GetRectTransform()->CanvasRect())) << choice->Owner().Name() << " " << path;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace ScreensTesting
 #endif
