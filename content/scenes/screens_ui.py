@@ -125,11 +125,16 @@ S = "Canvas/Screens"
 PANEL_W = 940
 
 
+def tall_panel():
+    """The window picture for tall panels (the wide one when the tall one is not drawn yet)."""
+    return sprite("ui_panel_tall") or "ui_popup_panel"
+
+
 def panel_frame(name, path, height, title_key, children, close_handler):
     """A dimmed full-screen panel with a card, its title and a close button."""
     card = path + "/Card"
     return node(name, stretch(), [image(DIM)], [
-        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, "ui_popup_panel")], [
+        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, tall_panel())], [
             label("Title", title_key, rect((0.5, 1), None, (0, -95), (PANEL_W - 260, 110)), 62, INK, wrap=False),
             button("Close", card + "/Close", rect((1, 1), None, (-90, -95), (110, 110)), [close_handler],
                    caption="" if sprite("ui_icon_close") else "X", color=WHITE if sprite("ui_icon_close") else ROSE,

@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, text, write
+from screens_ui import INK, PANEL, ROSE, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -125,7 +125,7 @@ def wardrobe_subtree():
               node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
-            node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
+            node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, tall_panel())]),
             node("Cards", stretch(), None, cards),
             # Clear of the developer panel's hidden corner button at the top right.
             node("Close", rect((1, 1), None, (-110, -200), (110, 110)),

@@ -55,13 +55,23 @@ def panel(w, h, r, fill=CREAM, edge=ROSE, edge_width=6, shadow=True, dashed=True
 
 # ---------------------------------------------------------------------- UI
 
-def ui_popup_panel():
-    w, h = 900, 600
+def window(w, h):
+    """A message window: the panel with a tab at the top middle and a heart in each upper corner."""
     out = panel(w, h, 48)
-    out += el("rect", x=300, y=4, width=286, height=20, rx=10, fill=ROSE_LIGHT)
-    for x in (60, 826):
+    out += el("rect", x=(w - 14) // 2 - 143, y=4, width=286, height=20, rx=10, fill=ROSE_LIGHT)
+    for x in (60, w - 74):
         out += heart(x, 60, 18)
     return svg((0, 0, w, h), out)
+
+
+def ui_popup_panel():
+    return window(900, 600)
+
+
+def ui_panel_tall():
+    # For the tall windows (settings, gallery, wardrobe), whose corners would stretch the
+    # hearts of the wide panel.
+    return window(940, 1480)
 
 
 def ui_button():
@@ -474,6 +484,7 @@ def potion_picture(kind):
 
 SPRITES = {
     "ui_popup_panel": ui_popup_panel,
+    "ui_panel_tall": ui_panel_tall,
     "ui_button": ui_button,
     "ui_button_small": ui_button_small,
     "ui_gauge_frame": ui_gauge_frame,

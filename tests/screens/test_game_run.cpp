@@ -2,6 +2,7 @@
 // tutorial, the gallery, the settings panel, the reset and the developer panel.
 #ifdef MIREL_SCREENS_GAME_RUN
 #include <fstream>
+#include <functional>
 
 #include "GameRun.h"
 #include "app/App.h"
@@ -489,6 +490,27 @@ TEST_F(GameRun, AMenusChoicesStayClearOfTheButtonColumn) {
         EXPECT_FALSE(overlap(area, Find(path)->GetRectTransform()->CanvasRect())) << choice->Owner().Name() << " " << path;
       }
   }
+}
+
+// Every window of the game scene is drawn from a window picture of about its own proportions,
+// so the hearts in its corners and its seam keep their shape (tall windows have a tall picture).
+TEST_F(GameRun, WindowsAreDrawnFromPicturesOfTheirOwnProportions) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("game"));
+  int windows = 0;
+  std::function<void(const Mirel::SceneObject&)> visit = [&](const Mirel::SceneObject& object) {
+    const Mirel::Image* image = object.GetComponent<Mirel::Image>();
+    if (image && image->sprite && image->sprite->name.find("panel") != std::string::npos) {
+      ++windows;
+      const Mirel::Rect area = object.GetRectTransform()->CanvasRect();
+      const float stretch = (area.width / area.height) / (image->sprite->size.x / image->sprite->size.y);
+      EXPECT_LT(std::max(stretch, 1 / stretch), 1.4f) << object.Name() << " of " << object.Parent()->Name()
+                                                       << " drawn from " << image->sprite->name;
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
+  };
+  for (size_t i = 0; i < engine->CurrentScene().RootCount(); ++i) visit(*engine->CurrentScene().Root(i));
+  EXPECT_GE(windows, 5);  // the popup, settings, gallery, wardrobe, potion window and more
 }
 
 }  // namespace
