@@ -30,7 +30,9 @@ WardrobeScreen* WardrobeScreen::instance() {
 void WardrobeScreen::OnCreate() { Known() = this; }
 
 void WardrobeScreen::OnUpdate() {
-  if (openButton && openButton->ActiveSelf() == StoryPlaying()) openButton->SetActive(!StoryPlaying());
+  // Between scenes only, and not while open: its caption would show beside the screen's panel.
+  const bool openable = !StoryPlaying() && !IsOpen();
+  if (openButton && openButton->ActiveSelf() != openable) openButton->SetActive(openable);
   // However the screen opened or closed (its buttons, a side story starting from a card).
   if (IsOpen() != shownOpen_) {
     shownOpen_ = IsOpen();

@@ -137,14 +137,18 @@ TEST_F(TouchPlayTest, HeldPressesOrAnOpenWardrobePutTheIdleLineOff) {
 TEST_F(TouchPlayTest, TheOtherScreensButtonsGiveWayToTheOpenWardrobe) {
   StartIdle(idleAt120);
   Mirel::SceneObject* hud = Object("Canvas/Screens/Hud");
+  Mirel::SceneObject* openButton = Object("Canvas/Wardrobe/OpenButton");
   ASSERT_NE(hud, nullptr);
+  ASSERT_NE(openButton, nullptr);
   EXPECT_TRUE(hud->ActiveInHierarchy());
   OpenWardrobe();
   Frame();
   EXPECT_FALSE(hud->ActiveInHierarchy());  // drawn after the wardrobe, they would cover its cards
+  EXPECT_FALSE(openButton->ActiveInHierarchy());  // its caption reaches past the panel
   Tap("Canvas/Wardrobe/Screen/Close");
   Frame();
   EXPECT_TRUE(hud->ActiveInHierarchy());
+  EXPECT_TRUE(openButton->ActiveInHierarchy());
 }
 
 TEST_F(TouchPlayTest, UpwardSwipeOpensTheWardrobe) {
