@@ -52,12 +52,37 @@ def node(name, r=None, components=None, children=None, active=True):
     return n
 
 
+# Pictures drawn in nine pieces at any size: the picture pixels at their left, bottom, right
+# and top edges that are not stretched (the rims, round ends and corner hearts; see
+# ../sprites/README.md). Every other picture is shown at its own proportions.
+BORDERS = {
+    "ui_popup_panel": [90, 70, 100, 90],
+    "ui_panel_tall": [90, 70, 100, 90],
+    "ui_button": [66, 65, 72, 55],
+    "ui_button_small": [50, 50, 54, 40],
+}
+
+
 def image(color=WHITE, sprite_name=None, raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     s = sprite(sprite_name) if sprite_name else None
     if s:
         c["sprite"] = s
+        if s in BORDERS:
+            c["border"] = BORDERS[s]
     return c
+
+
+def set_borders(n):
+    """Gives every image of the subtree `n` whose picture is sliced its border."""
+    for c in n.get("components", []):
+        if c.get("type") == "Image":
+            if c.get("sprite") in BORDERS:
+                c["border"] = BORDERS[c["sprite"]]
+            else:
+                c.pop("border", None)
+    for child in n.get("children", []):
+        set_borders(child)
 
 
 def text(value="", size=44, color=INK, align="MiddleCenter", wrap=True):
@@ -336,7 +361,10 @@ def write(path, document):
 
 def place_screens(scene):
     """Puts the Screens subtree under the scene's canvas where the object "Screens" is (last
-    when there is none); everything else of the scene stays as it is."""
+    when there is none); everything else of the scene stays as it is, but for the borders of
+    its sliced pictures."""
+    for root in scene["objects"]:
+        set_borders(root)
     for root in scene["objects"]:
         if root["name"] == "Canvas":
             kids = root.setdefault("children", [])

@@ -99,10 +99,10 @@ def potion_window():
                             click(b, [(b, method), (path, "CloseWindow")], WHITE, sprite_name) +
                             [{"type": "PortionDLCButton"}]))
     close = path + "/Panel/Close"
-    buttons.append(node("Close", rect((1, 1), None, (-50, -50), (90, 90)),
+    buttons.append(node("Close", rect((1, 1), None, (-75, -75), (90, 90)),
                         click(close, [(path, "CloseWindow")], WHITE, "ui_icon_close")))
     return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path}], [
-        node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, "ui_popup_panel")], buttons)], active=False)
+        node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, tall_panel())], buttons)], active=False)
 
 
 def wardrobe_subtree():
@@ -111,7 +111,7 @@ def wardrobe_subtree():
     cards = [card(i, *c) for i, c in enumerate(CARDS)]
     return node("Wardrobe", stretch(), [
         {"type": "WardrobeScreen", "screen": screen, "openButton": WARDROBE + "/OpenButton",
-         "hiddenWhileOpen": ["Canvas/Screens/Hud"]},
+         "hiddenWhileOpen": ["Canvas/Screens/Hud"], "potionWindow": WARDROBE + "/PotionWindow"},
         {"type": "DragRecog", "overlayUIs": [screen, WARDROBE + "/PotionWindow"],
          "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
@@ -210,7 +210,7 @@ def game_layers(objects):
                 c["type"] = "Mirel" + c["type"]
             if c["type"] == "MirelTextDisplayer":
                 c.setdefault("defaultColor", [0.27, 0.17, 0.24, 1])
-                c.setdefault("ellinColor", [0.22, 0.40, 0.86, 1])
+                c.setdefault("ellinColor", [0.13, 0.17, 0.45, 1])  # deep blue: reads on the rose name plate
 
 
 def main():

@@ -55,11 +55,12 @@ def panel(w, h, r, fill=CREAM, edge=ROSE, edge_width=6, shadow=True, dashed=True
 
 # ---------------------------------------------------------------------- UI
 
-def window(w, h):
-    """A message window: the panel with a tab at the top middle and a heart in each upper corner."""
+def window(w, h, right_heart=True):
+    """A message window: the panel with a tab at the top middle and a heart in the upper left
+    corner, and one in the upper right unless a close button sits there."""
     out = panel(w, h, 48)
     out += el("rect", x=(w - 14) // 2 - 143, y=4, width=286, height=20, rx=10, fill=ROSE_LIGHT)
-    for x in (60, w - 74):
+    for x in (60, w - 74) if right_heart else (60,):
         out += heart(x, 60, 18)
     return svg((0, 0, w, h), out)
 
@@ -69,9 +70,9 @@ def ui_popup_panel():
 
 
 def ui_panel_tall():
-    # For the tall windows (settings, gallery, wardrobe), whose corners would stretch the
-    # hearts of the wide panel.
-    return window(940, 1480)
+    # For the windows with a close button in the upper right corner (settings, gallery,
+    # wardrobe, potions); tall, so that the dashes of its long sides keep their length.
+    return window(940, 1480, right_heart=False)
 
 
 def ui_button():

@@ -273,8 +273,13 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   if (c.potion) {
     ASSERT_TRUE(Object("Canvas/Wardrobe/PotionWindow")->ActiveSelf());
     EXPECT_FALSE(parser->isPlaying());
+    Frame();  // the other screens' buttons would cover the window's close button
+    EXPECT_FALSE(Object("Canvas/Screens/Hud")->ActiveInHierarchy());
+    EXPECT_FALSE(Object("Canvas/Wardrobe/OpenButton")->ActiveInHierarchy());
     Tap(std::string("Canvas/Wardrobe/PotionWindow/Panel/") + c.potion);
     EXPECT_FALSE(Object("Canvas/Wardrobe/PotionWindow")->ActiveSelf());
+    Frame();
+    EXPECT_TRUE(Object("Canvas/Screens/Hud")->ActiveInHierarchy());
   }
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());

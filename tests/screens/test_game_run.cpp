@@ -1,6 +1,7 @@
 // The screens inside the start-up and game scenes: the loading screen, the exit popup, the
 // tutorial, the gallery, the settings panel, the reset and the developer panel.
 #ifdef MIREL_SCREENS_GAME_RUN
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -494,23 +495,32 @@ TEST_F(GameRun, AMenusChoicesStayClearOfTheButtonColumn) {
 
 // Every window of the game scene is drawn from a window picture of about its own proportions,
 // so the hearts in its corners and its seam keep their shape (tall windows have a tall picture).
-TEST_F(GameRun, WindowsAreDrawnFromPicturesOfTheirOwnProportions) {
+TEST_F(GameRun, WindowsAndButtonsKeepTheProportionsOfTheirPictures) {
   NewRun();
   ASSERT_TRUE(engine->LoadSceneNow("game"));
-  int windows = 0;
+  int sliced = 0;
   std::function<void(const Mirel::SceneObject&)> visit = [&](const Mirel::SceneObject& object) {
     const Mirel::Image* image = object.GetComponent<Mirel::Image>();
-    if (image && image->sprite && image->sprite->name.find("panel") != std::string::npos) {
-      ++windows;
+    const std::string name = image && image->sprite ? image->sprite->name : "";
+    if (name.find("panel") != std::string::npos || name.find("button") != std::string::npos) {
       const Mirel::Rect area = object.GetRectTransform()->CanvasRect();
-      const float stretch = (area.width / area.height) / (image->sprite->size.x / image->sprite->size.y);
-      EXPECT_LT(std::max(stretch, 1 / stretch), 1.4f) << object.Name() << " of " << object.Parent()->Name()
-                                                       << " drawn from " << image->sprite->name;
+      const Mirel::SliceBorder& b = image->border;
+      const std::string where = object.Parent()->Name() + "/" + object.Name() + " drawn from " + name;
+      if (b.Any()) {
+        // Sliced: the corners are drawn at their own scale, or shrunk a little where they
+        // would not fit side by side.
+        ++sliced;
+        const float corners = std::min({1.0f, area.width / (b.left + b.right), area.height / (b.bottom + b.top)});
+        EXPECT_GE(corners, 0.8f) << where;
+      } else {
+        const float stretch = (area.width / area.height) / (image->sprite->size.x / image->sprite->size.y);
+        EXPECT_LT(std::max(stretch, 1 / stretch), 1.05f) << where;
+      }
     }
     for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
   };
   for (size_t i = 0; i < engine->CurrentScene().RootCount(); ++i) visit(*engine->CurrentScene().Root(i));
-  EXPECT_GE(windows, 5);  // the popup, settings, gallery, wardrobe, potion window and more
+  EXPECT_GE(sliced, 10);  // the windows of the popup, settings, gallery, wardrobe and potions, their buttons
 }
 
 }  // namespace
