@@ -95,7 +95,7 @@ def potion_window():
     buttons = []
     for i, (name, sprite_name, method) in enumerate(POTIONS):
         b = path + "/Panel/" + name
-        buttons.append(node(name, rect(pos=(-280 + i * 280, 20), size=(240, 320)),
+        buttons.append(node(name, rect(pos=(-280 + i * 280, 20), size=(240, 300)),
                             click(b, [(b, method), (path, "CloseWindow")], WHITE, sprite_name) +
                             [{"type": "PortionDLCButton"}]))
     close = path + "/Panel/Close"

@@ -200,7 +200,7 @@ def switch(on):
 
 
 def ui_card_frame():
-    w, h = 300, 420
+    w, h = CARD_W, CARD_H
     out = el("rect", x=8, y=12, width=w - 14, height=h - 16, rx=28, fill=PLUM, opacity="0.2")
     out += el("rect", x=4, y=4, width=w - 14, height=h - 16, rx=28, fill="none", stroke=ROSE,
               stroke_width=10)
@@ -304,7 +304,10 @@ def ui_lock():
 
 # ------------------------------------------------------------ wardrobe cards
 
-CARD_W, CARD_H = 300, 420
+CARD_W, CARD_H = 420, 330
+# The pictures below are drawn in a field of 300 x 340; the card shows them at this scale,
+# centred above its name strip.
+PICTURE_SCALE = 0.8
 
 
 def card(bg_top, bg_bottom, picture):
@@ -313,10 +316,11 @@ def card(bg_top, bg_bottom, picture):
     out = el("rect", x=8, y=12, width=CARD_W - 14, height=CARD_H - 16, rx=28, fill=PLUM, opacity="0.2")
     out += el("rect", x=4, y=4, width=CARD_W - 14, height=CARD_H - 16, rx=28, fill="url(#field)",
               stroke="#ffffff", stroke_width=6)
-    for i, (x, y) in enumerate(((50, 60), (240, 90), (60, 250), (236, 290))):
+    for i, (x, y) in enumerate(((50, 50), (360, 64), (64, 200), (356, 214))):
         out += path(star_path(x, y, 10 if i % 2 else 14, 5), "#ffffff", opacity="0.6")
-    out += picture
-    out += el("rect", x=24, y=330, width=CARD_W - 54, height=58, rx=20, fill=CREAM, opacity="0.92")
+    s = PICTURE_SCALE
+    out += group(picture, f"translate({(CARD_W - 10) / 2 - 148 * s:g},{246 - 330 * s:g}) scale({s:g})")
+    out += el("rect", x=24, y=252, width=CARD_W - 54, height=56, rx=20, fill=CREAM, opacity="0.92")
     return svg((0, 0, CARD_W, CARD_H), out, defs=defs)
 
 

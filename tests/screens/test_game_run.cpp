@@ -495,14 +495,16 @@ TEST_F(GameRun, AMenusChoicesStayClearOfTheButtonColumn) {
 
 // Every window of the game scene is drawn from a window picture of about its own proportions,
 // so the hearts in its corners and its seam keep their shape (tall windows have a tall picture).
-TEST_F(GameRun, WindowsAndButtonsKeepTheProportionsOfTheirPictures) {
+TEST_F(GameRun, WindowsButtonsAndWardrobeCardsKeepTheProportionsOfTheirPictures) {
   NewRun();
   ASSERT_TRUE(engine->LoadSceneNow("game"));
   int sliced = 0;
   std::function<void(const Mirel::SceneObject&)> visit = [&](const Mirel::SceneObject& object) {
     const Mirel::Image* image = object.GetComponent<Mirel::Image>();
     const std::string name = image && image->sprite ? image->sprite->name : "";
-    if (name.find("panel") != std::string::npos || name.find("button") != std::string::npos) {
+    const bool framed = name.find("panel") != std::string::npos || name.find("button") != std::string::npos;
+    const bool wardrobe = name.starts_with("card_") || name.starts_with("potion_");
+    if (framed || wardrobe) {
       const Mirel::Rect area = object.GetRectTransform()->CanvasRect();
       const Mirel::SliceBorder& b = image->border;
       const std::string where = object.Parent()->Name() + "/" + object.Name() + " drawn from " + name;
