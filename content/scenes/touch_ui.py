@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
+from screens_ui import INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -82,7 +82,7 @@ def card(index, target, sprite_name, caption, has_story):
     if has_story:
         story = path + "/Story"
         kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
-                         click(story, [(story, "OnDLCButtonClicked")], ROSE, "ui_button_small") +
+                         click(story, [(story, "OnDLCButtonClicked")], ROSE_DARK, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
                          [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
