@@ -18,6 +18,7 @@
 #include "game/AutoPlayer.h"
 #include "game/AutoPlayerTouchActions.h"
 #include "game/LovePointContainer.h"
+#include "game/MirelMoveNext.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
 #include "platform/LocalGameServices.h"
@@ -374,8 +375,18 @@ std::string WhyNotPlayable(TesselEngine::VNParser* driver, const std::string& la
 
 // Step 7, the --play chain: on the first frame, once the scene's objects have started, the story
 // driver plays "init" (where the story's definitions live, as the game starts it) and then the
-// label. A label that cannot be played fails the run.
+// label. The game's dialogue scheduler plays "init" itself when it starts, so in its scene it is
+// handed the label to play next instead. A label that cannot be played fails the run.
 void SchedulePlay(Engine& engine, const std::string& label, RunOutcome& outcome) {
+  if (auto* scheduler = engine.FindObjectOfType<MirelMoveNext>()) {
+    std::string why = WhyNotPlayable(engine.FindObjectOfType<TesselEngine::VNParser>(), label);
+    if (why.empty()) {
+      if (label != MirelMoveNext::initLabel) scheduler->labelAfterInit = label;
+    } else {
+      engine.Schedule(0.0, [&outcome, label, why] { outcome.Fail("--play " + label + ": " + why); });
+    }
+    return;
+  }
   engine.Schedule(0.0, [&engine, &outcome, label] {
     auto* driver = engine.FindObjectOfType<TesselEngine::VNParser>();
     if (std::string why = WhyNotPlayable(driver, label); !why.empty()) {

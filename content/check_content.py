@@ -16,6 +16,8 @@ game's story (RPY, RPY_JPN). For both:
   sprites/, and every composite places each layer at the corner of the layer's viewBox; every
   clip a command line names has its file (the sample story's in audio/, the game's below), and
   "dummyVoice" is in audio/.
+- Every colour a speaker's name takes on a name plate of a scene contrasts with the plate's
+  face at 4.5:1 or more.
 - Sprite and clip names are word characters only; clips are 16-bit mono PCM at 22050 or
   44100 Hz and all of them together stay under 3 MB; the localization table has unique keys
   and both texts for each.
@@ -325,6 +327,63 @@ def check_localization(content, problems):
             key = component.get("key", "")
             if component.get("type") == "LocalizedText" and key and key not in seen:
                 problems.add(f"scenes/{name}", f"{path}: the text key '{key}' is not in localizationData.json")
+
+
+def luminance(rgb):
+    """Relative luminance of an sRGB colour (components 0..1)."""
+    lin = [c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4 for c in rgb[:3]]
+    return 0.2126 * lin[0] + 0.7152 * lin[1] + 0.0722 * lin[2]
+
+
+def contrast(a, b):
+    """Contrast ratio of two sRGB colours, 1 to 21."""
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def plate_colour(svg_path):
+    """The colour of a plate picture's face: the fill of its largest opaque rectangle."""
+    best, colour = -1.0, None
+    for rect in ET.parse(svg_path).getroot().iter("{http://www.w3.org/2000/svg}rect"):
+        fill = rect.get("fill", "")
+        if rect.get("opacity") or not re.fullmatch(r"#[0-9a-fA-F]{6}", fill):
+            continue
+        area = float(rect.get("width", 0)) * float(rect.get("height", 0))
+        if area > best:
+            best, colour = area, [int(fill[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+    return colour
+
+
+MIN_NAME_CONTRAST = 4.5
+
+
+def check_name_plates(content, problems):
+    """Every colour a speaker's name can take (the name text's own and any colour field of a
+    component that sets it) reads on its plate at a contrast of at least 4.5:1."""
+    scenes = os.path.join(content, "scenes")
+    for name in sorted(os.listdir(scenes)) if os.path.isdir(scenes) else []:
+        if not name.endswith(".json"):
+            continue
+        with open(os.path.join(scenes, name), encoding="utf-8") as f:
+            components = list(scene_components(json.load(f).get("objects", []), ""))
+        for path, component in components:
+            sprite = component.get("sprite")
+            if component.get("type") != "Image" or not path.endswith("/NamePlate") or not sprite:
+                continue
+            svg = os.path.join(content, "sprites", sprite + ".svg")
+            plate = plate_colour(svg) if os.path.isfile(svg) else None
+            if plate is None:
+                problems.add(f"scenes/{name}", f"{path}: no face colour found in sprites/{sprite}.svg")
+                continue
+            label = path + "/Name"
+            colours = [(label, c["color"]) for p, c in components if p == label and c.get("type") == "Text" and "color" in c]
+            colours += [(f"{p} {field}", value) for p, c in components if c.get("nameDisplayer") == label
+                        for field, value in c.items() if field.endswith("Color") and isinstance(value, list)]
+            for where, colour in colours:
+                ratio = contrast(colour, plate)
+                if ratio < MIN_NAME_CONTRAST:
+                    problems.add(f"scenes/{name}", f"{where}: the name colour {colour[:3]} on the plate of "
+                                 f"sprites/{sprite}.svg has a contrast of {ratio:.2f}:1, less than {MIN_NAME_CONTRAST}:1")
 
 
 def scene_components(objects, prefix):
@@ -698,6 +757,7 @@ def main(argv):
         labels[pair] = sum(1 for lines in editions[pair[0]].values() for _, _, t in lines if t.startswith("label "))
     check_audio(content, problems)
     check_localization(content, problems)
+    check_name_plates(content, problems)
     for problem in problems:
         print(problem)
     if problems:

@@ -151,6 +151,41 @@ class SceneTexts(unittest.TestCase):
                     self.assertIn(words, found)
 
 
+class NamePlates(unittest.TestCase):
+    def test_a_name_colour_that_does_not_read_on_its_plate_is_reported(self):
+        content = tempfile.mkdtemp(prefix="content_fixture_")
+        self.addCleanup(shutil.rmtree, content)
+        os.makedirs(os.path.join(content, "scenes"))
+        os.makedirs(os.path.join(content, "sprites"))
+        with open(os.path.join(content, "sprites", "plate.svg"), "w", encoding="utf-8") as f:
+            # A translucent shadow and highlight around a salmon face.
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" width="360" height="96">'
+                    '<rect width="352" height="84" fill="#000000" opacity="0.25"/>'
+                    '<rect width="352" height="84" fill="#ef8a86"/><rect width="300" height="20" fill="#ffffff"/></svg>')
+        ink, white, blue, navy = [0.27, 0.17, 0.24, 1], [1, 1, 1, 1], [0.22, 0.4, 0.86, 1], [0.13, 0.17, 0.45, 1]
+        for what, text_colour, heroine_colour, expected in [
+                ("dark names", ink, navy, []),
+                ("a white name text", white, navy, ["Canvas/NamePlate/Name: the name colour [1, 1, 1]"]),
+                ("a light blue heroine", ink, blue, ["Canvas/Dialogue heroineColor: the name colour [0.22, 0.4, 0.86]"])]:
+            with self.subTest(what):
+                scene = {"objects": [{"name": "Canvas", "children": [
+                    {"name": "Dialogue", "components": [{"type": "Speaker", "nameDisplayer": "Canvas/NamePlate/Name",
+                                                         "heroineColor": heroine_colour}]},
+                    {"name": "NamePlate", "components": [{"type": "Image", "sprite": "plate"}], "children": [
+                        {"name": "Name", "components": [{"type": "Text", "color": text_colour}]}]}]}]}
+                with open(os.path.join(content, "scenes", "s.json"), "w", encoding="utf-8") as f:
+                    f.write(cc.json.dumps(scene))
+                problems = cc.Problems()
+                cc.check_name_plates(content, problems)
+                self.assertEqual(len(problems), len(expected), problems)
+                for words, found in zip(expected, problems):
+                    self.assertIn(words, found)
+
+    def test_contrast_ratio_spans_one_to_twenty_one(self):
+        self.assertAlmostEqual(cc.contrast([0, 0, 0], [1, 1, 1]), 21)
+        self.assertAlmostEqual(cc.contrast([0.5, 0.5, 0.5], [0.5, 0.5, 0.5]), 1)
+
+
 class TheGameLabels(unittest.TestCase):
     def test_every_kind_of_label_the_game_forms_is_required(self):
         labels = set(cc.game_labels())

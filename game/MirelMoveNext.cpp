@@ -2,6 +2,7 @@
 
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "engine/BackgroundDisplayer.h"
 #include "engine/DisplayableDisplayer.h"
@@ -133,6 +134,7 @@ void MirelMoveNext::OnInitLoadDone() {
   initHandler_ = 0;
   OnLoadDone.Invoke();
   UpdateRoom();
+  if (!labelAfterInit.empty()) return LoadNewDialogueMannually(std::exchange(labelAfterInit, {}));
   if (!LoadEvent()) LoadNewDialogue();
 }
 

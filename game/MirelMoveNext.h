@@ -52,6 +52,9 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
 
   /// Raised once per scene start, when "init" has returned.
   Mirel::Event<> OnLoadDone;
+  /// When set before the scene starts, played once "init" has returned, with the scheduler's
+  /// return handling, in place of the due event or dialogue (the executable's --play).
+  std::string labelAfterInit;
 
   /// Return handler of "init".
   void OnInitLoadDone();

@@ -18,7 +18,7 @@ class MirelTextDisplayer : public TesselEngine::TextDisplayer {
 
   // Scene data.
   Mirel::Color defaultColor{0, 0, 0, 1};
-  Mirel::Color ellinColor{0, 0, 1, 1};
+  Mirel::Color ellinColor{0.13f, 0.17f, 0.45f, 1};
 
   using TesselEngine::TextDisplayer::SetSay;
   void SetSay(const std::string& speakerName, const std::string& dialogue) override;

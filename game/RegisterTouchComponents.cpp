@@ -45,6 +45,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Field("screen", &WardrobeScreen::screen)
       .Field("openButton", &WardrobeScreen::openButton)
       .Field("hiddenWhileOpen", &WardrobeScreen::hiddenWhileOpen)
+      .Field("potionWindow", &WardrobeScreen::potionWindow)
       .Method("ShowScreen", &WardrobeScreen::ShowScreen)
       .Method("CloseScreen", &WardrobeScreen::CloseScreen)
       .Method("OnOpenButtonClick", &WardrobeScreen::OnOpenButtonClick)

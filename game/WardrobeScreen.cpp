@@ -30,10 +30,13 @@ WardrobeScreen* WardrobeScreen::instance() {
 void WardrobeScreen::OnCreate() { Known() = this; }
 
 void WardrobeScreen::OnUpdate() {
-  if (openButton && openButton->ActiveSelf() == StoryPlaying()) openButton->SetActive(!StoryPlaying());
-  // However the screen opened or closed (its buttons, a side story starting from a card).
-  if (IsOpen() != shownOpen_) {
-    shownOpen_ = IsOpen();
+  // Between scenes only, and not while open: its caption would show beside the screen's panel.
+  const bool openable = !StoryPlaying() && !Covered();
+  if (openButton && openButton->ActiveSelf() != openable) openButton->SetActive(openable);
+  // However the screen or the potion window opened or closed (their buttons, a side story
+  // starting from a card).
+  if (Covered() != shownOpen_) {
+    shownOpen_ = Covered();
     for (const auto& object : hiddenWhileOpen)
       if (object) object->SetActive(!shownOpen_);
   }

@@ -21,8 +21,10 @@ class WardrobeScreen : public Mirel::Component {
   /// The open button (optional): shown only between story scenes.
   Mirel::ObjectRef<Mirel::SceneObject> openButton;
   /// Objects drawn over the wardrobe (the round buttons of the other screens): hidden while
-  /// the screen is open, shown again when it closes.
+  /// the screen or the potion window is open, shown again when both are closed.
   std::vector<Mirel::ObjectRef<Mirel::SceneObject>> hiddenWhileOpen;
+  /// The potion window (optional), opened from the potion card once the screen has closed.
+  Mirel::ObjectRef<Mirel::SceneObject> potionWindow;
 
   bool IsOpen() const { return screen && screen->ActiveSelf(); }
   void ShowScreen();
@@ -37,5 +39,7 @@ class WardrobeScreen : public Mirel::Component {
   void OnUpdate() override;
 
  private:
+  bool Covered() const { return IsOpen() || (potionWindow && potionWindow->ActiveSelf()); }
+
   bool shownOpen_ = false;  // the state hiddenWhileOpen was last set for
 };

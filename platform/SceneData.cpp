@@ -47,7 +47,8 @@ void ComponentRegistry::AddEngineClasses() {
   Register<Image>("Image")
       .Field("color", &Image::color)
       .Field("raycastTarget", &Image::raycastTarget)
-      .Field("sprite", &Image::sprite);
+      .Field("sprite", &Image::sprite)
+      .Field("border", &Image::border);
   Register<Text>("Text")
       .Field("color", &Text::color)
       .Field("raycastTarget", &Text::raycastTarget)

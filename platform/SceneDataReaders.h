@@ -109,6 +109,17 @@ struct FieldReader<Color> {
 };
 
 template <>
+struct FieldReader<SliceBorder> {
+  static void Read(const nlohmann::json& j, SliceBorder& out, SceneReadContext& ctx) {
+    float v[4];
+    detail::ReadFloats(j, v, 4, 4, ctx);
+    for (float f : v)
+      if (f < 0) ctx.Fail("a border is 0 or more pixels");
+    out = {v[0], v[1], v[2], v[3]};
+  }
+};
+
+template <>
 struct FieldReader<const Sprite*> {
   static void Read(const nlohmann::json& j, const Sprite*& out, SceneReadContext& ctx) {
     if (j.is_null()) { out = nullptr; return; }

@@ -58,10 +58,21 @@ class Graphic : public Component {
   float EffectiveAlpha() const;
 };
 
+/// Picture pixels along each edge of a sprite that are not stretched. An image with any of
+/// them above 0 draws its sprite in nine pieces: the corners keep their proportions (shrunk
+/// alike when the rectangle is too small for them), the edges stretch along their length only
+/// and the middle fills the rest, so a frame or a pill keeps its rim at any size.
+struct SliceBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+  friend constexpr bool operator==(const SliceBorder&, const SliceBorder&) = default;
+};
+
 class Image : public Graphic {
   MIREL_COMPONENT(Image)
  public:
   const Sprite* sprite = nullptr;
+  SliceBorder border;
   /// Sets the element's size delta to the sprite's natural size.
   void SetNativeSize();
 };

@@ -52,12 +52,37 @@ def node(name, r=None, components=None, children=None, active=True):
     return n
 
 
+# Pictures drawn in nine pieces at any size: the picture pixels at their left, bottom, right
+# and top edges that are not stretched (the rims, round ends and corner hearts; see
+# ../sprites/README.md). Every other picture is shown at its own proportions.
+BORDERS = {
+    "ui_popup_panel": [90, 70, 100, 90],
+    "ui_panel_tall": [90, 70, 100, 90],
+    "ui_button": [66, 65, 72, 55],
+    "ui_button_small": [50, 50, 54, 40],
+}
+
+
 def image(color=WHITE, sprite_name=None, raycast=True):
     c = {"type": "Image", "color": color, "raycastTarget": raycast}
     s = sprite(sprite_name) if sprite_name else None
     if s:
         c["sprite"] = s
+        if s in BORDERS:
+            c["border"] = BORDERS[s]
     return c
+
+
+def set_borders(n):
+    """Gives every image of the subtree `n` whose picture is sliced its border."""
+    for c in n.get("components", []):
+        if c.get("type") == "Image":
+            if c.get("sprite") in BORDERS:
+                c["border"] = BORDERS[c["sprite"]]
+            else:
+                c.pop("border", None)
+    for child in n.get("children", []):
+        set_borders(child)
 
 
 def text(value="", size=44, color=INK, align="MiddleCenter", wrap=True):
@@ -125,11 +150,16 @@ S = "Canvas/Screens"
 PANEL_W = 940
 
 
+def tall_panel():
+    """The window picture for tall panels (the wide one when the tall one is not drawn yet)."""
+    return sprite("ui_panel_tall") or "ui_popup_panel"
+
+
 def panel_frame(name, path, height, title_key, children, close_handler):
     """A dimmed full-screen panel with a card, its title and a close button."""
     card = path + "/Card"
     return node(name, stretch(), [image(DIM)], [
-        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, "ui_popup_panel")], [
+        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, tall_panel())], [
             label("Title", title_key, rect((0.5, 1), None, (0, -95), (PANEL_W - 260, 110)), 62, INK, wrap=False),
             button("Close", card + "/Close", rect((1, 1), None, (-90, -95), (110, 110)), [close_handler],
                    caption="" if sprite("ui_icon_close") else "X", color=WHITE if sprite("ui_icon_close") else ROSE,
@@ -259,8 +289,10 @@ def tutorial():
 
 
 def hud():
-    """The settings, gallery and achievements buttons, a column at the right edge from 430 from
-    the top; the wardrobe's button takes the next place below them."""
+    """The settings, gallery and achievements buttons, a column near the right edge from 430
+    from the top; the wardrobe's button takes the next place below them. The column's centre
+    lies 110 from the edge, so the longest caption (the wardrobe's, six kana wide) stays clear
+    of it."""
     H = S + "/Hud"
     items = [("Settings", "ui_icon_settings", "settings", (S + "/Hud/Settings", "OpenSettingsPannel"),
               [{"type": "SettingsOpenButton", "settingsPannel": S + "/Settings"}]),
@@ -272,10 +304,17 @@ def hud():
         path = H + "/" + name
         if name == "Gallery":
             extra = [{"type": "GalleryOpenButton", "gallery": S + "/Gallery"}]
-        kids.append(button(name, path, rect((1, 1), None, (-90, -430 - i * 170), (130, 130)), [handler],
+        kids.append(button(name, path, rect((1, 1), None, (-110, -430 - i * 170), (130, 130)), [handler],
                            color=WHITE if sprite(icon) else ROSE, sprite_name=icon, extra=extra, children=[
+                               caption_plate(),
                                label("Caption", key, rect((0.5, 0), None, (0, -22), (190, 44)), 30, INK, wrap=False)]))
     return node("Hud", stretch(), None, kids)
+
+
+def caption_plate():
+    """The soft pill behind a round button's caption, so that it reads over any room."""
+    return node("Plate", rect((0.5, 0), None, (0, -22), (192, 40)),
+                [image(WHITE, "ui_caption_plate", raycast=False)] if sprite("ui_caption_plate") else [])
 
 
 def debug_panel():
@@ -322,7 +361,10 @@ def write(path, document):
 
 def place_screens(scene):
     """Puts the Screens subtree under the scene's canvas where the object "Screens" is (last
-    when there is none); everything else of the scene stays as it is."""
+    when there is none); everything else of the scene stays as it is, but for the borders of
+    its sliced pictures."""
+    for root in scene["objects"]:
+        set_borders(root)
     for root in scene["objects"]:
         if root["name"] == "Canvas":
             kids = root.setdefault("children", [])

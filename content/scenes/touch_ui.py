@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, WHITE, DIM, image, node, rect, sprite, stretch, text, write
+from screens_ui import INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -82,7 +82,7 @@ def card(index, target, sprite_name, caption, has_story):
     if has_story:
         story = path + "/Story"
         kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
-                         click(story, [(story, "OnDLCButtonClicked")], ROSE, "ui_button_small") +
+                         click(story, [(story, "OnDLCButtonClicked")], ROSE_DARK, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
                          [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
@@ -95,14 +95,14 @@ def potion_window():
     buttons = []
     for i, (name, sprite_name, method) in enumerate(POTIONS):
         b = path + "/Panel/" + name
-        buttons.append(node(name, rect(pos=(-280 + i * 280, 20), size=(240, 320)),
+        buttons.append(node(name, rect(pos=(-280 + i * 280, 20), size=(240, 300)),
                             click(b, [(b, method), (path, "CloseWindow")], WHITE, sprite_name) +
                             [{"type": "PortionDLCButton"}]))
     close = path + "/Panel/Close"
-    buttons.append(node("Close", rect((1, 1), None, (-50, -50), (90, 90)),
+    buttons.append(node("Close", rect((1, 1), None, (-75, -75), (90, 90)),
                         click(close, [(path, "CloseWindow")], WHITE, "ui_icon_close")))
     return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path}], [
-        node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, "ui_popup_panel")], buttons)], active=False)
+        node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, tall_panel())], buttons)], active=False)
 
 
 def wardrobe_subtree():
@@ -111,19 +111,21 @@ def wardrobe_subtree():
     cards = [card(i, *c) for i, c in enumerate(CARDS)]
     return node("Wardrobe", stretch(), [
         {"type": "WardrobeScreen", "screen": screen, "openButton": WARDROBE + "/OpenButton",
-         "hiddenWhileOpen": ["Canvas/Screens/Hud"]},
+         "hiddenWhileOpen": ["Canvas/Screens/Hud"], "potionWindow": WARDROBE + "/PotionWindow"},
         {"type": "DragRecog", "overlayUIs": [screen, WARDROBE + "/PotionWindow"],
          "onDragUp": [{"target": WARDROBE, "method": "OnOpenButtonClick"}],
          "onScreenClick": [{"target": TOUCH, "method": "OnScreenClick"}]},
     ], [
         # The next slot of the screens' column of round buttons at the top right (one every 170
-        # from 430 down), clear of the achievements button and its caption; named like them.
-        node("OpenButton", rect((1, 1), None, (-90, -940), (120, 120)),
+        # from 430 down), clear of the achievements button and its caption; sized and named
+        # like them.
+        node("OpenButton", rect((1, 1), None, (-110, -940), (130, 130)),
              click(WARDROBE + "/OpenButton", [(WARDROBE, "OnOpenButtonClick")], WHITE, "ui_icon_wardrobe"),
-             [node("Label", rect((0.5, 0), None, (0, -26), (240, 50)), localized("wardrobe", 30, INK, wrap=False))],
+             [caption_plate(),
+              node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
         node("Screen", stretch(), [image(DIM)], [
-            node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, "ui_popup_panel")]),
+            node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, tall_panel())]),
             node("Cards", stretch(), None, cards),
             # Clear of the developer panel's hidden corner button at the top right.
             node("Close", rect((1, 1), None, (-110, -200), (110, 110)),
@@ -208,7 +210,7 @@ def game_layers(objects):
                 c["type"] = "Mirel" + c["type"]
             if c["type"] == "MirelTextDisplayer":
                 c.setdefault("defaultColor", [0.27, 0.17, 0.24, 1])
-                c.setdefault("ellinColor", [0.22, 0.40, 0.86, 1])
+                c.setdefault("ellinColor", [0.13, 0.17, 0.45, 1])  # deep blue: reads on the rose name plate
 
 
 def main():

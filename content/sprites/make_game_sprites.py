@@ -55,13 +55,24 @@ def panel(w, h, r, fill=CREAM, edge=ROSE, edge_width=6, shadow=True, dashed=True
 
 # ---------------------------------------------------------------------- UI
 
-def ui_popup_panel():
-    w, h = 900, 600
+def window(w, h, right_heart=True):
+    """A message window: the panel with a tab at the top middle and a heart in the upper left
+    corner, and one in the upper right unless a close button sits there."""
     out = panel(w, h, 48)
-    out += el("rect", x=300, y=4, width=286, height=20, rx=10, fill=ROSE_LIGHT)
-    for x in (60, 826):
+    out += el("rect", x=(w - 14) // 2 - 143, y=4, width=286, height=20, rx=10, fill=ROSE_LIGHT)
+    for x in (60, w - 74) if right_heart else (60,):
         out += heart(x, 60, 18)
     return svg((0, 0, w, h), out)
+
+
+def ui_popup_panel():
+    return window(900, 600)
+
+
+def ui_panel_tall():
+    # For the windows with a close button in the upper right corner (settings, gallery,
+    # wardrobe, potions); tall, so that the dashes of its long sides keep their length.
+    return window(940, 1480, right_heart=False)
 
 
 def ui_button():
@@ -189,7 +200,7 @@ def switch(on):
 
 
 def ui_card_frame():
-    w, h = 300, 420
+    w, h = CARD_W, CARD_H
     out = el("rect", x=8, y=12, width=w - 14, height=h - 16, rx=28, fill=PLUM, opacity="0.2")
     out += el("rect", x=4, y=4, width=w - 14, height=h - 16, rx=28, fill="none", stroke=ROSE,
               stroke_width=10)
@@ -197,6 +208,12 @@ def ui_card_frame():
               stroke_width=4, stroke_dasharray="12 9")
     for cx, cy in ((30, 30), (w - 36, 30), (30, h - 38), (w - 36, h - 38)):
         out += heart(cx, cy, 12, width=2)
+    return svg((0, 0, w, h), out)
+
+
+def ui_caption_plate():
+    w, h = 192, 40
+    out = el("rect", x=0, y=0, width=w, height=h, rx=20, fill=CREAM, opacity="0.82")
     return svg((0, 0, w, h), out)
 
 
@@ -287,7 +304,10 @@ def ui_lock():
 
 # ------------------------------------------------------------ wardrobe cards
 
-CARD_W, CARD_H = 300, 420
+CARD_W, CARD_H = 420, 330
+# The pictures below are drawn in a field of 300 x 340; the card shows them at this scale,
+# centred above its name strip.
+PICTURE_SCALE = 0.8
 
 
 def card(bg_top, bg_bottom, picture):
@@ -296,10 +316,11 @@ def card(bg_top, bg_bottom, picture):
     out = el("rect", x=8, y=12, width=CARD_W - 14, height=CARD_H - 16, rx=28, fill=PLUM, opacity="0.2")
     out += el("rect", x=4, y=4, width=CARD_W - 14, height=CARD_H - 16, rx=28, fill="url(#field)",
               stroke="#ffffff", stroke_width=6)
-    for i, (x, y) in enumerate(((50, 60), (240, 90), (60, 250), (236, 290))):
+    for i, (x, y) in enumerate(((50, 50), (360, 64), (64, 200), (356, 214))):
         out += path(star_path(x, y, 10 if i % 2 else 14, 5), "#ffffff", opacity="0.6")
-    out += picture
-    out += el("rect", x=24, y=330, width=CARD_W - 54, height=58, rx=20, fill=CREAM, opacity="0.92")
+    s = PICTURE_SCALE
+    out += group(picture, f"translate({(CARD_W - 10) / 2 - 148 * s:g},{246 - 330 * s:g}) scale({s:g})")
+    out += el("rect", x=24, y=252, width=CARD_W - 54, height=56, rx=20, fill=CREAM, opacity="0.92")
     return svg((0, 0, CARD_W, CARD_H), out, defs=defs)
 
 
@@ -468,6 +489,7 @@ def potion_picture(kind):
 
 SPRITES = {
     "ui_popup_panel": ui_popup_panel,
+    "ui_panel_tall": ui_panel_tall,
     "ui_button": ui_button,
     "ui_button_small": ui_button_small,
     "ui_gauge_frame": ui_gauge_frame,
@@ -486,6 +508,7 @@ SPRITES = {
     "ui_switch_off": lambda: switch(False),
     "ui_card_frame": ui_card_frame,
     "ui_indicator": ui_indicator,
+    "ui_caption_plate": ui_caption_plate,
     "ui_tutorial": ui_tutorial,
     "ui_loading_bg": ui_loading_bg,
     "ui_logo": ui_logo,

@@ -1,5 +1,6 @@
 #include "platform/media/CanvasDrawer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -42,6 +43,34 @@ struct Hasher {
 };
 
 }  // namespace
+
+std::vector<SlicePiece> SlicePieces(const Sprite& sprite, const SliceBorder& border, const RefRect& rect) {
+  const Rect& p = sprite.pixelRect;
+  std::vector<SlicePiece> pieces;
+  if (p.width <= 0 || p.height <= 0 || rect.w <= 0 || rect.h <= 0) return pieces;
+  // Reference pixels per texture pixel at the sprite's natural size.
+  const float kx = sprite.size.x > 0 ? sprite.size.x / p.width : 1;
+  const float ky = sprite.size.y > 0 ? sprite.size.y / p.height : 1;
+  // Borders wider than the picture itself are cut to it.
+  const float left = std::min(border.left, p.width), right = std::min(border.right, p.width - left);
+  const float bottom = std::min(border.bottom, p.height), top = std::min(border.top, p.height - bottom);
+  float scale = 1;
+  if ((left + right) * kx > rect.w) scale = std::min(scale, rect.w / ((left + right) * kx));
+  if ((top + bottom) * ky > rect.h) scale = std::min(scale, rect.h / ((top + bottom) * ky));
+  // Columns left to right and rows top to bottom: source spans, then the drawn ones.
+  const float srcX[4] = {p.x, p.x + left, p.x + p.width - right, p.x + p.width};
+  const float srcY[4] = {p.y + p.height, p.y + p.height - top, p.y + bottom, p.y};  // y grows upward
+  const float dstX[4] = {rect.x, rect.x + left * kx * scale, rect.x + rect.w - right * kx * scale, rect.x + rect.w};
+  const float dstY[4] = {rect.y, rect.y + top * ky * scale, rect.y + rect.h - bottom * ky * scale, rect.y + rect.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Rect source{srcX[col], srcY[row + 1], srcX[col + 1] - srcX[col], srcY[row] - srcY[row + 1]};
+      const RefRect drawn{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      if (source.width > 0 && source.height > 0 && drawn.w > 0 && drawn.h > 0) pieces.push_back({source, drawn});
+    }
+  }
+  return pieces;
+}
 
 CanvasDrawer::CanvasDrawer(Painter& painter) : painter_(painter) { TextMeasure::SetCurrent(this); }
 
@@ -93,6 +122,7 @@ uint64_t CanvasDrawer::Fingerprint() const {
     h.Add(item.sprite);
     if (item.sprite) {
       h.Add(item.sprite->pixelRect);
+      h.Add(item.border);
     }
     if (item.text) {
       const std::string& text = item.text->GetText();
@@ -125,7 +155,12 @@ void CanvasDrawer::Paint() {
     if (item.text) {
       painter_.DrawText(item.text->GetText(), item.rect, item.fontSize, item.style, item.colour, item.minFontSize);
     } else if (SpriteImage* image = item.sprite ? SpriteImage::Of(*item.sprite) : nullptr) {
-      painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
+      if (item.border.Any()) {
+        for (const SlicePiece& piece : SlicePieces(*item.sprite, item.border, item.rect))
+          painter_.DrawPicture(*image, piece.source, piece.rect, item.colour);
+      } else {
+        painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
+      }
     } else {
       painter_.DrawImage(nullptr, item.rect, item.colour);
     }
@@ -165,6 +200,7 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
         item.rect = ToReference(rect->CanvasRect());
         item.colour = WithAlpha(image->color, alpha);
         item.sprite = image->sprite;
+        item.border = image->border;
         items_.push_back(item);
       } else if (const auto* text = dynamic_cast<const Text*>(component)) {
         const Alignment align = Split(text->Alignment());

@@ -1,9 +1,10 @@
 #pragma once
 // Draws the canvas of a running engine: every active element of the current scene and then of
 // the kept objects, depth first in sibling order (later siblings on top). Images draw their
-// sprite (or a plain rectangle of their colour without one), texts their laid-out lines; the
-// alpha of canvas groups multiplies down the tree, and a subtree whose alpha reaches 0 is
-// skipped (its pictures are warmed up: decoded ahead, on worker threads, for when it fades in).
+// sprite (in nine pieces when they have a slice border; a plain rectangle of their colour
+// without a sprite), texts their laid-out lines; the alpha of canvas groups multiplies down
+// the tree, and a subtree whose alpha reaches 0 is skipped (its pictures are warmed up:
+// decoded ahead, on worker threads, for when it fades in).
 //
 // Drawing is in two steps: Collect gathers what the canvas shows into a list and tells whether
 // it differs from what was last painted, Paint paints that list. A window that finds nothing
@@ -23,6 +24,18 @@ class Engine;
 class SceneObject;
 class Text;
 struct Sprite;
+
+/// One of the pieces a sliced image is drawn in: `source` in the sprite's texture pixels
+/// (origin at the bottom-left, as Sprite::pixelRect), `rect` in reference pixels.
+struct SlicePiece {
+  Rect source;
+  RefRect rect;
+};
+
+/// The up to nine pieces of `sprite` sliced by `border` over `rect`; pieces with nothing to
+/// draw are left out. The corners keep the sprite's scale, or all shrink by one factor when
+/// two of them would not fit side by side.
+std::vector<SlicePiece> SlicePieces(const Sprite& sprite, const SliceBorder& border, const RefRect& rect);
 
 /// While alive, the drawer also measures text for the engine (TextMeasure), in canvas units.
 class CanvasDrawer : public TextMeasure {
@@ -51,6 +64,7 @@ class CanvasDrawer : public TextMeasure {
     RefRect rect;
     Rgba colour;
     const Sprite* sprite = nullptr;  // an image (a plain rectangle without a sprite) ...
+    SliceBorder border;              // ... drawn in pieces when it has a border
     const Text* text = nullptr;      // ... or a text
     float fontSize = 0;
     float minFontSize = 0;

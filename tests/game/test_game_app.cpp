@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "GameTesting.h"
 #include "platform/Preferences.h"
+#include "platform/media/ImageFile.h"
 
 extern char** environ;
 
@@ -161,6 +163,53 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   EXPECT_EQ(store->GetString("Current Voice"), "KOR");
   EXPECT_TRUE(store->HasKey("dlc_doggy_progress"));
   EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
+}
+
+// --play in the game scene: the scheduler's own "init" defines the story's displayables once,
+// then the label plays with the scheduler's return handling (the affection rises after it).
+TEST_F(GameAppTest, PlayALabelRunsItOnceAfterTheSchedulersInit) {
+  ASSERT_EQ(Run(Arguments("KOR", {"--play", "event_1", "--autoplay", "--seed", "3", "--frames", "600"}, true)), 0)
+      << Stderr();
+  EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << Stderr();
+  auto store = Store();
+  EXPECT_EQ(store->GetInt("event1"), 1);
+  EXPECT_GT(store->GetInt("LovePoint"), 0);
+}
+
+// The scripted taps of the headless demo run play through the intro of either edition, then
+// open the screens over the waiting game: the last tap opens the wardrobe over the room.
+TEST_F(GameAppTest, TheDemoTapsOpenTheWardrobeOnceTheIntroIsPlayed) {
+  const std::string taps = MIREL_CONTENT_SOURCE_DIR "/../scripts/screens-taps.txt";
+  for (const char* edition : {"KOR", "JPN"}) {
+    fs::remove_all(dataDir);
+    fs::create_directories(dataDir);
+    const std::string before = (dataDir / "before.png").string(), after = (dataDir / "after.png").string();
+    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--frames", "1395", "--screenshot", "1370:" + before,
+                                      "--screenshot", "1395:" + after},
+                            true)),
+              0)
+        << Stderr();
+    EXPECT_EQ(Store()->GetInt("intro"), 1) << edition;
+    std::vector<Mirel::SurfacePtr> shots;
+    for (const std::string& path : {before, after}) {
+      Mirel::PictureHeader header;
+      std::string error;
+      ASSERT_TRUE(Mirel::ReadPictureHeader(path, header, error)) << error;
+      shots.push_back(Mirel::DecodePicture(path, header, 0, 0, error));
+      ASSERT_TRUE(shots.back()) << error;
+    }
+    ASSERT_EQ(shots[0]->w, shots[1]->w);
+    ASSERT_EQ(shots[0]->h, shots[1]->h);
+    // The wardrobe and the dimming around it cover the whole screen: nearly every pixel changes
+    // (a line typed on in the dialogue box, or a touch reaction, changes a small part).
+    long changed = 0;
+    for (int y = 0; y < shots[0]->h; ++y) {
+      const auto* a = static_cast<const std::uint32_t*>(shots[0]->pixels) + y * shots[0]->pitch / 4;
+      const auto* b = static_cast<const std::uint32_t*>(shots[1]->pixels) + y * shots[1]->pitch / 4;
+      for (int x = 0; x < shots[0]->w; ++x) changed += a[x] != b[x];
+    }
+    EXPECT_GT(changed, 0.8 * shots[0]->w * shots[0]->h) << edition << ": " << changed << " pixels changed";
+  }
 }
 
 // The game's own story, played by the simulated player from a fresh store: the first visit,

@@ -137,14 +137,18 @@ TEST_F(TouchPlayTest, HeldPressesOrAnOpenWardrobePutTheIdleLineOff) {
 TEST_F(TouchPlayTest, TheOtherScreensButtonsGiveWayToTheOpenWardrobe) {
   StartIdle(idleAt120);
   Mirel::SceneObject* hud = Object("Canvas/Screens/Hud");
+  Mirel::SceneObject* openButton = Object("Canvas/Wardrobe/OpenButton");
   ASSERT_NE(hud, nullptr);
+  ASSERT_NE(openButton, nullptr);
   EXPECT_TRUE(hud->ActiveInHierarchy());
   OpenWardrobe();
   Frame();
   EXPECT_FALSE(hud->ActiveInHierarchy());  // drawn after the wardrobe, they would cover its cards
+  EXPECT_FALSE(openButton->ActiveInHierarchy());  // its caption reaches past the panel
   Tap("Canvas/Wardrobe/Screen/Close");
   Frame();
   EXPECT_TRUE(hud->ActiveInHierarchy());
+  EXPECT_TRUE(openButton->ActiveInHierarchy());
 }
 
 TEST_F(TouchPlayTest, UpwardSwipeOpensTheWardrobe) {
@@ -269,8 +273,13 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   if (c.potion) {
     ASSERT_TRUE(Object("Canvas/Wardrobe/PotionWindow")->ActiveSelf());
     EXPECT_FALSE(parser->isPlaying());
+    Frame();  // the other screens' buttons would cover the window's close button
+    EXPECT_FALSE(Object("Canvas/Screens/Hud")->ActiveInHierarchy());
+    EXPECT_FALSE(Object("Canvas/Wardrobe/OpenButton")->ActiveInHierarchy());
     Tap(std::string("Canvas/Wardrobe/PotionWindow/Panel/") + c.potion);
     EXPECT_FALSE(Object("Canvas/Wardrobe/PotionWindow")->ActiveSelf());
+    Frame();
+    EXPECT_TRUE(Object("Canvas/Screens/Hud")->ActiveInHierarchy());
   }
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());

@@ -76,7 +76,7 @@ const char* kGood = R"({
      "children": [
        {"name": "Background",
         "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-        "components": [{"type": "Image", "sprite": "room", "color": [1, 0.5, 0.25]}]},
+        "components": [{"type": "Image", "sprite": "room", "color": [1, 0.5, 0.25], "border": [10, 20, 30, 40]}]},
        {"name": "Open", "rect": {"pivot": [0, 0], "anchoredPosition": [10, 20], "sizeDelta": [200, 80], "scale": [2, 2]},
         "components": [
           {"type": "Image", "color": [1, 1, 1, 0.5]},
@@ -101,6 +101,7 @@ TEST_F(SceneDataTest, BuildsTheTreeWithFieldsReferencesAndHandlers) {
   ASSERT_NE(image, nullptr);
   EXPECT_EQ(image->sprite, assets.GetSprite("room"));
   EXPECT_EQ(image->color, (Color{1, 0.5f, 0.25f, 1}));
+  EXPECT_EQ(image->border, (SliceBorder{10, 20, 30, 40}));  // left, bottom, right, top
   SceneObject* open = scene.Find("Canvas/Open");
   EXPECT_EQ(open->GetRectTransform()->AnchoredPosition(), (Vector2{10, 20}));
   EXPECT_EQ(open->GetRectTransform()->localScale, (Vector3{2, 2, 1}));
@@ -168,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "/objects/0/rect/sizeDelta/1: number out of range"},
         BadCase{"ShortColour", R"({"objects": [{"name": "A", "components": [{"type": "Image", "color": [1, 1]}]}]})",
                 "/objects/0/components/0/color: expected an array of 3 to 4 numbers"},
+        BadCase{"NegativeBorder", R"({"objects": [{"name": "A", "components": [{"type": "Image", "border": [4, 4, -1, 4]}]}]})",
+                "/objects/0/components/0/border: a border is 0 or more pixels"},
         BadCase{"BadVectorItem", R"({"objects": [{"name": "A", "rect": {"pivot": [0, "x"]}}]})",
                 "/objects/0/rect/pivot/1: expected a number"},
         BadCase{"DanglingReference", R"({"objects": [{"name": "A", "components": [{"type": "Gallery", "templateObject": "Nowhere/Thing"}]}]})",

@@ -1,10 +1,16 @@
-// The canvas drawn headless: group alpha down the tree, sprite tint, letterbox bars.
+// The canvas drawn headless: group alpha down the tree, sprite tint, sliced pictures,
+// letterbox bars.
 #include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/UI.h"
 #include "platform/media/CanvasDrawer.h"
+#include "platform/media/FileAssets.h"
 #include "tests/render/ImageCompare.h"
 #include "tests/render/MediaFixture.h"
 
@@ -93,6 +99,79 @@ TEST_F(DrawingFixture, LaterSiblingsDrawOnTopAndInactiveOnesNotAtAll) {
   above->SetActive(false);
   s = Draw();
   EXPECT_EQ(Red(PixelAt(s, 10, 10)), 255);
+}
+
+struct SliceCase {
+  const char* name;
+  SliceBorder border;
+  RefRect rect;
+  std::vector<SlicePiece> pieces;
+};
+
+class SlicedPieces : public ::testing::TestWithParam<SliceCase> {};
+
+TEST_P(SlicedPieces, CornersKeepTheirScaleAndEdgesStretchAlongTheirLength) {
+  // A 300 x 200 picture; texture rows count from the bottom, drawn rows from the top.
+  Sprite sprite{"frame", Rect{0, 0, 300, 200}, Vector2{300, 200}, nullptr};
+  const SliceCase& c = GetParam();
+  const std::vector<SlicePiece> pieces = SlicePieces(sprite, c.border, c.rect);
+  ASSERT_EQ(pieces.size(), c.pieces.size());
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pieces[i].source, c.pieces[i].source);
+    const RefRect& got = pieces[i].rect;
+    const RefRect& want = c.pieces[i].rect;
+    EXPECT_EQ((std::array{got.x, got.y, got.w, got.h}), (std::array{want.x, want.y, want.w, want.h}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SlicedPieces,
+    ::testing::Values(
+        // Larger than the picture: corners 1:1, the middle takes the rest.
+        SliceCase{"Grown", {40, 20, 60, 30}, {10, 10, 600, 300}, {
+            {{0, 170, 40, 30}, {10, 10, 40, 30}}, {{40, 170, 200, 30}, {50, 10, 500, 30}}, {{240, 170, 60, 30}, {550, 10, 60, 30}},
+            {{0, 20, 40, 150}, {10, 40, 40, 250}}, {{40, 20, 200, 150}, {50, 40, 500, 250}}, {{240, 20, 60, 150}, {550, 40, 60, 250}},
+            {{0, 0, 40, 20}, {10, 290, 40, 20}}, {{40, 0, 200, 20}, {50, 290, 500, 20}}, {{240, 0, 60, 20}, {550, 290, 60, 20}}}},
+        // Too narrow for the left and right corners (100 wide): all corners shrink to half, so
+        // they stay as round as they are drawn; the middle column has no width left.
+        SliceCase{"Shrunk", {40, 20, 60, 30}, {0, 0, 50, 300}, {
+            {{0, 170, 40, 30}, {0, 0, 20, 15}}, {{240, 170, 60, 30}, {20, 0, 30, 15}},
+            {{0, 20, 40, 150}, {0, 15, 20, 275}}, {{240, 20, 60, 150}, {20, 15, 30, 275}},
+            {{0, 0, 40, 20}, {0, 290, 20, 10}}, {{240, 0, 60, 20}, {20, 290, 30, 10}}}},
+        // Ends only (a pill): three pieces, the middle stretched along its length alone.
+        SliceCase{"EndsOnly", {100, 0, 100, 0}, {0, 0, 900, 200}, {
+            {{0, 0, 100, 200}, {0, 0, 100, 200}}, {{100, 0, 100, 200}, {100, 0, 700, 200}},
+            {{200, 0, 100, 200}, {800, 0, 100, 200}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DrawingFixture, SlicedImageKeepsItsCornersSquareWhereAStretchedOneWouldNot) {
+  // A white picture with a red square in its top-left corner and a blue one in its top-right.
+  const auto folder = std::filesystem::temp_directory_path() / ("mirel-slices-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "frame.svg")
+      << "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='300'>"
+         "<rect width='300' height='300' fill='#ffffff'/><rect width='100' height='100' fill='#ff0000'/>"
+         "<rect x='200' width='100' height='100' fill='#0000ff'/></svg>";
+  FileAssetSource assets(folder.string());
+  SceneObject* frame = FullElement("Frame");  // 1080 x 1920 reference pixels, 270 x 480 drawn
+  auto* image = frame->AddComponent<Image>();
+  image->sprite = assets.GetSprite("frame");
+  ASSERT_NE(image->sprite, nullptr);
+
+  SDL_Surface* s = Draw();  // stretched: the red corner is 90 x 160 pixels
+  EXPECT_EQ(Red(PixelAt(s, 12, 120)), 255);
+  EXPECT_EQ(Green(PixelAt(s, 12, 120)), 0);
+
+  image->border = SliceBorder{100, 100, 100, 100};
+  s = Draw();  // sliced: each corner 100 reference pixels, 25 drawn, square
+  EXPECT_EQ(Red(PixelAt(s, 12, 12)), 255);
+  EXPECT_EQ(Green(PixelAt(s, 12, 12)), 0);
+  EXPECT_EQ(Blue(PixelAt(s, width - 12, 12)), 255);
+  EXPECT_EQ(Red(PixelAt(s, width - 12, 12)), 0);
+  for (const auto& [x, y] : {std::pair{12, 40}, {40, 12}, {width - 40, 12}, {width - 12, 40}, {width / 2, height / 2}})
+    EXPECT_EQ(PixelAt(s, x, y) & 0xFFFFFF, 0xFFFFFFu) << x << "," << y;
+  std::filesystem::remove_all(folder);
 }
 
 class LetterboxDrawing : public DrawingFixture {

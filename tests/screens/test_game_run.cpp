@@ -1,12 +1,19 @@
 // The screens inside the start-up and game scenes: the loading screen, the exit popup, the
 // tutorial, the gallery, the settings panel, the reset and the developer panel.
 #ifdef MIREL_SCREENS_GAME_RUN
+#include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include "GameRun.h"
 #include "app/App.h"
 #include "game/DebugPanel.h"
 #include "game/SettingScreen.h"
+#include "platform/UI.h"
+#include "platform/media/CanvasDrawer.h"
+#include "platform/media/FontLocator.h"
+#include "platform/media/HeadlessBackend.h"
+#include "platform/media/MediaSystem.h"
 #include "screens/DataDownloader.h"
 #include "screens/GalleryScreen.h"
 
@@ -396,6 +403,126 @@ TEST(DebugX, LogsTheCallStackThenTheMessage) {
   const std::string& line = log.Lines()[0].message;
   EXPECT_NE(line.find("\n"), std::string::npos) << "several frames";
   EXPECT_EQ(line.substr(line.size() - 8), " : hello");
+}
+
+// The captions of the game's buttons, measured in each edition's own font: those of the round
+// buttons at the right edge, centred below them on a plate that holds them, stay clear of the
+// screen's edge; the start button's caption (which the tutorial names) sits inside the button,
+// beside its icon.
+TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
+  constexpr float margin = 12;  // reference pixels; phone screens round their corners
+  Mirel::MediaSystem media;
+  ASSERT_TRUE(media.Ok());
+  for (auto [language, edition] :
+       {std::pair{TesselEngine::Language::KOR, "KOR"}, std::pair{TesselEngine::Language::JPN, "JPN"}}) {
+    Mirel::HeadlessConfig config;
+    config.fontFamily = Mirel::CjkFamilyFor(edition);
+    std::string error;
+    auto backend = Mirel::HeadlessBackend::Create(config, error);
+    ASSERT_TRUE(backend) << error;
+    Mirel::CanvasDrawer drawer(backend->GetPainter());
+    TesselEngine::LocalizationManager::currentLanguage = language;
+    TesselEngine::LocalizationManager::localizedTexts.reset();  // read again in this language
+    fs::remove(folder / "prefs.sqlite");
+    NewRun();
+    StartGameScene();
+    PlayUntilIdle();  // the wardrobe's and the start button show only between scenes
+    const auto area = [this](const std::string& path) { return Find(path)->GetRectTransform()->CanvasRect(); };
+    const Mirel::Rect canvas = engine->CanvasRect();
+    const Mirel::Rect button = area("Canvas/HUD/StartButton");
+    const Mirel::Rect icon = area("Canvas/HUD/StartButton/Icon");
+    struct Place {
+      const char* caption;
+      float left, right;  // where the caption's text must lie
+      bool plated;        // a plate beside it, drawn first, holds the text
+    };
+    const Place places[] = {
+        {"Canvas/Screens/Hud/Settings/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Screens/Hud/Gallery/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Screens/Hud/Achievements/Caption", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/Wardrobe/OpenButton/Label", canvas.x + margin, canvas.x + canvas.width - margin, true},
+        {"Canvas/HUD/StartButton/Label", icon.x + icon.width, button.x + button.width, false},
+    };
+    for (const Place& place : places) {
+      Mirel::SceneObject* caption = Find(place.caption);
+      ASSERT_TRUE(caption && caption->ActiveInHierarchy()) << edition << ": " << place.caption;
+      const Mirel::Text* text = caption->GetComponent<Mirel::Text>();
+      ASSERT_TRUE(text && !text->GetText().empty()) << edition << ": " << place.caption;
+      EXPECT_NE(text->GetText(), TesselEngine::LocalizationManager::missingTextString) << place.caption;
+      const float width = drawer.LineWidth(text->GetText(), text->FontSize());
+      ASSERT_GT(width, 0) << edition << ": " << place.caption;
+      const Mirel::Rect rect = area(place.caption);
+      const float centre = rect.x + rect.width / 2;
+      EXPECT_GE(centre - width / 2, place.left) << edition << ": " << text->GetText();
+      EXPECT_LE(centre + width / 2, place.right) << edition << ": " << text->GetText();
+      if (!place.plated) continue;
+      const Mirel::SceneObject* plate = caption->Parent()->Find("Plate");
+      ASSERT_TRUE(plate && plate->ActiveInHierarchy() && plate->GetComponent<Mirel::Image>()) << place.caption;
+      EXPECT_LT(plate->SiblingIndex(), caption->SiblingIndex()) << place.caption;
+      const Mirel::Rect behind = plate->GetRectTransform()->CanvasRect();
+      EXPECT_LE(behind.x, centre - width / 2) << edition << ": " << text->GetText();
+      EXPECT_GE(behind.x + behind.width, centre + width / 2) << edition << ": " << text->GetText();
+    }
+    engine.reset();
+  }
+}
+
+// The choices of the longest menu the story has (three) stay clear of the round buttons at the
+// right edge and of their captions, which remain usable while a choice is pending.
+TEST_F(GameRun, AMenusChoicesStayClearOfTheButtonColumn) {
+  NewRun();
+  StartGameScene();
+  TesselEngine::MenuDisplayer* menu = TesselEngine::VNController::menuDisplayer();
+  ASSERT_NE(menu, nullptr);
+  InFrame([menu] {
+    menu->RemoveAllSelections();
+    for (std::int32_t i = 0; i < 3; ++i) menu->AddNewSelection("choice " + std::to_string(i), i);
+  });
+  ASSERT_EQ(menu->selectionButtons.size(), 3u);
+  const auto overlap = [](const Mirel::Rect& a, const Mirel::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const auto& choice : menu->selectionButtons) {
+    const Mirel::Rect area = choice->Owner().GetRectTransform()->CanvasRect();
+    for (const char* name : {"Settings", "Gallery", "Achievements"})
+      for (const char* part : {"", "/Plate"}) {
+        const std::string path = std::string(kScreens) + "/Hud/" + name + part;
+        ASSERT_NE(Find(path), nullptr) << path;
+        EXPECT_FALSE(overlap(area, Find(path)->GetRectTransform()->CanvasRect())) << choice->Owner().Name() << " " << path;
+      }
+  }
+}
+
+// Every window of the game scene is drawn from a window picture of about its own proportions,
+// so the hearts in its corners and its seam keep their shape (tall windows have a tall picture).
+TEST_F(GameRun, WindowsButtonsAndWardrobeCardsKeepTheProportionsOfTheirPictures) {
+  NewRun();
+  ASSERT_TRUE(engine->LoadSceneNow("game"));
+  int sliced = 0;
+  std::function<void(const Mirel::SceneObject&)> visit = [&](const Mirel::SceneObject& object) {
+    const Mirel::Image* image = object.GetComponent<Mirel::Image>();
+    const std::string name = image && image->sprite ? image->sprite->name : "";
+    const bool framed = name.find("panel") != std::string::npos || name.find("button") != std::string::npos;
+    const bool wardrobe = name.starts_with("card_") || name.starts_with("potion_");
+    if (framed || wardrobe) {
+      const Mirel::Rect area = object.GetRectTransform()->CanvasRect();
+      const Mirel::SliceBorder& b = image->border;
+      const std::string where = object.Parent()->Name() + "/" + object.Name() + " drawn from " + name;
+      if (b.Any()) {
+        // Sliced: the corners are drawn at their own scale, or shrunk a little where they
+        // would not fit side by side.
+        ++sliced;
+        const float corners = std::min({1.0f, area.width / (b.left + b.right), area.height / (b.bottom + b.top)});
+        EXPECT_GE(corners, 0.8f) << where;
+      } else {
+        const float stretch = (area.width / area.height) / (image->sprite->size.x / image->sprite->size.y);
+        EXPECT_LT(std::max(stretch, 1 / stretch), 1.05f) << where;
+      }
+    }
+    for (size_t i = 0; i < object.ChildCount(); ++i) visit(*object.Child(i));
+  };
+  for (size_t i = 0; i < engine->CurrentScene().RootCount(); ++i) visit(*engine->CurrentScene().Root(i));
+  EXPECT_GE(sliced, 10);  // the windows of the popup, settings, gallery, wardrobe and potions, their buttons
 }
 
 }  // namespace
