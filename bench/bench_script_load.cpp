@@ -7,14 +7,24 @@
 //
 // Priming logs every bound name through the script's logger; the logger is switched off here
 // (as the host would do in a release build), so the figures do not measure standard output.
+//
+// The game's process gives large freed blocks back to the system at once (its media layer fixes
+// glibc's mmap threshold at 1 MiB, for decoded pictures), which decides whether a reload meets
+// fresh pages or reuses the last load's; the benchmark runs under the same setting. With
+// VELLUM_BENCH_ADAPTIVE_HEAP=1 it keeps glibc's own adaptive thresholds instead.
 
 #include <benchmark/benchmark.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/CorpusGenerator.h"
@@ -26,6 +36,17 @@
 #include "script/nrbf/ScriptLayout.h"
 
 namespace {
+
+#if defined(__GLIBC__)
+const bool kGameHeap = [] {
+  const char* adaptive = std::getenv("VELLUM_BENCH_ADAPTIVE_HEAP");
+  if (adaptive && std::string_view(adaptive) == "1") return false;
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  return true;
+}();
+#else
+const bool kGameHeap = false;
+#endif
 
 struct Edition {
   std::filesystem::path script;
@@ -83,6 +104,7 @@ std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) 
 void Sizes(benchmark::State& state, const Edition& e) {
   state.counters["script_bytes"] = static_cast<double>(std::filesystem::file_size(e.script));
   state.counters["string_bytes"] = static_cast<double>(std::filesystem::file_size(e.strings));
+  state.counters["game_heap"] = kGameHeap ? 1 : 0;
 }
 
 // Releasing the graph is not part of loading it; BM_DropScript times it on its own (the edition
