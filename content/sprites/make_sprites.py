@@ -17,7 +17,8 @@ SKIN, SKIN_SHADE, LINE = "#ffe6d8", "#f5c6b4", "#8a5646"
 HAIR, HAIR_SHADE, HAIR_SHINE = "#8c5a45", "#6d4234", "#b98064"
 IRIS_TOP, IRIS_BOTTOM, PUPIL = "#2f5f58", "#6fb3a3", "#1f3632"
 BLOUSE, BLOUSE_SHADE, RIBBON = "#fffdf8", "#e9e0d6", "#ef7777"
-SKIRT, SKIRT_SHADE, SOCK = "#5d7fb3", "#4a6897", "#3f4b68"
+CARDIGAN, CARDIGAN_SHADE, CARDIGAN_RIB = "#c9b3de", "#b29bc9", "#a188ba"
+SKIRT, SKIRT_SHADE = "#93ad86", "#7c9770"
 KNIT, KNIT_SHADE, KNIT_RIB = "#f1c36d", "#dca753", "#c9923f"
 MOUTH, BLUSH = "#cf5c66", "#f49b9b"
 
@@ -93,26 +94,23 @@ BACK_HAIR = ("M 400,104 C 262,104 214,214 222,372 C 228,480 204,590 214,690 "
              "C 596,590 572,480 578,372 C 586,214 538,104 400,104 Z")
 NECK = "M 370,420 L 368,526 C 380,540 420,540 432,526 L 430,420 Z"
 LEFT_LEG = "M 326,1230 C 322,1300 318,1360 316,1400 L 392,1400 C 394,1340 396,1290 396,1230 Z"
-LEFT_SOCK = "M 319,1328 L 316,1400 L 392,1400 L 394,1328 Z"
 
 
 def legs():
     out = ""
     for d in (LEFT_LEG, mirror_x(LEFT_LEG)):
         out += outlined(d, SKIN)
-    for d in (LEFT_SOCK, mirror_x(LEFT_SOCK)):
-        out += outlined(d, SOCK)
     return out
 
 
 def skirt():
-    d = ("M 316,850 L 484,850 C 520,960 560,1090 590,1224 "
-         "Q 400,1268 210,1224 C 240,1090 280,960 316,850 Z")
+    """A plain sage midi skirt, falling past the knees with soft folds."""
+    d = ("M 316,850 L 484,850 C 506,980 526,1160 540,1326 "
+         "Q 400,1350 260,1326 C 274,1160 294,980 316,850 Z")
     out = outlined(d, SKIRT)
-    for x0, x1 in ((360, 318), (400, 400), (440, 482)):
-        out += stroke(f"M {x0},880 L {x1},1240", SKIRT_SHADE, 5)
+    for d in ("M 356,930 C 346,1060 338,1200 334,1320", "M 448,960 C 458,1090 464,1210 468,1324"):
+        out += stroke(d, SKIRT_SHADE, 4, opacity="0.7")
     out += path("M 316,850 L 484,850 L 490,880 L 310,880 Z", SKIRT_SHADE)
-    out += stroke("M 226,1196 Q 400,1236 574,1196", "#ffffff", 5, opacity="0.85")
     return out
 
 
@@ -126,40 +124,38 @@ def hands():
 
 
 def blouse():
+    """A plain cream blouse with a small V neck under an open lilac cardigan."""
     torso = ("M 368,512 C 326,528 282,538 262,566 C 248,610 262,700 300,760 "
              "C 312,800 316,834 318,866 L 482,866 C 484,834 488,800 500,760 "
              "C 538,700 552,610 538,566 C 518,538 474,528 432,512 Z")
     sleeve = ("M 268,564 C 232,584 214,660 214,740 C 214,800 262,860 336,902 "
               "L 356,866 C 300,836 262,790 264,740 C 266,690 282,636 304,602 Z")
-    collar = "M 368,510 C 330,528 286,548 272,570 C 300,600 360,612 400,560 Z"
-    out = outlined(torso, BLOUSE)
-    out += path("M 270,600 C 272,680 296,740 318,780 C 314,720 300,660 296,610 Z", BLOUSE_SHADE)
-    out += path(mirror_x("M 270,600 C 272,680 296,740 318,780 C 314,720 300,660 296,610 Z"), BLOUSE_SHADE)
-    out += stroke("M 400,610 L 400,860", BLOUSE_SHADE, 3)
+    # The blouse shows between the cardigan's open fronts.
+    front = ("M 366,512 C 374,600 372,760 360,866 L 440,866 "
+             "C 428,760 426,600 434,512 Z")
+    placket = "M 366,512 C 374,600 372,760 360,866"
+    side = "M 270,600 C 272,680 296,740 318,780 C 314,720 300,660 296,610 Z"
+    out = outlined(torso, CARDIGAN)
+    for d in (side, mirror_x(side)):
+        out += path(d, CARDIGAN_SHADE)
+    out += outlined(front, BLOUSE, 3)
+    out += outlined("M 376,514 L 400,566 L 424,514 C 416,522 384,522 376,514 Z", SKIN, 3)
+    out += stroke("M 400,566 L 400,860", BLOUSE_SHADE, 3)
+    for y in (610, 680, 750, 820):
+        out += el("circle", cx=400, cy=y, r=5, fill=BLOUSE_SHADE)
+    for d in (placket, mirror_x(placket)):
+        out += stroke(d, CARDIGAN_RIB, 10)
+        out += stroke(d, CARDIGAN_SHADE, 3)
+    for y in (640, 720, 800):
+        out += el("circle", cx=368, cy=y, r=6, fill=BLOUSE, stroke=LINE, stroke_width=2)
+    hem = "M 318,846 L 360,846 L 360,866 L 318,866 Z"
+    for d in (hem, mirror_x(hem)):
+        out += outlined(d, CARDIGAN_RIB, 3)
     for d in (sleeve, mirror_x(sleeve)):
-        out += outlined(d, BLOUSE)
+        out += outlined(d, CARDIGAN)
     for cuff in ("M 336,902 L 356,866 L 340,854 L 318,890 Z",):
-        out += outlined(cuff, BLOUSE_SHADE, 3)
-        out += outlined(mirror_x(cuff), BLOUSE_SHADE, 3)
-    for d in (collar, mirror_x(collar)):
-        out += outlined(d, SKIRT)
-    for d in ("M 296,570 C 324,588 362,590 386,566",):
-        out += stroke(d, "#ffffff", 4)
-        out += stroke(mirror_x(d), "#ffffff", 4)
-    out += ribbon(400, 584)
-    for y in (650, 720, 790):
-        out += el("circle", cx=400, cy=y, r=6, fill=BLOUSE_SHADE)
-    return out
-
-
-def ribbon(cx, cy):
-    left = f"M {cx},{cy} L {cx - 46},{cy - 26} L {cx - 42},{cy + 26} Z"
-    right = f"M {cx},{cy} L {cx + 46},{cy - 26} L {cx + 42},{cy + 26} Z"
-    tails = (f"M {cx - 8},{cy + 6} L {cx - 22},{cy + 58} L {cx - 6},{cy + 50} "
-             f"L {cx + 6},{cy + 50} L {cx + 22},{cy + 58} L {cx + 8},{cy + 6} Z")
-    out = outlined(tails, RIBBON, 3)
-    out += outlined(left, RIBBON, 3) + outlined(right, RIBBON, 3)
-    out += el("circle", cx=cx, cy=cy, r=11, fill=RIBBON, stroke=LINE, stroke_width=3)
+        out += outlined(cuff, CARDIGAN_RIB, 3)
+        out += outlined(mirror_x(cuff), CARDIGAN_RIB, 3)
     return out
 
 
@@ -178,11 +174,8 @@ def sweater():
     for cuff in ("M 330,914 L 360,866 L 340,852 L 308,902 Z",):
         out += outlined(cuff, KNIT_RIB, 3)
         out += outlined(mirror_x(cuff), KNIT_RIB, 3)
-    # A white collar peeks out of the round neck, with a small heart on the chest.
-    collar = "M 372,512 C 354,530 344,548 350,566 C 372,574 392,566 400,548 Z"
+    # A ribbed crew neck and a small knitted heart on the chest.
     out += outlined("M 360,508 C 372,540 428,540 440,508 C 430,528 370,528 360,508 Z", KNIT_RIB, 3)
-    for d in (collar, mirror_x(collar)):
-        out += outlined(d, BLOUSE, 3)
     out += outlined("M 460,660 C 452,646 432,650 436,666 C 440,678 460,690 460,690 "
                     "C 460,690 480,678 484,666 C 488,650 468,646 460,660 Z", RIBBON, 3)
     return out
