@@ -1,7 +1,8 @@
-// Loading a compiled edition the way the story driver does before every label: read both files'
-// bytes, rebuild the script and load its text table (split at line feeds; a large table on a
-// second thread meanwhile, as Script::FromCompiledFiles does), hand over the three
-// binding maps, prime and validate. Run for a small story and for the ~100,000-line corpus of the
+// Loading a compiled edition the way the edition loader does: read both files' bytes, rebuild
+// the script and load its text table (split at line feeds; a large table on a second thread
+// meanwhile, as Script::FromCompiledFiles does), hand over the three binding maps, prime and
+// validate. The story driver does this before every label, from bytes it keeps (it reads the
+// files again only when one changed), and drops the previous script: BM_ReloadScript. Run for a small story and for the ~100,000-line corpus of the
 // compile benchmark; the goal for the large one is less than one frame at 60 frames per second
 // (16 ms). The pieces are timed on their own as well, to show where the time goes.
 //
@@ -87,9 +88,9 @@ struct Bindings {
   }
 };
 
-std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) {
-  const std::vector<std::uint8_t> scriptBytes = ReadBytes(e.script);
-  const std::vector<std::uint8_t> stringBytes = ReadBytes(e.strings);
+// The script rebuilt from both files' bytes, bound, primed and validated.
+std::unique_ptr<Vellum::Script> Rebuild(const std::vector<std::uint8_t>& scriptBytes,
+                                        const std::vector<std::uint8_t>& stringBytes, const Bindings& b) {
   const std::string_view text(reinterpret_cast<const char*>(stringBytes.data()), stringBytes.size());
   auto script = Vellum::Script::FromCompiledFiles(scriptBytes, text);
   script->_logger = std::make_unique<Vellum::Logger>(false);
@@ -99,6 +100,10 @@ std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) 
   script->Prime();
   script->Validate();
   return script;
+}
+
+std::unique_ptr<Vellum::Script> LoadScript(const Edition& e, const Bindings& b) {
+  return Rebuild(ReadBytes(e.script), ReadBytes(e.strings), b);
 }
 
 void Sizes(benchmark::State& state, const Edition& e) {
@@ -211,14 +216,17 @@ void BM_DropScript(benchmark::State& state) {
   }
 }
 
-// What a reload costs as a whole: the next script loaded, then the previous one dropped (the
-// edition loader's order), both timed.
-void BM_LoadAndDropScript(benchmark::State& state) {
+// What the story driver does before every label, as a whole: it keeps both files' bytes once
+// read (it reads them again only when a file changed), rebuilds the next script from them,
+// then drops the previous one; both timed.
+void BM_ReloadScript(benchmark::State& state) {
   const Edition& e = Compiled(static_cast<std::size_t>(state.range(0)));
   const Bindings b;
-  auto previous = LoadScript(e, b);
+  const std::vector<std::uint8_t> scriptBytes = ReadBytes(e.script);
+  const std::vector<std::uint8_t> stringBytes = ReadBytes(e.strings);
+  auto previous = Rebuild(scriptBytes, stringBytes, b);
   for (auto _ : state) {
-    auto next = LoadScript(e, b);
+    auto next = Rebuild(scriptBytes, stringBytes, b);
     previous = std::move(next);
   }
   Sizes(state, e);
@@ -244,7 +252,7 @@ VELLUM_LOAD_BENCH(BM_LoadStrings);
 VELLUM_LOAD_BENCH(BM_LoadStringsOwnedRows);
 VELLUM_LOAD_BENCH(BM_PrimeAndValidate);
 VELLUM_LOAD_BENCH(BM_DropScript);
-VELLUM_LOAD_BENCH(BM_LoadAndDropScript);
+VELLUM_LOAD_BENCH(BM_ReloadScript);
 VELLUM_LOAD_BENCH(BM_ToBinary);
 
 }  // namespace
