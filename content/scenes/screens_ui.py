@@ -60,6 +60,8 @@ BORDERS = {
     "ui_panel_tall": [90, 70, 100, 90],
     "ui_button": [66, 65, 72, 55],
     "ui_button_small": [50, 50, 54, 40],
+    "ui_gauge_frame": [36, 36, 36, 36],
+    "ui_gauge_fill": [18, 0, 18, 0],
 }
 
 
