@@ -64,8 +64,19 @@ std::vector<SlicePiece> SlicePieces(const Sprite& sprite, const SliceBorder& bor
   const float dstY[4] = {rect.y, rect.y + top * ky * scale, rect.y + rect.h - bottom * ky * scale, rect.y + rect.h};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      const Rect source{srcX[col], srcY[row + 1], srcX[col + 1] - srcX[col], srcY[row] - srcY[row + 1]};
+      Rect source{srcX[col], srcY[row + 1], srcX[col + 1] - srcX[col], srcY[row] - srcY[row + 1]};
       const RefRect drawn{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      // Borders that take the whole picture leave no middle for the room the rectangle has
+      // between them: the pixel column or row where they meet is stretched over it, so no
+      // seam opens.
+      if (source.width <= 0 && drawn.w > 0) {
+        source.x = std::max(p.x, source.x - 1);
+        source.width = 1;
+      }
+      if (source.height <= 0 && drawn.h > 0) {
+        source.y = std::max(p.y, source.y - 1);
+        source.height = 1;
+      }
       if (source.width > 0 && source.height > 0 && drawn.w > 0 && drawn.h > 0) pieces.push_back({source, drawn});
     }
   }
