@@ -160,11 +160,9 @@ struct LineArena::Pending {
   }
 };
 
-namespace {
-thread_local LineArena::Pending pending;
-}  // namespace
+thread_local LineArena::Pending LineArena::pending_;
 
-void LineArena::FlushReleases() noexcept { pending.Flush(); }
+void LineArena::FlushReleases() noexcept { pending_.Flush(); }
 
 std::size_t LineArena::KeptBytes() noexcept { return Chunk::Kept::Bytes(); }
 
@@ -217,7 +215,7 @@ void LineArena::ReleaseLine(void* object, std::size_t size) noexcept {
     return;
   }
   VELLUM_POISON(at, kHeader + RoundUp(size));
-  pending.Add(chunk);
+  pending_.Add(chunk);
 }
 
 }  // namespace Vellum

@@ -62,10 +62,10 @@ class LineArena {
   static std::size_t KeptBytes() noexcept;
   static void ReleaseKept() noexcept;
 
-  struct Pending;
-
  private:
   struct Chunk;
+  struct Pending;
+  static thread_local Pending pending_;
   void* Cut(std::size_t size);
   void LetGo() noexcept;
 
