@@ -70,6 +70,10 @@ struct alignas(kAlign) LineArena::Chunk {
     if (holds.fetch_sub(n, std::memory_order_acq_rel) != n) return;
     // Every line cut from it is released, so its bytes are all poisoned already.
     if (capacity == kLargestChunk && Kept::Keep(this)) return;
+    Free();
+  }
+  // Back to the heap.
+  void Free() noexcept {
     VELLUM_UNPOISON(Data(), capacity);
     this->~Chunk();
     ::operator delete(static_cast<void*>(this));
@@ -113,9 +117,7 @@ struct alignas(kAlign) LineArena::Chunk {
       }
       while (chunk) {
         Chunk* next = chunk->next;
-        VELLUM_UNPOISON(chunk->Data(), chunk->capacity);
-        chunk->~Chunk();
-        ::operator delete(static_cast<void*>(chunk));
+        chunk->Free();
         chunk = next;
       }
     }
