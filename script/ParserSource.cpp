@@ -14,6 +14,7 @@
 
 #include "script/Format.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -231,8 +232,9 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
   if (fs::is_directory(path, ec)) {
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
     if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
-    // Lines are logged as they are read, so a logged read keeps to one file at a time.
-    if (files.size() < 2 || GetLogger().Enabled) {
+    // Lines are logged as they are read, so a logged read keeps to one file at a time, as does
+    // a build without threads.
+    if (!VELLUM_THREADS || files.size() < 2 || GetLogger().Enabled) {
       for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
       return lines;
     }

@@ -11,6 +11,7 @@
 #include "script/Format.h"
 #include "script/LineArena.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -295,12 +296,13 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   // A large story is converted in runs of consecutive blocks on several threads, each run
   // filing its texts into a table of its own; the tables are then joined in story order, which
   // gives the table one pass would give. The first failing block in story order gives the error.
-  // A logged compilation keeps to one pass, so that its log reads in order.
+  // A logged compilation keeps to one pass, so that its log reads in order; so does a build
+  // without threads.
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
                                                  std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (runs < 2 || GetLogger().Enabled) {
+  if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled) {
     LineArena arena;
     const LineArena::Scope lines(arena);
     for (const Node& child : children) blocks.push_back(convert(child, *tm));

@@ -10,11 +10,11 @@
 // form), it gives up and returns null, and the general reader then decides and words the error.
 // Every check of the general reader has its counterpart here, or a stricter one.
 
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "script/BitCast.h"
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
@@ -520,10 +520,10 @@ class InOrderReader {
       switch (static_cast<PrimitiveType>(U8())) {
         case PrimitiveType::Boolean: argv.emplace_back(Boolean()); break;
         case PrimitiveType::Int32: argv.emplace_back(I32()); break;
-        case PrimitiveType::Single: argv.emplace_back(std::bit_cast<float>(U32())); break;
+        case PrimitiveType::Single: argv.emplace_back(BitCast<float>(U32())); break;
         case PrimitiveType::Double: {
           const std::uint64_t low = U32();
-          argv.emplace_back(std::bit_cast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
+          argv.emplace_back(BitCast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
           break;
         }
         default: GiveUp();

@@ -1,0 +1,87 @@
+// The page around the game: its command line, the phone's gestures and the page's life.
+'use strict';
+(function () {
+  const params = new URLSearchParams(location.search);
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('canvas');
+  const status = document.getElementById('status');
+  const box = stage.getBoundingClientRect();
+  const style = getComputedStyle(stage);
+  const width = Math.max(1, Math.round(box.width - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight)));
+  const height = Math.max(1, Math.round(box.height - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom)));
+  const args = ['--content', '/content', '--data-dir', '/data', '--size', width + 'x' + height,
+                '--edition', params.get('edition') === 'KOR' ? 'KOR' : 'JPN'];
+  if (params.get('log')) args.push('--log-level', params.get('log'));
+  // A test may have frames photographed into the module's memory file system.
+  for (const shot of params.getAll('shot')) args.push('--screenshot', shot + ':/tmp/frame-' + shot + '.png');
+
+  const page = window.mirelPage = { firstFrameMs: null, ended: null, synced: 0 };
+  window.Module = {
+    canvas: canvas,
+    arguments: args,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onFirstFrame: function () {
+      page.firstFrameMs = performance.now();
+      status.style.display = 'none';
+      // What later scenes need comes after the first frame.
+      const more = document.createElement('script');
+      more.src = 'mirel-audio.js';
+      document.body.appendChild(more);
+    },
+    onStoreSynced: () => { page.synced += 1; },
+    onGameEnded: function (code) {
+      page.ended = code;
+      status.textContent = code === 0 ? '' : 'The game stopped (' + code + ').';
+      status.style.display = 'flex';
+      canvas.style.visibility = 'hidden';
+    },
+  };
+
+  // The browser's back gesture or button is the game's Back: one history entry is kept in hand.
+  history.pushState({ mirel: true }, '');
+  window.addEventListener('popstate', function () {
+    history.pushState({ mirel: true }, '');
+    if (Module._mirel_back && page.ended === null) Module._mirel_back();
+  });
+
+  // Hidden (tab switched, screen locked, app switcher): the frames stop with the browser's, the
+  // sound pauses and the store is written out and copied at once.
+  function suspendSound(hidden) {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (hidden) audio.suspend();
+    else audio.resume();
+  }
+  document.addEventListener('visibilitychange', function () {
+    const hidden = document.visibilityState === 'hidden';
+    suspendSound(hidden);
+    if (hidden && Module._mirel_page_hidden && page.ended === null) Module._mirel_page_hidden();
+  });
+  window.addEventListener('pagehide', function () {
+    if (Module._mirel_page_hidden && page.ended === null) Module._mirel_page_hidden();
+  });
+
+  // The first touch asks for the whole screen in portrait (where the browser allows it).
+  canvas.addEventListener('touchend', function once() {
+    canvas.removeEventListener('touchend', once);
+    const root = document.documentElement;
+    if (params.get('fullscreen') === '0' || matchMedia('(display-mode: fullscreen)').matches) return;
+    if (root.requestFullscreen) {
+      root.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+        if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('portrait');
+      }).catch(function () {});
+    }
+  });
+
+  if ('serviceWorker' in navigator && params.get('sw') !== '0') {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+
+  for (const src of ['mirel-start.js', 'mirel.js']) {
+    const script = document.createElement('script');
+    script.src = src;
+    script.async = false;
+    document.body.appendChild(script);
+  }
+})();

@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Stages the built content for the browser build.
+
+  stage_content.py --content BUILT_CONTENT --font CJK_TTC --sources PROJECT_ROOT --out STAGE
+
+STAGE/start/ gets what the game needs before its first frame and for its pictures: the compiled
+editions, scene data, localization table and pictures (the 0.5x and 1x bitmaps; the 2x ones are
+left out, a phone's canvas never needs them) and fonts/ with the Japanese and Korean faces of the
+CJK font cut to the characters in use. STAGE/audio/ gets the sounds, loaded after the first frame.
+STAGE/characters.txt lists the characters the fonts keep: those of every text file of the content
+(both editions' text tables, scene data, the localization table), of the UI texts in the code,
+and printable ASCII.
+"""
+import argparse
+import pathlib
+import shutil
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTCollection
+
+FACES = {"NotoSansCJKjp.otf": "Noto Sans CJK JP", "NotoSansCJKkr.otf": "Noto Sans CJK KR"}
+TEXT_SUFFIXES = {".bytes", ".json", ".scene", ".tsv", ".txt"}
+CODE_DIRS = ("app", "engine", "game", "platform", "screens")
+
+
+def characters(content: pathlib.Path, sources: pathlib.Path) -> set:
+    chars = {chr(c) for c in range(0x20, 0x7F)}
+    files = [p for p in content.rglob("*") if p.is_file() and p.suffix in TEXT_SUFFIXES]
+    for d in CODE_DIRS:
+        files += [p for p in (sources / d).rglob("*") if p.suffix in (".cpp", ".h")]
+    for path in files:
+        chars |= set(path.read_bytes().decode("utf-8", errors="ignore"))
+    return {c for c in chars if c.isprintable() or c == "\u3000"}
+
+
+def cut_font(ttc: pathlib.Path, family: str, chars: set, out: pathlib.Path) -> None:
+    collection = TTCollection(str(ttc))
+    for index, font in enumerate(collection.fonts):
+        if font["name"].getDebugName(1) == family:
+            break
+    else:
+        sys.exit(f"stage_content: {ttc} has no face \"{family}\"")
+    options = subset.Options()
+    options.font_number = index
+    options.layout_features = ["*"]
+    options.name_IDs = ["*"]
+    options.notdef_outline = True
+    font = subset.load_font(str(ttc), options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=sorted(ord(c) for c in chars))
+    subsetter.subset(font)
+    subset.save_font(font, str(out), options)
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--content", type=pathlib.Path, required=True)
+    parser.add_argument("--font", type=pathlib.Path, required=True)
+    parser.add_argument("--sources", type=pathlib.Path, required=True)
+    parser.add_argument("--out", type=pathlib.Path, required=True)
+    args = parser.parse_args()
+
+    start, audio = args.out / "start", args.out / "audio"
+    shutil.rmtree(args.out, ignore_errors=True)
+    for path in sorted(args.content.rglob("*")):
+        if not path.is_file() or path.name.endswith("@2x.png"):
+            continue
+        relative = path.relative_to(args.content)
+        target = (audio if relative.parts[0] == "audio" else start) / relative
+        target.parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(path, target)
+
+    chars = characters(args.content, args.sources)
+    (args.out / "characters.txt").write_text("".join(sorted(chars)), encoding="utf-8")
+    (start / "fonts").mkdir(parents=True, exist_ok=True)
+    for name, family in FACES.items():
+        cut_font(args.font, family, chars, start / "fonts" / name)
+    (args.out / "stamp").write_text("")
+    print(f"stage_content: {len(chars)} characters", file=sys.stderr)
+
+
+if __name__ == "__main__":
+    main()
