@@ -26,6 +26,7 @@
 #include "game/MirelMoveNext.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
+#include "platform/ContentArrival.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -591,6 +592,9 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session() {
+#ifdef __EMSCRIPTEN__
+    ContentArrival::SetProbe(nullptr);
+#endif
     loop_.reset();
     engine_.reset();
     TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
@@ -621,6 +625,17 @@ class Session {
     const std::string& storyRoot = options_.storyDir.empty() ? inputs_.content : options_.storyDir;
     registry_.emplace(BuildRegistry(storyRoot, registerMore));
     assets_.emplace(inputs_.content);
+#ifdef __EMSCRIPTEN__
+    // The sounds come after the first frame; the loading screen waits for them.
+    ContentArrival::SetProbe([this, indexed = false]() mutable {
+      const float arrived = WebPage::Arrived();
+      if (arrived >= 1.0f && !indexed) {
+        assets_->IndexFolder("audio");
+        indexed = true;
+      }
+      return arrived;
+    });
+#endif
     // The localization table is a packed text resource: one of the content's text assets.
     TesselEngine::LocalizationManager::resourceLoader = [this](const std::string& name) -> std::optional<std::string> {
       if (const TextAsset* text = assets_->GetTextAsset(name)) return text->text;

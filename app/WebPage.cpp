@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -14,6 +16,7 @@ std::function<bool()>& Frame() {
   return frame;
 }
 
+float g_arrived = 0;
 bool g_syncWanted = false;
 bool g_syncRunning = false;
 
@@ -60,11 +63,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mirel_back() {
   SDL_PushEvent(&event);
 }
 
+// How much of the content fetched after the first frame has arrived (1 once it is all there).
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_content_arrived(float fraction) {
+  g_arrived = std::clamp(fraction, 0.0f, 1.0f);
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void mirel_page_hidden() {
   if (Preferences::Store()) Preferences::Save();
   g_syncWanted = true;
   if (!g_syncRunning) StartSync();
 }
+
+float Arrived() { return g_arrived; }
 
 void RunFrames(std::function<bool()> frame) {
   Frame() = std::move(frame);

@@ -7,6 +7,9 @@
 
 namespace Mirel::WebPage {
 
+/// How much of the content the page fetches after the first frame has arrived (1 once all).
+float Arrived();
+
 /// Calls `frame` once per browser frame until it returns false. Returns at once.
 void RunFrames(std::function<bool()> frame);
 

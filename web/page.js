@@ -28,8 +28,21 @@
       const more = document.createElement('script');
       more.src = 'mirel-audio.js';
       document.body.appendChild(more);
+      const watch = setInterval(function () {
+        if (Module.FS.analyzePath('/content/audio/ARRIVED').exists) {
+          clearInterval(watch);
+          Module._mirel_content_arrived(1);
+        }
+      }, 50);
     },
     onStoreSynced: () => { page.synced += 1; },
+    // The file packager reports its downloads as "... (LOADED/TOTAL)".
+    setStatus: function (text) {
+      const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
+      if (m && Module._mirel_content_arrived && page.firstFrameMs !== null) {
+        Module._mirel_content_arrived(Math.min(0.99, Number(m[1]) / Number(m[2])));
+      }
+    },
     onGameEnded: function (code) {
       page.ended = code;
       status.textContent = code === 0 ? '' : 'The game stopped (' + code + ').';

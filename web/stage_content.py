@@ -6,7 +6,8 @@
 STAGE/start/ gets what the game needs before its first frame and for its pictures: the compiled
 editions, scene data, localization table and pictures (the 0.5x and 1x bitmaps; the 2x ones are
 left out, a phone's canvas never needs them) and fonts/ with the Japanese and Korean faces of the
-CJK font cut to the characters in use. STAGE/audio/ gets the sounds, loaded after the first frame.
+CJK font cut to the characters in use. STAGE/audio/ gets the sounds, loaded after the first frame,
+and audio/ARRIVED, by which the page sees that they are all there.
 STAGE/characters.txt lists the characters the fonts keep: those of every text file of the content
 (both editions' text tables, scene data, the localization table), of the UI texts in the code,
 and printable ASCII.
@@ -70,6 +71,10 @@ def main() -> None:
         target = (audio if relative.parts[0] == "audio" else start) / relative
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(path, target)
+
+    # The page knows that the sounds are all there once this file is.
+    (audio / "audio").mkdir(parents=True, exist_ok=True)
+    (audio / "audio" / "ARRIVED").write_text("")
 
     chars = characters(args.content, args.sources)
     (args.out / "characters.txt").write_text("".join(sorted(chars)), encoding="utf-8")
