@@ -15,7 +15,7 @@
   // A test may have frames photographed into the module's memory file system.
   for (const shot of params.getAll('shot')) args.push('--screenshot', shot + ':/tmp/frame-' + shot + '.png');
 
-  const page = window.mirelPage = { firstFrameMs: null, ended: null, synced: 0 };
+  const page = window.mirelPage = { firstFrameMs: null, arrived: false, ended: null, synced: 0 };
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -31,6 +31,7 @@
       const watch = setInterval(function () {
         if (Module.FS.analyzePath('/content/audio/ARRIVED').exists) {
           clearInterval(watch);
+          page.arrived = true;
           Module._mirel_content_arrived(1);
         }
       }, 50);

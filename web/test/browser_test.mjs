@@ -1,0 +1,192 @@
+// The browser build played in headless Chromium at a phone's size (540 x 960 CSS pixels, touch):
+// the first frame within a bound and like the desktop game's, no page error, a tap that opens the
+// settings, an upward touch swipe that opens the wardrobe, the preferences kept across a reload,
+// and the exit popup, opened by the browser's back, ending the run.
+//
+//   node browser_test.mjs --site build/web/site --mirel build/test/app/mirel [--chromium PATH]
+//
+// Screens are told apart by comparing the page with the desktop game's pictures of the same
+// moments (made here by the headless game with the scripted taps of scripts/screens-taps.txt):
+// a screen must be nearer the desktop picture of itself than that of the waiting game. Every
+// wait has its bound, and the whole test is stopped after kTestBound.
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, join, resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { decodePng, meanDifference } from './png.mjs';
+import { serve } from './serve.mjs';
+
+const kTestBound = 240_000;     // ms, the whole test
+const kFirstFrameBound = 10_000; // ms after navigation, on this machine's loopback
+const kSameScreen = 12;          // mean channel difference at most, against the desktop picture
+
+const argv = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = argv.indexOf(name);
+  return i >= 0 && i + 1 < argv.length ? argv[i + 1] : fallback;
+};
+const root = resolve(new URL('../..', import.meta.url).pathname);
+const site = resolve(option('--site', join(root, 'build/web/site')));
+const mirel = resolve(option('--mirel', join(root, 'build/test/app/mirel')));
+function findOnPath(name) {
+  for (const dir of (process.env.PATH || '').split(delimiter)) {
+    const candidate = join(dir, name);
+    if (spawnSync('test', ['-x', candidate]).status === 0) return candidate;
+  }
+  return null;
+}
+const executablePath = option('--chromium', process.env.CHROMIUM || findOnPath('chromium'));
+if (!executablePath) {
+  console.error('browser test: no chromium on PATH (scripts/setup installs it)');
+  process.exit(1);
+}
+
+const failures = [];
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures.push(what);
+}
+const bound = setTimeout(() => {
+  console.error(`browser test: not finished after ${kTestBound / 1000} s`);
+  process.exit(1);
+}, kTestBound);
+
+// The desktop game's pictures of the same moments, at the same size.
+const scratch = mkdtempSync(join(tmpdir(), 'mirel-browser-test-'));
+const frames = { first: 1, idle: 1150, settings: 1215, exit: 1330, wardrobe: 1395 };
+const shots = Object.entries(frames).flatMap(([name, frame]) => ['--screenshot', `${frame}:${join(scratch, name + '.png')}`]);
+const native = spawnSync(mirel, ['--headless', '--size', '540x960', '--edition', 'JPN', '--frames', '1400',
+  '--data-dir', join(scratch, 'data'), '--input', join(root, 'scripts/screens-taps.txt'), ...shots],
+  { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', ASAN_OPTIONS: 'detect_leaks=0' }, timeout: 120_000 });
+if (native.status !== 0) {
+  console.error('browser test: the desktop game failed:\n' + native.stderr);
+  process.exit(1);
+}
+const desktop = Object.fromEntries(Object.keys(frames).map((name) => [name, decodePng(readFileSync(join(scratch, name + '.png')))]));
+
+const server = await serve(site);
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync'];
+const browser = await chromium.launch({ executablePath, args, timeout: 30_000 });
+const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1,
+                                           hasTouch: true, isMobile: true });
+context.setDefaultTimeout(30_000);
+const page = await context.newPage();
+const pageErrors = [];
+const gameErrors = [];
+page.on('pageerror', (error) => pageErrors.push(error.message));
+page.on('console', (message) => {
+  if (/^\[error\]/.test(message.text())) gameErrors.push(message.text());
+});
+const cdp = await context.newCDPSession(page);
+
+const pause = (ms) => page.waitForTimeout(ms);
+async function screen() {
+  return decodePng(await page.screenshot({ type: 'png' }));
+}
+async function tap(x, y) {
+  await page.touchscreen.tap(x, y);
+}
+async function swipeUp(x, fromY, toY) {
+  const steps = 8;
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y: fromY }] });
+  for (let i = 1; i <= steps; i++) {
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x, y: fromY + (toY - fromY) * i / steps }] });
+    await pause(16);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+// The page shows `name` when it is near the desktop picture of it and nearer it than the
+// desktop picture of `other`.
+async function expectScreen(name, other, what) {
+  const shot = await screen();
+  const near = meanDifference(shot, desktop[name]);
+  const far = meanDifference(shot, desktop[other]);
+  check(near <= kSameScreen && near < far,
+        `${what} (difference ${near.toFixed(1)} from the desktop's ${name}, ${far.toFixed(1)} from its ${other})`);
+}
+async function startGame(query) {
+  const started = Date.now();
+  await page.goto(server.url + 'index.html?sw=0&fullscreen=0' + query);
+  await page.waitForFunction(() => window.mirelPage.firstFrameMs !== null, null, { timeout: kFirstFrameBound });
+  const firstFrame = await page.evaluate(() => window.mirelPage.firstFrameMs);
+  await page.waitForFunction(() => window.mirelPage.arrived, null, { timeout: 30_000 });
+  await pause(1500);  // the loading screen's last frame, then the game scene
+  return { firstFrame, wall: Date.now() - started };
+}
+const storeHolds = (key) => page.evaluate((k) => {
+  const path = '/data/prefs.sqlite';
+  if (!Module.FS.analyzePath(path).exists) return false;
+  return new TextDecoder('latin1').decode(Module.FS.readFile(path)).includes(k);
+}, key);
+
+try {
+  // The first frame: soon, and like the desktop game's first frame.
+  const first = await startGame('&shot=1');
+  check(first.firstFrame < kFirstFrameBound, `first frame ${first.firstFrame.toFixed(0)} ms after navigation`);
+  const frame1 = decodePng(Buffer.from(await page.evaluate(() => Array.from(Module.FS.readFile('/tmp/frame-1.png')))));
+  const d1 = meanDifference(frame1, desktop.first);
+  check(d1 <= kSameScreen, `the first frame is the desktop's (difference ${d1.toFixed(1)})`);
+
+  // The intro, played with taps as scripts/screens-taps.txt plays it (one every 20 frames).
+  for (let i = 0; i < 60; i++) {
+    await tap(90, 612);
+    await pause(333);
+  }
+  await pause(1000);
+  await expectScreen('idle', 'settings', 'after the intro the game waits');
+
+  await tap(495, 215);
+  await pause(1200);
+  await expectScreen('settings', 'idle', 'a tap on the settings button opens the settings');
+  await tap(460, 210);
+  await pause(1200);
+  await expectScreen('idle', 'settings', 'the settings close');
+
+  await swipeUp(270, 800, 350);
+  await pause(1200);
+  await expectScreen('wardrobe', 'idle', 'an upward touch swipe opens the wardrobe');
+  await tap(485, 100);
+  await pause(1200);
+  await expectScreen('idle', 'wardrobe', 'the wardrobe closes');
+
+  // The store: written to IndexedDB after the writes, read back after a reload.
+  await page.waitForFunction(() => window.mirelPage.synced > 0, null, { timeout: 10_000 });
+  check(await storeHolds('intro'), 'the store holds the intro\'s progress');
+  await startGame('');
+  check(await storeHolds('intro'), 'the store holds it after a reload');
+  // A returning player gets the day's dialogue instead of the intro; played through, the game
+  // waits again.
+  for (let i = 0; i < 30; i++) {
+    await tap(90, 612);
+    await pause(333);
+  }
+  await pause(1000);
+  await expectScreen('idle', 'settings', 'after the reload and the day\'s dialogue the game waits');
+
+  // The browser's back opens the exit popup; its confirmation ends the run.
+  await page.evaluate(() => history.back());
+  await pause(1200);
+  await expectScreen('exit', 'idle', 'the browser\'s back opens the exit popup');
+  await tap(178, 573);  // "終了する"
+  await page.waitForFunction(() => window.mirelPage.ended !== null, null, { timeout: 10_000 });
+  check(await page.evaluate(() => window.mirelPage.ended) === 0, 'the exit popup ends the run with status 0');
+
+  check(pageErrors.length === 0, `no page error${pageErrors.length ? ': ' + pageErrors.join('; ') : ''}`);
+  check(gameErrors.length === 0, `no error logged by the game${gameErrors.length ? ': ' + gameErrors.join('; ') : ''}`);
+  console.log(`browser test: first frame ${first.firstFrame.toFixed(0)} ms after navigation`);
+} catch (error) {
+  failures.push(String(error && error.stack || error));
+  console.error(error);
+} finally {
+  clearTimeout(bound);
+  await browser.close();
+  await server.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+if (failures.length) {
+  console.error(`browser test: ${failures.length} failed`);
+  process.exit(1);
+}
+console.log('browser test: all passed');
