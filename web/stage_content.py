@@ -60,7 +60,15 @@ def main() -> None:
     parser.add_argument("--font", type=pathlib.Path, required=True)
     parser.add_argument("--sources", type=pathlib.Path, required=True)
     parser.add_argument("--out", type=pathlib.Path, required=True)
+    parser.add_argument("--fonts-only", action="store_true", help="write only STAGE/fonts/ (the tests' copy)")
     args = parser.parse_args()
+
+    if args.fonts_only:
+        chars = characters(args.content, args.sources)
+        (args.out / "fonts").mkdir(parents=True, exist_ok=True)
+        for name, family in FACES.items():
+            cut_font(args.font, family, chars, args.out / "fonts" / name)
+        return
 
     start, audio = args.out / "start", args.out / "audio"
     shutil.rmtree(args.out, ignore_errors=True)
