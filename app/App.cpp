@@ -626,11 +626,12 @@ class Session {
     registry_.emplace(BuildRegistry(storyRoot, registerMore));
     assets_.emplace(inputs_.content);
 #ifdef __EMSCRIPTEN__
-    // The sounds come after the first frame; the loading screen waits for them.
+    // The sounds and most pictures come after the first frame; the loading screen waits for them.
     ContentArrival::SetProbe([this, indexed = false]() mutable {
       const float arrived = WebPage::Arrived();
       if (arrived >= 1.0f && !indexed) {
         assets_->IndexFolder("audio");
+        assets_->IndexFolder("sprites");
         indexed = true;
       }
       return arrived;

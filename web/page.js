@@ -24,12 +24,18 @@
     onFirstFrame: function () {
       page.firstFrameMs = performance.now();
       status.style.display = 'none';
-      // What later scenes need comes after the first frame.
-      const more = document.createElement('script');
-      more.src = 'mirel-audio.js';
-      document.body.appendChild(more);
+      // What later scenes need comes after the first frame: the sounds, and the pictures at
+      // the density the canvas needs (1 is the 1080 x 1920 reference).
+      const density = Math.max(canvas.width / 1080, canvas.height / 1920);
+      const later = ['audio', density <= 0.5 ? 'pictures-0.5x' : 'pictures-1x'];
+      for (const name of later) {
+        const more = document.createElement('script');
+        more.src = 'mirel-' + name + '.js';
+        document.body.appendChild(more);
+      }
+      const markers = ['/content/audio/ARRIVED', '/content/sprites/ARRIVED'];
       const watch = setInterval(function () {
-        if (Module.FS.analyzePath('/content/audio/ARRIVED').exists) {
+        if (markers.every((path) => Module.FS.analyzePath(path).exists)) {
           clearInterval(watch);
           page.arrived = true;
           Module._mirel_content_arrived(1);

@@ -3,16 +3,19 @@
 
   stage_content.py --content BUILT_CONTENT --font CJK_TTC --sources PROJECT_ROOT --out STAGE
 
-STAGE/start/ gets what the game needs before its first frame and for its pictures: the compiled
-editions, scene data, localization table and pictures (the 0.5x and 1x bitmaps; the 2x ones are
-left out, a phone's canvas never needs them) and fonts/ with the Japanese and Korean faces of the
-CJK font cut to the characters in use. STAGE/audio/ gets the sounds, loaded after the first frame,
-and audio/ARRIVED, by which the page sees that they are all there.
+STAGE/start/ gets what the game needs before its first frame: the compiled editions, scene data,
+the localization table, the start-up scene's pictures and fonts/ with the Japanese and Korean
+faces of the CJK font cut to the characters in use. The page loads the rest after the first
+frame: STAGE/audio/ (the sounds) and one of STAGE/pictures-0.5x/ and STAGE/pictures-1x/ (the other
+pictures at the density its screen needs; the 2x bitmaps are left out, a phone's canvas never
+needs them). Each later package holds a file ARRIVED in its folder, by which the page sees that
+it is all there.
 STAGE/characters.txt lists the characters the fonts keep: those of every text file of the content
 (both editions' text tables, scene data, the localization table), of the UI texts in the code,
 and printable ASCII.
 """
 import argparse
+import json
 import pathlib
 import shutil
 import sys
@@ -23,6 +26,24 @@ from fontTools.ttLib import TTCollection
 FACES = {"NotoSansCJKjp.otf": "Noto Sans CJK JP", "NotoSansCJKkr.otf": "Noto Sans CJK KR"}
 TEXT_SUFFIXES = {".bytes", ".json", ".scene", ".tsv", ".txt"}
 CODE_DIRS = ("app", "engine", "game", "platform", "screens")
+
+
+def sprite_names(value):
+    """The values of every "sprite" field of scene data."""
+    if isinstance(value, dict):
+        for key, item in value.items():
+            if key == "sprite" and isinstance(item, str):
+                yield item
+            else:
+                yield from sprite_names(item)
+    elif isinstance(value, list):
+        for item in value:
+            yield from sprite_names(item)
+
+
+def picture_name(path: pathlib.Path) -> str:
+    stem = path.stem
+    return stem[: -len("@0.5x")] if stem.endswith("@0.5x") else stem
 
 
 def characters(content: pathlib.Path, sources: pathlib.Path) -> set:
@@ -70,20 +91,29 @@ def main() -> None:
             cut_font(args.font, family, chars, args.out / "fonts" / name)
         return
 
-    start, audio = args.out / "start", args.out / "audio"
+    # The start-up scene's pictures come with the first package; the rest with the later ones.
+    startup = json.loads((args.content / "scenes" / "startup.json").read_text(encoding="utf-8"))
+    first_pictures = set(sprite_names(startup))
     shutil.rmtree(args.out, ignore_errors=True)
     for path in sorted(args.content.rglob("*")):
         if not path.is_file() or path.name.endswith("@2x.png"):
             continue
         relative = path.relative_to(args.content)
-        target = (audio if relative.parts[0] == "audio" else start) / relative
+        if relative.parts[0] == "audio":
+            package = "audio"
+        elif relative.parts[0] == "sprites" and path.suffix == ".png" and picture_name(path) not in first_pictures:
+            package = "pictures-0.5x" if path.stem.endswith("@0.5x") else "pictures-1x"
+        else:
+            package = "start"
+        target = args.out / package / relative
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(path, target)
+    # The page knows that a later package is all there once its marker file is.
+    for package, folder in (("audio", "audio"), ("pictures-0.5x", "sprites"), ("pictures-1x", "sprites")):
+        (args.out / package / folder).mkdir(parents=True, exist_ok=True)
+        (args.out / package / folder / "ARRIVED").write_text("")
 
-    # The page knows that the sounds are all there once this file is.
-    (audio / "audio").mkdir(parents=True, exist_ok=True)
-    (audio / "audio" / "ARRIVED").write_text("")
-
+    start = args.out / "start"
     chars = characters(args.content, args.sources)
     (args.out / "characters.txt").write_text("".join(sorted(chars)), encoding="utf-8")
     (start / "fonts").mkdir(parents=True, exist_ok=True)

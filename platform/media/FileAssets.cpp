@@ -96,6 +96,7 @@ void FileAssetSource::Index(const fs::path& dir) {
     auto add = [&](auto& slots) {
       auto [slot, added] = slots.try_emplace(name);
       Paths& paths = slot->second.paths;
+      if (std::find(paths.begin(), paths.end(), file.string()) != paths.end()) return;  // indexed before
       if (added || paths.empty()) {  // (empty: a name looked for before its folder arrived)
         paths.push_back(file.string());
         slot->second.tried = false;
