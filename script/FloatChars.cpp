@@ -11,33 +11,37 @@
 
 namespace Vellum {
 
+namespace {
+// The library's own where it has them, the stand-ins elsewhere.
 #if defined(__cpp_lib_to_chars)
-std::from_chars_result FromChars(const char* first, const char* last, double& value) noexcept {
+template <typename Number>
+std::from_chars_result Read(const char* first, const char* last, Number& value) noexcept {
   return std::from_chars(first, last, value);
 }
-std::from_chars_result FromChars(const char* first, const char* last, float& value) noexcept {
-  return std::from_chars(first, last, value);
-}
-std::to_chars_result ToChars(char* first, char* last, double value) noexcept {
-  return std::to_chars(first, last, value);
-}
-std::to_chars_result ToChars(char* first, char* last, float value) noexcept {
+template <typename Number>
+std::to_chars_result Write(char* first, char* last, Number value) noexcept {
   return std::to_chars(first, last, value);
 }
 #else
-std::from_chars_result FromChars(const char* first, const char* last, double& value) noexcept {
+template <typename Number>
+std::from_chars_result Read(const char* first, const char* last, Number& value) noexcept {
   return PortableFloatChars::FromChars(first, last, value);
 }
-std::from_chars_result FromChars(const char* first, const char* last, float& value) noexcept {
-  return PortableFloatChars::FromChars(first, last, value);
-}
-std::to_chars_result ToChars(char* first, char* last, double value) noexcept {
-  return PortableFloatChars::ToChars(first, last, value);
-}
-std::to_chars_result ToChars(char* first, char* last, float value) noexcept {
+template <typename Number>
+std::to_chars_result Write(char* first, char* last, Number value) noexcept {
   return PortableFloatChars::ToChars(first, last, value);
 }
 #endif
+}  // namespace
+
+std::from_chars_result FromChars(const char* first, const char* last, double& value) noexcept {
+  return Read(first, last, value);
+}
+std::from_chars_result FromChars(const char* first, const char* last, float& value) noexcept {
+  return Read(first, last, value);
+}
+std::to_chars_result ToChars(char* first, char* last, double value) noexcept { return Write(first, last, value); }
+std::to_chars_result ToChars(char* first, char* last, float value) noexcept { return Write(first, last, value); }
 
 namespace PortableFloatChars {
 namespace {
@@ -85,7 +89,7 @@ const char* NumberEnd(const char* p, const char* last) {
 }
 
 template <typename Number>
-std::from_chars_result Read(const char* first, const char* last, Number& value) noexcept {
+std::from_chars_result Parse(const char* first, const char* last, Number& value) noexcept {
   const char* p = first;
   if (p != last && *p == '-') ++p;
   const char* end = NumberEnd(p, last);
@@ -127,7 +131,7 @@ std::to_chars_result Copy(char* first, char* last, const std::string& text) noex
 }
 
 template <typename Number>
-std::to_chars_result Write(char* first, char* last, Number value) noexcept {
+std::to_chars_result Print(char* first, char* last, Number value) noexcept {
   try {
     std::string sign = std::signbit(value) ? "-" : "";
     if (std::isnan(value)) return Copy(first, last, sign + "nan");
@@ -149,7 +153,10 @@ std::to_chars_result Write(char* first, char* last, Number value) noexcept {
     const int exponent = std::atoi(p + 1);
     // Scientific: d[.ddd]e±XX.
     std::string scientific = digits.substr(0, 1);
-    if (digits.size() > 1) scientific += "." + digits.substr(1);
+    if (digits.size() > 1) {
+      scientific += '.';
+      scientific.append(digits, 1, std::string::npos);
+    }
     char exp[16];
     std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
     scientific += exp;
@@ -159,7 +166,10 @@ std::to_chars_result Write(char* first, char* last, Number value) noexcept {
     if (exponent >= count - 1) {
       fixed = digits + std::string(static_cast<std::size_t>(exponent - (count - 1)), '0');
     } else if (exponent >= 0) {
-      fixed = digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." + digits.substr(static_cast<std::size_t>(exponent + 1));
+      const auto whole = static_cast<std::size_t>(exponent + 1);
+      fixed.assign(digits, 0, whole);
+      fixed += '.';
+      fixed.append(digits, whole, std::string::npos);
     } else {
       fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
     }
@@ -172,13 +182,13 @@ std::to_chars_result Write(char* first, char* last, Number value) noexcept {
 }  // namespace
 
 std::from_chars_result FromChars(const char* first, const char* last, double& value) noexcept {
-  return Read(first, last, value);
+  return Parse(first, last, value);
 }
 std::from_chars_result FromChars(const char* first, const char* last, float& value) noexcept {
-  return Read(first, last, value);
+  return Parse(first, last, value);
 }
-std::to_chars_result ToChars(char* first, char* last, double value) noexcept { return Write(first, last, value); }
-std::to_chars_result ToChars(char* first, char* last, float value) noexcept { return Write(first, last, value); }
+std::to_chars_result ToChars(char* first, char* last, double value) noexcept { return Print(first, last, value); }
+std::to_chars_result ToChars(char* first, char* last, float value) noexcept { return Print(first, last, value); }
 
 }  // namespace PortableFloatChars
 }  // namespace Vellum
