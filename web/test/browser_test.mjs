@@ -115,6 +115,31 @@ async function startGame(query) {
   await pause(1500);  // the loading screen's last frame, then the game scene
   return { firstFrame, wall: Date.now() - started };
 }
+// Whether IndexedDB's copy of the store (what a killed page leaves) holds `key`, within 5 s.
+async function savedStoreHolds(key) {
+  for (let attempt = 0; attempt < 50; attempt++) {
+    const holds = await page.evaluate((k) => new Promise((done) => {
+      const open = indexedDB.open('/data');
+      open.onerror = () => done(false);
+      open.onsuccess = () => {
+        const db = open.result;
+        if (!db.objectStoreNames.contains('FILE_DATA')) {
+          db.close();
+          return done(false);
+        }
+        const get = db.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get('/data/prefs.sqlite');
+        get.onsuccess = () => {
+          db.close();
+          done(!!get.result && new TextDecoder('latin1').decode(get.result.contents).includes(k));
+        };
+        get.onerror = () => { db.close(); done(false); };
+      };
+    }), key);
+    if (holds) return true;
+    await pause(100);
+  }
+  return false;
+}
 const storeHolds = (key) => page.evaluate((k) => {
   const path = '/data/prefs.sqlite';
   if (!Module.FS.analyzePath(path).exists) return false;
@@ -151,9 +176,9 @@ try {
   await pause(1200);
   await expectScreen('idle', 'wardrobe', 'the wardrobe closes');
 
-  // The store: written to IndexedDB after the writes, read back after a reload.
-  await page.waitForFunction(() => window.mirelPage.synced > 0, null, { timeout: 10_000 });
-  check(await storeHolds('intro'), 'the store holds the intro\'s progress');
+  // The store: copied to IndexedDB after the writes (the page neither hidden nor left), read
+  // back after a reload.
+  check(await savedStoreHolds('intro'), 'IndexedDB holds the intro\'s progress while the page is open');
   await startGame('');
   check(await storeHolds('intro'), 'the store holds it after a reload');
   // A returning player gets the day's dialogue instead of the intro; played through, the game
