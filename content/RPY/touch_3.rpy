@@ -29,7 +29,7 @@ label action_3_1_2:
 label action_3_1_3:
     show "B_smile"
     "엘린의 머리를 가볍게 두 번 두드렸다."
-    엘린 "오늘 면접 잘 보고 오라는 뜻이지? 응, 다녀올게."
+    엘린 "오늘 발표 잘하고 오라는 뜻이지? 응, 다녀올게."
 
 label action_3_2_0:
     show "A_surprised"
