@@ -59,7 +59,7 @@ label action_1_3_0:
 label action_1_3_1:
     show "B_pout"
     "손이 너무 가까이 가기 전에, 엘린이 한 걸음 뒤로 물러섰다."
-    엘린 "거긴 만지면 안 되는 곳이야. 알지?"
+    엘린 "거기는 안 돼. 만지면 안 되는 곳이야. 알지?"
 
 label action_1_3_2:
     show "A_pout"
