@@ -6,9 +6,10 @@
 Two pairs of editions are checked: the engine scene's sample story (DEMO_KOR, DEMO_JPN) and the
 game's story (RPY, RPY_JPN). For both:
 
-- The two editions have the same files and, line for line, the same structure: the same
+- The two editions have the same files and, label for label, the same structure: the same
   statements, labels, command lines and function calls; only texts, speaker names and the
-  values of definitions may differ.
+  values of definitions may differ. A label that differs is reported once, at its first
+  difference.
 - The sample story uses every statement kind, every engine command word and every engine
   function; the game's story uses no condition, action or function beyond the engine's and the
   game's own.
@@ -28,9 +29,14 @@ game's story (RPY, RPY_JPN). For both:
   ends on every choice path (no endless loop, no jump or call to a missing label, no hide of a
   tag the path has not shown); each side story has at least three chapters, and each chapter
   moves its progress key on (to the next chapter, the last one to 0) after its first line.
+- The game's texts (check_story_texts): no text is said or narrated more than six times in an
+  edition (texts of files still made from phrase tables, TABLE_MADE, excepted); every touch
+  reaction on lips, chest, legs or hip says no in one of the words of REFUSALS and none says
+  "not yet"; no word the style sheets rule out is used. The summary gives, per edition, the
+  share of spoken and narrated lines whose text is used at most twice.
 - With --compiler: each edition compiles, and each label plays to its end along every listed
   choice path, calling no name outside the vocabulary; in the game's story every hand-written
-  label is played along all its choice paths, the first generated label of each kind and group
+  label is played along all its choice paths, the first table-made label of each kind and group
   (every one with --every-label) along its first path, and the ending along the condition
   paths of ENDING_PATHS, each reaching exactly its own ending.
 - With --built (the build's content folder): each edition's compiled files there play every
@@ -432,7 +438,6 @@ COSTUME_SUFFIXES = ("_doggy", "_bikini", "_dress", "_witch", "_sister", "_hanbok
 DIALOGUE_GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
 TOUCH_REGIONS = (1, 2, 3, 4, 6, 7)
 SIDE_STORIES = ("bikini", "doggy", "dress", "witch", "sister", "med_pink", "med_yellow", "med_trans")
-GENERATED_LABEL = re.compile(r"^(dialogue|extra_dialogue|action)_[\d_]+$")
 
 
 def game_labels():
@@ -753,10 +758,6 @@ def check_run(where, run, vocabulary, problems):
             problems.add(where, f"calls a name outside the vocabulary: {line}")
 
 
-# Generated labels played besides the first of each kind and group (all with --every-label):
-# the first extra dialogue of each affection range.
-GENERATED_SAMPLE = ("extra_dialogue_20", "extra_dialogue_27", "extra_dialogue_37")
-
 
 def check_with_compiler(content, editions, compiler, built, problems, tmp, every_label=False):
     """Compiles each edition and plays its labels, see the module's description."""
@@ -773,13 +774,15 @@ def check_with_compiler(content, editions, compiler, built, problems, tmp, every
             continue
         labels = [t.split(" ")[1][:-1] for lines in editions[edition].values()
                   for _, _, t in lines if t.startswith("label ")]
+        sampled = {t.split(" ")[1][:-1] for name, lines in editions[edition].items() if name in TABLE_MADE
+                   for _, _, t in lines if t.startswith("label ")}
 
         def play_label(label):
             found = Problems()
             if not game:
                 runs = [(path, play(compiler, compiled, label, path)) for path in PLAY_PATHS.get(label, [[]])]
-            elif GENERATED_LABEL.match(label):
-                if not every_label and not label.endswith("_0") and label not in GENERATED_SAMPLE:
+            elif label in sampled:
+                if not every_label and not label.endswith("_0"):
                     return found
                 runs = [([], play(compiler, compiled, label, []))]
             else:
@@ -822,7 +825,7 @@ def main(argv):
     parser.add_argument("--compiler", help="vellum-compile, to compile and play every edition")
     parser.add_argument("--built", help="the build's content folder with the compiled editions")
     parser.add_argument("--every-label", action="store_true",
-                        help="play every generated label of the game, not only the first of each kind")
+                        help="play every table-made label of the game, not only the first of each kind")
     args = parser.parse_args(argv[1:])
     if args.built and not args.compiler:
         parser.error("--built needs --compiler")
