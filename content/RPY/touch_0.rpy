@@ -74,7 +74,7 @@ label action_0_3_3:
 label action_0_4_0:
     show "A_surprised"
     "엘린의 무릎 쪽으로 손을 뻗자, 엘린이 재빨리 한 걸음 비켜섰다."
-    엘린 "앗, 다리는 안 돼. 볼일이 있으면 이름을 불러 줘."
+    엘린 "앗, 다리는 안 돼. 필요한 게 있으면 말로 해 줘."
 
 label action_0_4_1:
     show "B_pout"

@@ -74,7 +74,7 @@ label action_0_3_3:
 label action_0_4_0:
     show "A_surprised"
     "エリンのひざのほうへ手を伸ばすと、エリンがさっと一歩よけた。"
-    エリン "わっ、脚はだめ。用があるなら名前を呼んでね。"
+    エリン "わっ、脚はだめ。何か用なら、口で言ってね。"
 
 label action_0_4_1:
     show "B_pout"
