@@ -54,7 +54,7 @@ label action_8_2_3:
 label action_8_3_0:
     show "A_surprised"
     "목도리를 고쳐 매 주려던 손이 내려가기 전에, 엘린이 목도리 끝을 잡고 물러섰다."
-    엘린 "거기까지. 그 아래는 안 돼. 목도리는 내가 맬게."
+    엘린 "거기까지. 더는 안 돼. 목도리는 내가 맬게."
 
 label action_8_3_1:
     show "B_pout"

@@ -54,7 +54,7 @@ label action_9_2_3:
 label action_9_3_0:
     show "A_surprised"
     "블라우스 깃을 바로잡아 주려던 손이 내려가기 전에, 엘린이 깃을 직접 여몄다."
-    엘린 "깃은 고마워. 그 아래는 안 돼."
+    엘린 "깃은 고마워. 근데 거기서 더는 안 돼."
 
 label action_9_3_1:
     show "B_pout"

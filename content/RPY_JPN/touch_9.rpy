@@ -54,7 +54,7 @@ label action_9_2_3:
 label action_9_3_0:
     show "A_surprised"
     "ブラウスの襟を直そうとした手が下がる前に、エリンが自分で襟を整えた。"
-    エリン "襟はありがとう。その下はだめ。"
+    エリン "襟はありがとう。でも、そこから先はだめ。"
 
 label action_9_3_1:
     show "B_pout"
