@@ -758,7 +758,6 @@ def check_run(where, run, vocabulary, problems):
             problems.add(where, f"calls a name outside the vocabulary: {line}")
 
 
-
 def check_with_compiler(content, editions, compiler, built, problems, tmp, every_label=False):
     """Compiles each edition and plays its labels, see the module's description."""
     game = set(editions) == set(GAME)
