@@ -63,7 +63,7 @@ ENGINE_CONDITIONS = ("True", "False")
 GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1", "doneAllQ2",
                     "WasCompleteAllConfessions") + tuple(f"DoneQ{n}" for n in range(1, 13))
                    + tuple(f"WasCompleteConfession{n}" for n in range(5)))
-GAME_ACTIONS = ("resetData", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
+GAME_ACTIONS = ("resetData", "newRound", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
 GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
