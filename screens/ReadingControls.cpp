@@ -203,14 +203,14 @@ void ReadingControls::OnUpdate() {
     if (logOpen)
       log->Close();
     else if (hidden_)
-      ShowBox();
+      TapToShowBox();
     else
       HideBox();
     return;
   }
   if (input.KeyDown(Mirel::Key::Advance) && !PanelOpen() && !logOpen) {
     if (hidden_)
-      ShowBox();
+      TapToShowBox();
     else
       Advance();
   }
@@ -237,8 +237,14 @@ void ReadingControls::ShowBox() {
   if (showAgainCatcher) showAgainCatcher->SetActive(false);
 }
 
+void ReadingControls::TapToShowBox() {
+  if (Mirel::Engine::Current().Time() < holdUntil_) return;
+  ShowBox();
+}
+
 void ReadingControls::HideBoxFor(float seconds) {
   HideBox();
+  holdUntil_ = Mirel::Engine::Current().Time() + seconds / 2;
   if (bringBack_) StopSequence(bringBack_);
   bringBack_ = StartSequence(BringBackAfter(seconds));
 }

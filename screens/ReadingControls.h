@@ -57,11 +57,13 @@ class ReadingControls : public Mirel::Component {
   void ToggleAuto();
   void ToggleSkip();
   void HideBox();
-  /// Brings a hidden box back (a tap on the catcher, a key; the close step of a Back stack).
+  /// Brings a hidden box back (a key; the close step of a Back stack).
   void ShowBox();
+  /// A tap on the catcher: brings the box back, unless it is held hidden for a moment yet.
+  void TapToShowBox();
   void OpenHistory();
-  /// Hides the box for `seconds` and brings it back then, or at a tap before (the ending's
-  /// picture is seen whole first).
+  /// Hides the box for `seconds` and brings it back then, or at a tap after the first
+  /// `seconds` / 2 (the ending's picture is seen whole first).
   void HideBoxFor(float seconds);
 
   void SetAuto(bool on);
@@ -89,6 +91,7 @@ class ReadingControls : public Mirel::Component {
   void EnsureRunning();
 
   bool auto_ = false, skip_ = false, hidden_ = false;
+  double holdUntil_ = 0;  // game time before which a tap does not bring the box back
   Mirel::SequenceHandle autoRun_, skipRun_, bringBack_;
   std::vector<Mirel::ObjectRef<Mirel::CanvasGroup>> hiders_;
   int swipeListener_ = 0;

@@ -89,6 +89,7 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Method("ToggleSkip", &ReadingControls::ToggleSkip)
       .Method("HideBox", &ReadingControls::HideBox)
       .Method("ShowBox", &ReadingControls::ShowBox)
+      .Method("TapToShowBox", &ReadingControls::TapToShowBox)
       .Method("OpenHistory", &ReadingControls::OpenHistory);
   registry.Register<BacklogScreen>("BacklogScreen")
       .Field("rows", &BacklogScreen::rows)

@@ -396,11 +396,14 @@ def box_controls():
     for i, (name, key, method, toggles) in enumerate(items):
         path = C + "/" + name
         extra = [node("On", stretch(), [image(ROSE, "ui_button_small", raycast=False)], [
-            label("Label", key, stretch((16, 4)), 30, WHITE, wrap=False)], active=False)] if toggles else []
-        kids.append(button(name, path, rect((0, 0.5), None, (i * 136, 0), (124, 64), (0, 0.5)), [(READING, method)],
-                           key=key, size=30, color=[1, 0.97, 0.98, 1], text_color=ROSE_DARK,
-                           sprite_name="ui_button_small", children=extra))
-    return node("Controls", rect((1, 1), None, (-34, 0), (4 * 136 - 12, 64), (1, 0.5)), None, kids)
+            label("Label", key, stretch((24, 8)), 30, WHITE, wrap=False)], active=False)] if toggles else []
+        pill = button(name, path, rect((0, 0.5), None, (i * 146, 0), (136, 64), (0, 0.5)), [(READING, method)],
+                      key=key, size=30, color=[1, 0.97, 0.98, 1], text_color=ROSE_DARK,
+                      sprite_name="ui_button_small", children=extra)
+        for caption in [pill["children"][0]] + [k for e in extra for k in e["children"]]:
+            caption["components"][0].update({"wrap": False, "minFontSize": 22})
+        kids.append(pill)
+    return node("Controls", rect((1, 1), None, (-30, 0), (4 * 146 - 10, 64), (1, 0.5)), None, kids)
 
 
 def reading_node():
@@ -414,7 +417,7 @@ def reading_node():
                                 "showAgainCatcher": S + "/ShowAgain", "panels": panels, "skipFrames": 3}]),
         # While the box is hidden, a tap anywhere brings it back (and reaches nothing else).
         node("ShowAgain", stretch(), [image([0, 0, 0, 0]),
-                                      {"type": "Button", "onClick": [{"target": READING, "method": "ShowBox"}]}],
+                                      {"type": "Button", "onClick": [{"target": READING, "method": "TapToShowBox"}]}],
              active=False),
     ]
 
@@ -465,7 +468,7 @@ def ending_screen():
                 {"type": "LocalizedText", "key": "new_round_text"}]),
             node("Start", rect((0.5, 0), None, (0, 110), (PANEL_W - 200, 120)), [image(ROSE, "ui_button", raycast=False)], [
                 label("Label", "new_round_start", stretch((24, 8)), 44, WHITE, wrap=False)])])], active=False)
-    screen = node("Screen", stretch(), [image([0.06, 0.04, 0.08, 0.9]),
+    screen = node("Screen", stretch(), [image([0.06, 0.04, 0.08, 0.94]),
                                         {"type": "Button", "onClick": [{"target": E, "method": "Next"}]}],
                   [the_end, new_round], active=False)
     return node("Ending", stretch(), [{"type": "EndingScreen", "screen": SC, "theEndPage": SC + "/TheEnd",
