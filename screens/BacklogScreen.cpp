@@ -38,8 +38,6 @@ void BacklogScreen::PlayVoiceOf(std::size_t index) {
     audio->PlayVoice(entries[index].voice);
 }
 
-void BacklogScreen::OnCreate() { Owner().SetActive(false); }
-
 bool BacklogScreen::IsOpen() const { return Owner().ActiveSelf(); }
 
 void BacklogScreen::Open() {

@@ -2,7 +2,8 @@
 // The history: the lines read since the game was started, newest at the bottom, each with its
 // speaker's name; a line that was voiced has a button that plays its voice again. It scrolls
 // by dragging, by the wheel and by its arrow buttons; the wheel turned down past the newest
-// line closes it, as does its close button (Close is the step a Back stack calls).
+// line closes it, as does its close button (Close is the step a Back stack calls). Its object
+// is the panel: hidden in the scene data until opened.
 
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +68,6 @@ class BacklogScreen : public Mirel::Component, public Mirel::PointerHandler {
   void OnDrag(const Mirel::PointerEventData& e) override;
 
  protected:
-  void OnCreate() override;
   void OnUpdate() override;
 
  private:
