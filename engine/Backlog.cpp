@@ -13,6 +13,8 @@ struct State {
   const Mirel::AudioClip* pendingVoice = nullptr;
   std::optional<std::unordered_set<std::uint64_t>> read;  // loaded on first use
   std::string stored;                                     // the store's text of it
+  const Mirel::PreferenceStore* from = nullptr;           // the store it was loaded from
+  std::string fromPath;
 };
 State& S() {
   static State state;
@@ -66,9 +68,14 @@ std::uint64_t Backlog::Key(const std::string& speakerTag, const std::string& tex
 
 std::unordered_set<std::uint64_t>& Backlog::Read() {
   State& s = S();
+  const Mirel::PreferenceStore* store = Mirel::Preferences::Store();
+  // Another store (another data folder) has its own memory of what was read.
+  if (s.read && (store != s.from || (store && store->Path() != s.fromPath))) s.read.reset();
   if (!s.read) {
-    s.stored = Mirel::Preferences::Store() ? Mirel::Preferences::GetString(readLinesKey, "") : std::string();
+    s.stored = store ? Mirel::Preferences::GetString(readLinesKey, "") : std::string();
     s.read = Parse(s.stored);
+    s.from = store;
+    s.fromPath = store ? store->Path() : std::string();
   }
   return *s.read;
 }
