@@ -157,7 +157,7 @@ std::string MirelMoveNext::DueEventLabel() {
 bool MirelMoveNext::LoadEvent() {
   const std::string label = DueEventLabel();
   if (label.empty()) return false;
-  if (label == endingLabel) IsOnEnding = true;
+  if (label == endingLabel) StartEnding();
   return ScheduledPlay(label);
 }
 
@@ -181,7 +181,7 @@ void MirelMoveNext::LoadNewDialogueMannually(const std::string& labelName) {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser) return;
   // The ending played by name (the developer panel, --play) is presented as the ending.
-  if (labelName == endingLabel) IsOnEnding = true;
+  if (labelName == endingLabel) StartEnding();
   if (!parser->isPlaying()) EnterPlaying();
   if (!PlayLabel(labelName) && returnHandler_ != 0) BackToIdle();
 }
@@ -253,7 +253,9 @@ void MirelMoveNext::OnReturn() {
   const bool endingPlayed = IsOnEnding;
   // Back to idle first (this unsubscribes too): an event started below subscribes anew.
   BackToIdle();
-  if (endingPlayed) {
+  // Only an ending that recorded itself has its screens (a reset from the settings may have
+  // replaced it by the introduction first).
+  if (endingPlayed && MirelGirlParser::lastEndingNumber != 0) {
     if (EndingScreen* screen = EndingScreen::Instance()) {
       // The player reads "The End" and the new round's page first; the round begins after.
       SetTouch(false);
@@ -285,6 +287,11 @@ void MirelMoveNext::AfterReturn() {
   if (TesselEngine::DisplayableImage* heroine =
           layer ? layer->displayableImages.Find(MirelGirlDataContainer::heroineTag) : nullptr)
     if (Mirel::RectTransform* rect = heroine->imageRect()) rect->localScale = {1, 1, 1};
+}
+
+void MirelMoveNext::StartEnding() {
+  IsOnEnding = true;
+  MirelGirlParser::lastEndingNumber = 0;
 }
 
 void MirelMoveNext::Notify(const char* key) {

@@ -107,6 +107,8 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   /// or the room for the new affection.
   void AfterReturn();
   static void Notify(const char* key);
+  /// The ending begins: the costume is locked and no ending is recorded yet.
+  static void StartEnding();
 
   int returnHandler_ = 0;
   int initHandler_ = 0;

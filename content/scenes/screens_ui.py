@@ -397,13 +397,13 @@ def box_controls():
         path = C + "/" + name
         extra = [node("On", stretch(), [image(ROSE, "ui_button_small", raycast=False)], [
             label("Label", key, stretch((24, 8)), 30, WHITE, wrap=False)], active=False)] if toggles else []
-        pill = button(name, path, rect((0, 0.5), None, (i * 146, 0), (136, 64), (0, 0.5)), [(READING, method)],
+        pill = button(name, path, rect((0, 0.5), None, (i * 146, 0), (136, 72), (0, 0.5)), [(READING, method)],
                       key=key, size=30, color=[1, 0.97, 0.98, 1], text_color=ROSE_DARK,
                       sprite_name="ui_button_small", children=extra)
         for caption in [pill["children"][0]] + [k for e in extra for k in e["children"]]:
             caption["components"][0].update({"wrap": False, "minFontSize": 22})
         kids.append(pill)
-    return node("Controls", rect((1, 1), None, (-30, 0), (4 * 146 - 10, 64), (1, 0.5)), None, kids)
+    return node("Controls", rect((1, 1), None, (-30, 0), (4 * 146 - 10, 72), (1, 0.5)), None, kids)
 
 
 def reading_node():
