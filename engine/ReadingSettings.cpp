@@ -30,7 +30,9 @@ float ReadingSettings::LetterDelayFor(float speed) {
 int ReadingSettings::TextSize() {
   return std::clamp(Mirel::Preferences::GetInt(textSizeKey, defaultSize), 0, textSizeCount - 1);
 }
-void ReadingSettings::TextSize(int size) { Mirel::Preferences::SetInt(textSizeKey, std::clamp(size, 0, textSizeCount - 1)); }
+void ReadingSettings::TextSize(int size) {
+  Mirel::Preferences::SetInt(textSizeKey, std::clamp(size, 0, textSizeCount - 1));
+}
 float ReadingSettings::FontSizeFor(int size, float mediumSize) {
   return std::round(mediumSize * sizeFactors[std::clamp(size, 0, textSizeCount - 1)]);
 }

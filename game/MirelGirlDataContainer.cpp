@@ -129,17 +129,18 @@ void MirelGirlDataContainer::CreateCompositeDisplayable(
 
 void MirelGirlDataContainer::StartNewRound() {
   using Audio = TesselEngine::AudioManager;
+  const char* tutorialKey = MirelGame::TutorialOverlay::alreadyShownKey;
   const bool hasVoice = HasKey(currentVoiceKey), hasSfxMute = HasKey(Audio::sfxMuteKey),
-             hasSfxVolume = HasKey(Audio::sfxVolumeKey), tutorialSeen = HasKey(MirelGame::TutorialOverlay::alreadyShownKey);
+             hasSfxVolume = HasKey(Audio::sfxVolumeKey), tutorialSeen = HasKey(tutorialKey);
   const std::string voice = Mirel::Preferences::GetString(currentVoiceKey, "");
-  const int sfxMute = LoadInt(Audio::sfxMuteKey), tutorial = LoadInt(MirelGame::TutorialOverlay::alreadyShownKey);
+  const int sfxMute = LoadInt(Audio::sfxMuteKey), tutorial = LoadInt(tutorialKey);
   const float sfxVolume = Mirel::Preferences::GetFloat(Audio::sfxVolumeKey, 1.0f);
   const std::string read = TesselEngine::Backlog::ReadMemoryText();
   ResetData();
   if (hasVoice) Mirel::Preferences::SetString(currentVoiceKey, voice);
   if (hasSfxMute) SaveInt(Audio::sfxMuteKey, sfxMute);
   if (hasSfxVolume) Mirel::Preferences::SetFloat(Audio::sfxVolumeKey, sfxVolume);
-  if (tutorialSeen) SaveInt(MirelGame::TutorialOverlay::alreadyShownKey, tutorial);
+  if (tutorialSeen) SaveInt(tutorialKey, tutorial);
   TesselEngine::Backlog::RestoreReadMemory(read);
   // The players apply what the store holds now.
   if (Audio* audio = TesselEngine::VNController::audioManager()) {

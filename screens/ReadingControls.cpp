@@ -154,9 +154,10 @@ StepSequence ReadingControls::AutoRun() {
       readySince = now;
       line = TesselEngine::Backlog::LineCount();
     } else {
+      using TesselEngine::ReadingSettings;
       const TesselEngine::TextDisplayer* box = VNController::textDisplayer();
       const std::size_t units = TesselEngine::TextDisplayer::Utf16Length(box->m_currentTypingDialgoue);
-      if (now - readySince >= TesselEngine::ReadingSettings::AutoWaitFor(units, TesselEngine::ReadingSettings::AutoDelay())) {
+      if (now - readySince >= ReadingSettings::AutoWaitFor(units, ReadingSettings::AutoDelay())) {
         readySince = -1;
         Advance();
       }

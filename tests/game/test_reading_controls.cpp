@@ -40,7 +40,8 @@ class ReadingControlsTest : public GameScene, public testing::WithParamInterface
   void SetUp() override {
     GameScene::SetUp();
     // The test label's voice, one second long, in both voice collections.
-    for (const char* folder : {"audio/voice/KOR", "audio/voice/JPN"}) assets.AddAudioClipInFolder(folder, "intro_01", 1.0);
+    for (const char* folder : {"audio/voice/KOR", "audio/voice/JPN"})
+      assets.AddAudioClipInFolder(folder, "intro_01", 1.0);
     Backlog::Clear();
     Backlog::ReloadReadMemory();  // each test's store starts with nothing read
   }
@@ -374,8 +375,8 @@ TEST_P(EndingPresentationTest, ThePictureIsSeenWholeThenTheEndThenTheNewRoundsPa
   ASSERT_TRUE(PlayToReturn());
   ASSERT_TRUE(screen->IsShown());
   EXPECT_EQ(screen->endingNameText->GetText(), GetParam() == Language::JPN ? "ツタの家の春" : "담쟁이 집의 봄");
-  EXPECT_NE(screen->noticeText->GetText().find(TesselEngine::LocalizationManager::GetLocalizedValue("ending_achievement_notice")),
-            std::string::npos);
+  const std::string unlocked = TesselEngine::LocalizationManager::GetLocalizedValue("ending_achievement_notice");
+  EXPECT_NE(screen->noticeText->GetText().find(unlocked), std::string::npos);
   engine->RunFrames(10);
   EXPECT_FALSE(parser->isPlaying());      // nothing goes on behind it
   EXPECT_FALSE(scheduler->IsIdle());
