@@ -72,7 +72,7 @@ GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1",
                    + tuple(f"{prefix}{n}_{k}" for prefix, count in (("trace_q", 12), ("trace_ev", 9),
                                                                  ("trace_talk", 24))
                            for n in range(1, count + 1) for k in range(1, 4)))
-GAME_ACTIONS = ("resetData", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
+GAME_ACTIONS = ("resetData", "newRound", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
 GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
