@@ -35,6 +35,7 @@ void MirelGirlParser::ProgressInfo::Set(int endingNumber, bool reached) {
 
 void MirelGirlParser::EndGame(int endingNumber) {
   progressInfo.Set(endingNumber, true);
+  lastEndingNumber = endingNumber;
   if (endingNumber >= 1 && endingNumber <= 9) {
     // Fire and forget: the service logs a failure, the records below are written regardless.
     MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::EndingAchievementId(endingNumber));
@@ -84,6 +85,12 @@ void MirelGirlParser::InitSyntax() {
     else
       Mirel::Log::Error("resetData: the scene's data controller is not the game's");
   });
+  RegisterAction(syntax_newRound, [] {
+    if (MirelGirlDataContainer* data = MirelGirlDataContainer::instance())
+      data->StartNewRound();
+    else
+      Mirel::Log::Error("newRound: the scene's data controller is not the game's");
+  });
   RegisterAction(syntax_showAds, [this] { MoveNext(); });
   RegisterAction("InvokeTutorialPage", [] {
     if (MirelGame::TutorialOverlay* tutorial = MirelGame::TutorialOverlay::Instance())
@@ -112,6 +119,17 @@ void MirelGirlParser::InitSyntax() {
   RegisterFunction("CompleteConfession", Function::From([this](I confessionNumber) {
                      CompleteConfession(confessionNumber);
                    }));
+  RegisterTraceConditions();
+}
+
+void MirelGirlParser::RegisterTraceConditions() {
+  for (const auto& [prefix, count] : traceFamilies)
+    for (int n = 1; n <= count; ++n) {
+      const std::string key = std::string(prefix) + std::to_string(n);
+      for (int choice = 1; choice <= traceChoiceCount; ++choice)
+        RegisterCondition(key + "_" + std::to_string(choice),
+                          [key, choice] { return Mirel::Preferences::GetInt(key, 0) == choice; });
+    }
 }
 
 // ---------------------------------------------------------------------------- clips
