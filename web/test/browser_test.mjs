@@ -65,6 +65,16 @@ if (native.status !== 0) {
 }
 const desktop = Object.fromEntries(Object.keys(frames).map((name) => [name, decodePng(readFileSync(join(scratch, name + '.png')))]));
 
+// The places scripts/screens-taps.txt taps, by frame, in CSS pixels (half the reference pixels).
+const taps = new Map();
+for (const line of readFileSync(join(root, 'scripts/screens-taps.txt'), 'utf8').split('\n')) {
+  const m = /^(\d+) tap (\d+) (\d+)/.exec(line);
+  if (m) taps.set(Number(m[1]), [Number(m[2]) / 2, Number(m[3]) / 2]);
+}
+const [introX, introY] = taps.get(Math.min(...taps.keys()));
+const settingsButton = taps.get(frames.settings - 15);
+const settingsClose = taps.get(frames.settings + 15);
+
 const server = await serve(site);
 const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
               '--disable-component-update', '--disable-sync'];
@@ -156,16 +166,16 @@ try {
 
   // The intro, played with taps as scripts/screens-taps.txt plays it (one every 20 frames).
   for (let i = 0; i < 60; i++) {
-    await tap(90, 612);
+    await tap(introX, introY);
     await pause(333);
   }
   await pause(1000);
   await expectScreen('idle', 'settings', 'after the intro the game waits');
 
-  await tap(495, 215);
+  await tap(...settingsButton);
   await pause(1200);
   await expectScreen('settings', 'idle', 'a tap on the settings button opens the settings');
-  await tap(460, 210);
+  await tap(...settingsClose);
   await pause(1200);
   await expectScreen('idle', 'settings', 'the settings close');
 
@@ -184,7 +194,7 @@ try {
   // A returning player gets the day's dialogue instead of the intro; played through, the game
   // waits again.
   for (let i = 0; i < 30; i++) {
-    await tap(90, 612);
+    await tap(introX, introY);
     await pause(333);
   }
   await pause(1000);
