@@ -187,8 +187,13 @@ void VNParser::AdvanceOnce() {
     }
     if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
   } catch (const std::exception& e) {
-    // The run's enumerator has ended; the story stays where it is until the next Play.
+    // The run's enumerators have ended with the error: the label ends as at its last line, so
+    // whoever waits for its end (the scheduler, a touch, an idle line) gets the game back.
     Mirel::Log::Error("Error while playing " + label + ": " + e.what());
+    lineValidateIterator = {};
+    scriptIterator = {};
+    awaitingChoice_ = false;
+    StartRunSequence(OnReturn());
   }
 }
 

@@ -96,7 +96,9 @@ class VNParser : public Mirel::Component {
   /// ("Can't Load Label : <label>\n<message>") and leaves the driver idle; a failure to load
   /// the compiled files is logged, leaves the driver idle too and propagates.
   void Play(const std::string& labelName);
-  /// Moves the current run on by one step; nothing when idle or while an advance runs.
+  /// Moves the current run on by one step; nothing when idle or while an advance runs. An
+  /// error of the story inside an advance is logged with the label and ends the run as its
+  /// last line would (isPlaying false, dialogue box hidden, onReturn raised).
   void MoveNext();
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();

@@ -226,6 +226,28 @@ TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   EXPECT_TRUE(scheduler->IsIdle());
 }
 
+// A label that fails while it plays (here a jump cycle) ends with its error logged, and the
+// game waits for the player again: the button, touches and the affection gain all work.
+TEST_F(SchedulerTest, AStoryErrorWhilePlayingBringsTheGameBackToIdle) {
+  AllEventsSeen();
+  LoadGame();
+  Start();
+  ASSERT_TRUE(PlayToReturn());
+  ASSERT_TRUE(scheduler->IsIdle());
+  const int before = Affection();
+  scheduler->LoadNewDialogueMannually("broken_cycle");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Error while playing broken_cycle: More than"));
+  EXPECT_FALSE(parser->isPlaying());
+  EXPECT_TRUE(StartButtonShown());
+  EXPECT_TRUE(TouchOn());
+  EXPECT_TRUE(scheduler->IsIdle());
+  EXPECT_GT(Affection(), before);  // the label ended: its gain is drawn as for any other
+  scheduler->LoadNewDialogue();
+  EXPECT_TRUE(parser->isPlaying());
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_TRUE(scheduler->IsIdle());
+}
+
 TEST_F(SchedulerTest, TheStartButtonChangesNothingWhileALabelPlays) {
   AllEventsSeen();
   LoadGame();

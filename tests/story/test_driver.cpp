@@ -191,22 +191,51 @@ class FailingWords : public VNParser {
   void InitSyntax() override {
     VNParser::InitSyntax();
     (*actions)["fail"] = [] { throw std::runtime_error("the action failed"); };
+    (*conditions)["loop_on"] = [] { return true; };
   }
 };
 
-TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheRunUntilTheNextPlay) {
-  auto* driver = MakeDriver<FailingWords>(StoryTesting::CompileKoreanEdition(
-      folder / "story", "label start:\n    \"before\"\n    fail\n    \"never\"\n\nlabel again:\n    \"again\"\n"));
-  driver->Play("start");
-  LogCapture log;
-  Tap();
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Error while playing start: the action failed"));
-  EXPECT_EQ(Said(), "before");
-  Tap();
-  Frames(2);
-  EXPECT_EQ(Said(), "before");
-  driver->Play("again");
-  EXPECT_EQ(Said(), "again");
+// A story that fails while it plays (a failing call, a jump cycle, a call chain past the nesting
+// bound, a while loop past its limit) ends that label with the error logged, as its last line
+// would: the box goes, onReturn is raised once, and the next Play works.
+TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheLabelAndRaisesOnReturn) {
+  struct Case {
+    const char* name;
+    const char* body;     // the lines of "start" after its first line
+    const char* extra;    // further labels
+    const char* message;  // part of the logged error
+  };
+  const Case cases[] = {
+      {"failing call", "    fail\n    \"never\"\n", "", "Error while playing start: the action failed"},
+      {"jump cycle", "    jump cyc_a\n", "label cyc_a:\n    jump cyc_b\n\nlabel cyc_b:\n    jump cyc_a\n",
+       "lines ran without a line to show"},
+      {"call too deep", "    call deep\n", "label deep:\n    call deep\n", "Error while playing start: "},
+      {"while limit", "    while loop_on:\n        pass\n", "", "While loop exceed the maximum"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string source = std::string("label start:\n    \"before\"\n") + c.body + "\n" + c.extra +
+                               "\nlabel again:\n    \"again\"\n";
+    auto* driver = MakeDriver<FailingWords>(StoryTesting::CompileKoreanEdition(folder / c.name, source));
+    int returns = 0;
+    driver->onReturn.AddListener([&] { ++returns; });
+    driver->Play("start");
+    EXPECT_EQ(Said(), "before");
+    LogCapture log;
+    Tap();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(driver->isPlaying());
+    EXPECT_FALSE(DialogueShown());
+    Tap();
+    Frames(2);
+    EXPECT_EQ(returns, 1);
+    driver->Play("again");
+    EXPECT_TRUE(driver->isPlaying());
+    EXPECT_EQ(Said(), "again");
+    engine->Destroy(&driver->Owner());
+    Frames(1);
+  }
 }
 
 TEST_F(DriverTest, EffectLineShowsNothingAndWaitsForATap) {
