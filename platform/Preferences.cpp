@@ -3,10 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
@@ -46,6 +49,39 @@ std::string UtcStamp() {
 bool IsDamage(int code) {
   code &= 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+  code &= 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The journal mode the file has now ("wal", "delete", ...), or empty when it cannot be read.
+std::string JournalMode(sqlite3* db, int& rc) {
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &raw, nullptr);
+  std::unique_ptr<sqlite3_stmt, FinalizeStmt> stmt(raw);
+  if (rc != SQLITE_OK) return {};
+  rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) return {};
+  rc = SQLITE_OK;
+  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  return mode ? mode : "";
+}
+
+// `path` with the characters a URI gives a meaning to escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -134,6 +170,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   db_ = std::make_unique<Db>();
   persistent_ = false;
   readOnly_ = false;
+  bool readOnlyLogged = false;
   const auto fail = [&](int rc) {
     problem = db_->Error();
     return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
@@ -156,9 +193,23 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   // each statement waits for it this long before it gives up.
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   if (!readOnly_) {
-    const char* mode = journal_ == Journal::WriteAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
-    if ((rc = db_->Exec(mode)) != SQLITE_OK || (rc = db_->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK)
+    rc = UseJournal();
+    if (rc == SQLITE_OK) rc = db_->Exec("PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK && !IsDamage(rc) && !IsBusy(rc)) {
+      // A folder that takes no new file (read-only, or a full disk) keeps the journal from
+      // being set up, while the values in the file may well be readable: read them.
+      const std::string why = db_->Error();
+      if (!OpenForReading(path)) {
+        problem = why;
+        return OpenResult::Unusable;
+      }
+      raw = db_->db.get();
+      Log::Error("Preferences: " + path + " cannot be written (" + why +
+                 "): the saved values are read, changes are not kept");
+      readOnlyLogged = true;
+    } else if (rc != SQLITE_OK) {
       return fail(rc);
+    }
   }
   // quick_check reads every page: damage anywhere shows here rather than in a later write.
   sqlite3_stmt* check = nullptr;
@@ -174,11 +225,51 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   }
   checkOwner.reset();
   if (OpenResult layout = UseLayout(problem); layout != OpenResult::Ok) return layout;
-  if (readOnly_) {
+  if (readOnly_ && !readOnlyLogged) {
     Log::Error("Preferences: " + path + " is read-only: the saved values are read, changes are not kept");
   }
   persistent_ = true;
   return OpenResult::Ok;
+}
+
+// Sets the journal mode asked for. A file already in that mode is left as it is. Changing the
+// mode needs the file to itself, and SQLite answers "database is locked" at once when another
+// connection holds it (the busy handler is not asked for this change): so it is tried again
+// until kBusyTimeoutMs have gone by.
+int PreferenceStore::UseJournal() {
+  const char* wanted = journal_ == Journal::WriteAhead ? "wal" : "delete";
+  const std::string change = std::string("PRAGMA journal_mode=") + wanted;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (int pause = 1;; pause = std::min(pause * 2, 50)) {
+    int rc = SQLITE_OK;
+    if (JournalMode(db_->db.get(), rc) == wanted) return SQLITE_OK;
+    if (rc == SQLITE_OK) rc = db_->Exec(change.c_str());
+    if (rc == SQLITE_OK && JournalMode(db_->db.get(), rc) == wanted) return SQLITE_OK;
+    // The change can also be refused without an error code (the mode stays as it was).
+    if (rc == SQLITE_OK) rc = SQLITE_BUSY;
+    if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return rc;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+  }
+}
+
+// Opens the file again for reading only; a folder that takes no new file is read through an
+// immutable view when the plain read-only open needs files beside it it cannot make.
+bool PreferenceStore::OpenForReading(const std::string& path) {
+  db_ = std::make_unique<Db>();
+  for (const std::string& name : {path, "file:" + UriPath(path) + "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_->db.reset(raw);
+    if (rc != SQLITE_OK) continue;
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    int probe = SQLITE_OK;
+    JournalMode(raw, probe);
+    if (probe == SQLITE_OK) {
+      readOnly_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Makes the table "prefs" the current layout: created when missing, moved over from the older
