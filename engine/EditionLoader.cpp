@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/LocalizationManager.h"
+#include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
@@ -34,6 +35,11 @@ BinaryAsset BinaryAsset::FromBytes(std::string name, std::vector<std::uint8_t> b
 std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (data) return data;
   if (path.empty()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not set!", name));
+  return BytesAt(path);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::BytesAt(const std::filesystem::path& file) const {
+  const std::filesystem::path& path = file;
   // Only a regular file of a sane size is read: a device or a pipe named here would hang the
   // game or have it allocate without bound.
   std::error_code ec;
@@ -54,6 +60,20 @@ std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (in.gcount() != static_cast<std::streamsize>(bytes->size()))
     throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
   return bytes;
+}
+
+void ReadPairInPlace(const BinaryAsset& script, const BinaryAsset& strings,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& scriptBytes,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& stringBytes) {
+  if (scriptBytes && stringBytes) return;
+  if (script.path.empty() || strings.path.empty()) {
+    if (!scriptBytes) scriptBytes = script.Bytes();
+    if (!stringBytes) stringBytes = strings.Bytes();
+    return;
+  }
+  const Vellum::CompiledPairFiles files = Vellum::CompiledPairInPlace(script.path.string(), strings.path.string());
+  if (!scriptBytes) scriptBytes = script.BytesAt(files.script);
+  if (!stringBytes) stringBytes = strings.BytesAt(files.strings);
 }
 
 const std::string& EditionLoader::editorRpyScriptsPath() const {
@@ -85,8 +105,9 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
     // Both files of one compile: an authoring compile replacing the pair waits for this read.
     Vellum::CompiledPairLock pair(scriptAsset.path.string(), stringsAsset.path.string(),
                                   Vellum::CompiledPairLock::Mode::Read);
-    scriptBytes = scriptAsset.Bytes();
-    stringBytes = stringsAsset.Bytes();
+    scriptBytes = scriptAsset.data ? scriptAsset.data : nullptr;
+    stringBytes = stringsAsset.data ? stringsAsset.data : nullptr;
+    ReadPairInPlace(scriptAsset, stringsAsset, scriptBytes, stringBytes);
   }
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   std::unique_ptr<Vellum::Script> script =

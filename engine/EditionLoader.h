@@ -32,7 +32,17 @@ struct BinaryAsset {
   /// The asset's bytes; an unset asset, an unreadable file, anything but a regular file and a
   /// file larger than kMaxFileBytes throw Vellum::ScriptError.
   std::shared_ptr<const std::vector<std::uint8_t>> Bytes() const;
+  /// The bytes of `file`, read with this asset's name and checks (the file of a compiled pair
+  /// may be read from where an unfinished replacing left it).
+  std::shared_ptr<const std::vector<std::uint8_t>> BytesAt(const std::filesystem::path& file) const;
 };
+
+/// Reads those of the two files of a compiled pair that are not given yet (null), from where
+/// the pair is to be read now (see Vellum::CompiledPairInPlace). Call while holding the
+/// pair's read lock. Assets held in memory give their bytes.
+void ReadPairInPlace(const BinaryAsset& script, const BinaryAsset& strings,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& scriptBytes,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& stringBytes);
 
 class EditionLoader {
  public:

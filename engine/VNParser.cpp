@@ -94,13 +94,15 @@ void VNParser::KeepInMemory(const BinaryAsset& script, const BinaryAsset& string
     written[k] = std::filesystem::last_write_time(asset->path, error);
     if (!asset->data || (!error && fileTimes_[asset] != written[k])) stale = true;
   }
-  if (!stale) return;
+  if (!stale || !pair[0] || !pair[1]) return;
+  std::shared_ptr<const std::vector<std::uint8_t>> bytes[2];
+  for (int k = 0; k < 2; ++k)
+    if (pair[k]->path.empty()) bytes[k] = pair[k]->data;
+  ReadPairInPlace(*pair[0], *pair[1], bytes[0], bytes[1]);
   for (int k = 0; k < 2; ++k) {
-    BinaryAsset* asset = pair[k];
-    if (!asset || asset->path.empty()) continue;
-    asset->data.reset();
-    asset->data = asset->Bytes();
-    fileTimes_[asset] = written[k];
+    if (pair[k]->path.empty()) continue;
+    pair[k]->data = std::move(bytes[k]);
+    fileTimes_[pair[k]] = written[k];
   }
 }
 

@@ -1,6 +1,10 @@
 #include "script/Utils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -102,6 +106,33 @@ std::vector<std::string_view> Utils::SplitRowViews(std::string_view text) {
   }
   rows.emplace_back(text.substr(start));
   return rows;
+}
+
+std::string Utils::ReadFileBounded(const std::filesystem::path& path, std::size_t max_bytes, std::string& text) {
+  text.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "is a folder";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot be read";
+  std::string why;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = "cannot be read";
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > max_bytes) {
+      why = "is larger than " + std::to_string(max_bytes) + " bytes";
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!why.empty()) std::string().swap(text);
+  return why;
 }
 
 }  // namespace Vellum

@@ -90,6 +90,11 @@ struct Utils {
   /// the file name. A path that is not a directory fails with "Directory not found!".
   static std::vector<std::string> GetScriptFiles(const std::filesystem::path& dir, bool recursive);
 
+  /// Reads the whole of `path` into `text`, at most `max_bytes` of it: a device, a pipe or a
+  /// file that grows is read no further. Returns "" on success, else why it failed ("is a
+  /// folder", "cannot be read", "is larger than N bytes"); `text` is then empty.
+  static std::string ReadFileBounded(const std::filesystem::path& path, std::size_t max_bytes, std::string& text);
+
   /// Splits a text table file's text into rows at line feeds, dropping one carriage return
   /// directly before each line feed. The piece after the last line feed is the final row.
   static std::vector<std::string> SplitRows(std::string_view text);
