@@ -459,8 +459,12 @@ int RunScene(Engine& engine, Backend& backend, const Options& options, const Sta
   const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
   if (!engine.LoadSceneNow(scene)) return Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
   RunOutcome outcome;
+  // A scene the running one leads to (the game scene after the loading screen) that cannot
+  // be built ends the run as a failure: nothing else would take the loading screen away.
+  engine.onSceneFailed = [&outcome](const std::string& message) { outcome.Fail(message); };
   ScheduleStartupActions(engine, options, outcome);
   const int status = RunFrames(engine, backend, options, inputs.events, started);
+  engine.onSceneFailed = nullptr;
   if (outcome.Failed()) return Fatal(outcome.Failure());
   return status;
 }

@@ -97,6 +97,27 @@ class GameAppTest : public testing::Test {
   fs::path dataDir;
 };
 
+// A scene the loading screen leads to that cannot be built ends the run with status 1 and a
+// message, instead of leaving the loading screen up.
+TEST_F(GameAppTest, AGameSceneThatCannotBeBuiltEndsTheRunAsAFailure) {
+  const fs::path content = dataDir / "content";
+  fs::create_directories(content / "scenes");
+  for (const auto& entry : fs::directory_iterator(MIREL_CONTENT_BUILD_DIR))
+    if (entry.path().filename() != "scenes") {
+      std::error_code apart;  // hard links where the two folders share a file system
+      fs::copy(entry.path(), content / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::create_hard_links, apart);
+      if (apart) fs::copy(entry.path(), content / entry.path().filename(), fs::copy_options::recursive |
+                                                                             fs::copy_options::overwrite_existing);
+    }
+  fs::copy_file(fs::path(MIREL_CONTENT_BUILD_DIR) / "scenes" / "startup.json", content / "scenes" / "startup.json");
+  std::ofstream(content / "scenes" / "game.json") << "{ \"objects\": [";
+  const int status = Run({MIREL_EXECUTABLE, "--headless", "--content", content.string(), "--data-dir",
+                          dataDir.string(), "--size", "270x480", "--frames", "600"});
+  EXPECT_EQ(status, 1) << Stderr();
+  EXPECT_NE(Stderr().find("mirel: the scene \"game\" cannot be built"), std::string::npos) << Stderr();
+}
+
 TEST_F(GameAppTest, AutoplayFromTheTopOfTheAffectionRecordsAnEndingInBothEditions) {
   for (const char* edition : {"KOR", "JPN"}) {
     fs::remove_all(dataDir);
