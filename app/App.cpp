@@ -38,6 +38,7 @@
 #include "screens/Achievements.h"
 #include "screens/RegisterScreenComponents.h"
 #include "script/HostNames.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
@@ -436,10 +437,9 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
     for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
     for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
     for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << names.ToText();
-    out.close();
-    if (!out) return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written");
+    // Written aside and renamed: a failed write leaves no file, or the earlier one, never a part.
+    if (const std::string why = Vellum::Utils::ReplaceFile(file, names.ToText()); !why.empty())
+      return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written (" + why + ")");
     QuitRoutine::Request();
   });
 }

@@ -22,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/UI.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
@@ -263,44 +264,6 @@ class RecordsLock {
   int fd_ = -1;
 };
 
-// Writes `text` to `path` whole and synced; false with `why` on any failure.
-bool WriteSyncedFile(const std::string& path, const std::string& text, std::string& why) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      why = n < 0 ? std::strerror(errno) : "nothing was written";
-      ::close(fd);
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    why = std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  if (::close(fd) != 0) {
-    why = std::strerror(errno);
-    return false;
-  }
-  return true;
-}
-
-// Makes a rename in `folder` durable.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 }  // namespace
 
 void LocalGameServices::ReadRecords() {
@@ -342,20 +305,12 @@ bool LocalGameServices::WriteRecords(std::string& error) {
   nlohmann::json progress = nlohmann::json::object();
   for (const auto& [id, percent] : progress_) progress[id] = percent;
   const nlohmann::json document{{"progress", progress}};
-  const fs::path temporary = path.string() + ".tmp";
-  if (!WriteSyncedFile(temporary.string(), document.dump(2) + "\n", why)) {
-    fs::remove(temporary, ec);
-    error = "cannot write the records file \"" + temporary.string() + "\": " + why;
-    return false;
-  }
   // The rename replaces the old records at once: a crash leaves either the old or the new file.
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot replace the records file \"" + path.string() + "\": " + ec.message();
-    fs::remove(temporary, ec);
+  why = Vellum::Utils::ReplaceFile(path, document.dump(2) + "\n");
+  if (!why.empty()) {
+    error = "cannot write the records file \"" + path.string() + "\": " + why;
     return false;
   }
-  SyncFolder(path.parent_path());
   return true;
 }
 

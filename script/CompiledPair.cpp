@@ -1,15 +1,11 @@
 #include "script/CompiledPair.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
+#include "script/Utils.h"
 
 namespace Vellum {
 
@@ -27,36 +23,13 @@ void Reached(std::string_view step) {
 
 fs::path Suffixed(const std::string& path, const char* suffix) { return fs::path(path + suffix); }
 
-// Writes `bytes` to a new file `path`, synced to the disk. Returns why it failed, or empty.
 std::string WriteSynced(const fs::path& path, std::string_view bytes, bool& created) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "the file cannot be created";
-  created = true;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
-      ::close(fd);
-      return "writing failed: " + why;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced ? std::string() : "writing failed";
+  return Utils::WriteFileSynced(path, bytes, created);
 }
 
 // Makes the renames and removals done in the folders of `paths` durable.
 void SyncFolders(std::initializer_list<const std::string*> paths) {
-  for (const std::string* path : paths) {
-    fs::path folder = fs::path(*path).parent_path();
-    if (folder.empty()) folder = ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) continue;
-    ::fsync(fd);
-    ::close(fd);
-  }
+  for (const std::string* path : paths) Utils::SyncFolder(fs::path(*path).parent_path());
 }
 
 // Under the write lock: puts in place what a replacing cut short after its mark had left

@@ -15,43 +15,17 @@
 
 namespace Vellum {
 
-namespace {
-
-// Writes to a temporary file beside `path`, then renames it over `path`, so that a failed write
-// leaves any earlier file untouched and never a partial one.
-void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path target(path);
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw ScriptError(Format("Cannot write the file '{0}'!", path));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw ScriptError(Format("Cannot write the file '{0}'!", path));
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw ScriptError(Format("Cannot write the file '{0}'!", path));
-  }
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> Script::ToBinary() const { return Serialization::GetBinary(*this); }
 
 std::unique_ptr<Script> Script::FromBinary(std::span<const std::uint8_t> bytes) {
   return Serialization::FromBinary<Script>(bytes);
 }
 
-void Script::ToFile(const std::string& path) const { WriteFileReplacing(path, ToBinary()); }
+void Script::ToFile(const std::string& path) const {
+  const std::vector<std::uint8_t> bytes = ToBinary();
+  if (!Utils::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).empty())
+    throw ScriptError(Format("Cannot write the file '{0}'!", path));
+}
 
 // Both files are replaced as one (see CompiledPair.h).
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {

@@ -135,4 +135,53 @@ std::string Utils::ReadFileBounded(const std::filesystem::path& path, std::size_
   return why;
 }
 
+std::string Utils::WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::string("the file cannot be created: ") + std::strerror(errno);
+  created = true;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
+      ::close(fd);
+      return "writing failed: " + why;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const std::string why = std::strerror(errno);
+    ::close(fd);
+    return "writing failed: " + why;
+  }
+  if (::close(fd) != 0) return std::string("writing failed: ") + std::strerror(errno);
+  return {};
+}
+
+std::string Utils::ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path aside = path;
+  aside += ".partial";
+  bool created = false;
+  std::string why = WriteFileSynced(aside, bytes, created);
+  std::error_code ec;
+  if (why.empty()) {
+    std::filesystem::rename(aside, path, ec);
+    if (!ec) {
+      SyncFolder(path.parent_path());
+      return {};
+    }
+    why = "the file cannot be put in place: " + ec.message();
+  }
+  if (created) std::filesystem::remove(aside, ec);
+  return why;
+}
+
+void Utils::SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace Vellum
