@@ -371,6 +371,9 @@ std::string WhyNotPlayable(TesselEngine::VNParser* driver, const std::string& la
   }
   if (!driver->loadedScript()) return "the story could not be loaded";
   if (!driver->loadedScript()->Blocks.Contains(label)) return "the story has no label \"" + label + "\"";
+  if (const auto invalid = driver->editionLoader.invalidLabels.find(label);
+      invalid != driver->editionLoader.invalidLabels.end())
+    return "the label \"" + label + "\" cannot be played: " + invalid->second;
   return {};
 }
 
@@ -436,7 +439,12 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
     Vellum::HostNames names;
     for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
     for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
-    for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
+    for (const auto& [name, function] : *driver->functions) {
+      names.functions.insert(name);
+      std::vector<Vellum::ArgType>& types = names.function_types[name];
+      for (Vellum::ArgType type : function.ArgumentTypes())
+        if (type != Vellum::ArgType::Script) types.push_back(type);
+    }
     // Written aside and renamed: a failed write leaves no file, or the earlier one, never a part.
     if (const std::string why = Vellum::Utils::ReplaceFile(file, names.ToText()); !why.empty())
       return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written (" + why + ")");

@@ -8,6 +8,7 @@
 #include "engine/LocalizationManager.h"
 #include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
+#include "platform/Log.h"
 #include "script/Errors.h"
 #include "script/Format.h"
 #include "script/Logger.h"
@@ -118,7 +119,22 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   script->SetActions(std::move(actions));
   script->SetFunctions(std::move(functions));
   script->Prime();
-  script->Validate();
+  // Label by label: a label that cannot be played keeps none of the others from playing.
+  std::map<std::string, std::string> invalid;
+  for (auto& [label, block] : script->Blocks) {
+    if (!block) throw Vellum::ScriptError(Vellum::Format("Invalid '{0}'!", Vellum::Logger::NULL_TEXT));
+    try {
+      block->Validate();
+    } catch (const Vellum::ScriptError& e) {
+      invalid[label] = e.what();
+    }
+  }
+  for (const auto& [label, message] : invalid)
+    if (auto [at, added] = reportedInvalid_.emplace(label, message); added || at->second != message) {
+      at->second = message;
+      Mirel::Log::Error("The label " + label + " cannot be played and is passed over: " + message);
+    }
+  invalidLabels = std::move(invalid);
   loadedScript = std::move(script);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,10 +82,20 @@ class EditionLoader {
   /// "string.bytes" next to them. Compile errors propagate and nothing is written.
   void SerializeScript(const std::string& dataFolder);
 
+  /// The labels of loadedScript that failed their validation (a call the host cannot make, ...),
+  /// each with its message: they are not played, every other label is.
+  std::map<std::string, std::string> invalidLabels;
+
   /// Rebuilds loadedScript from the current edition's two files, hands it the three binding
-  /// maps, primes and validates it. Errors propagate; the previous loadedScript then stays.
+  /// maps, primes and validates it. A label that fails its validation is kept out of play
+  /// (invalidLabels) and logged once per edition load; other errors propagate, and the
+  /// previous loadedScript then stays.
   void LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions, std::shared_ptr<Vellum::ActionMap> actions,
                   std::shared_ptr<Vellum::FunctionMap> functions);
+
+ private:
+  // The label and message of each invalid label already logged.
+  std::map<std::string, std::string> reportedInvalid_;
 };
 
 }  // namespace TesselEngine

@@ -130,6 +130,11 @@ void VNParser::Play(const std::string& labelName) {
     isPlaying_ = false;
     throw;
   }
+  if (const auto invalid = editionLoader.invalidLabels.find(labelName); invalid != editionLoader.invalidLabels.end()) {
+    Mirel::Log::Error("Can't Load Label : " + labelName + "\n" + invalid->second);
+    isPlaying_ = false;
+    return;
+  }
   Vellum::Script::RunEnumerator run;
   try {
     run = script_->GetLabelEnumerator(

@@ -238,6 +238,30 @@ TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheLabelAndRaisesOnReturn) {
   }
 }
 
+// A label with a call the driver cannot make (a literal too large for Int32, a wrong number of
+// arguments) keeps none of the others from playing: the load names it once, and playing it is
+// refused like a missing label.
+TEST_F(DriverTest, ALabelWithACallTheDriverCannotMakeIsNamedAndTheOthersPlay) {
+  LogCapture log;
+  VNParser* driver = DriverFor(
+      "label good:\n    \"fine\"\n\n"
+      "label big:\n    saveInt(\"big\", 2147483648)\n\n"
+      "label few:\n    setScale(\"x\", 1.0)\n");
+  const std::string bigError = "saveInt: Expected argument types <String, Int32>, got <String, Double>!";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The label big cannot be played and is passed over: " + bigError));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The label few cannot be played and is passed over: setScale: "));
+  driver->Play("good");
+  EXPECT_TRUE(driver->isPlaying());
+  EXPECT_EQ(Said(), "fine");
+  const size_t errors = log.Count(LogLevel::Error);
+  driver->Play("big");
+  EXPECT_FALSE(driver->isPlaying());
+  EXPECT_EQ(log.Lines().back().message, "Can't Load Label : big\n" + bigError);
+  EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);  // loading again names nothing twice
+  driver->Play("good");
+  EXPECT_EQ(Said(), "fine");
+}
+
 TEST_F(DriverTest, EffectLineShowsNothingAndWaitsForATap) {
   VNParser* driver = DriverFor("label start:\n    effect \"flash\"\n    \"after\"\n");
   driver->Play("start");
