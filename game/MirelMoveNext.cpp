@@ -59,6 +59,13 @@ constexpr std::array<DialogueGroup, 10> dialogueGroups = {
     {{50, 18}, {100, 19}, {200, 30}, {350, 29}, {500, 25}, {700, 27}, {900, 22}, {1000, 27}, {1100, 16}, {1200, 24}}};
 
 MirelGirlDataContainer* Data() { return MirelGirlDataContainer::instance(); }
+// Whether the loaded story has the label (true when no story is loaded: playing then says why).
+bool StoryHas(const std::string& label) {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  const Vellum::Script* script = parser ? parser->loadedScript() : nullptr;
+  return !script || script->Blocks.Contains(label);
+}
+
 bool InSideStory() {
   MirelGirlDataContainer* data = Data();
   return data && data->isONDLC();
@@ -159,9 +166,18 @@ bool MirelMoveNext::LoadEvent() {
 
 std::string MirelMoveNext::DrawDialogueLabel() {
   if (MirelGirlDataContainer* data = Data())
-    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i)
-      if (const int chapter = data->LoadInt(MirelGirlDataContainer::sideStoryProgressKeys[i]); chapter > 0)
-        return Formed(sideStoryLabels[i], chapter);
+    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
+      const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+      const int chapter = data->LoadInt(key);
+      if (chapter <= 0) continue;
+      const std::string label = Formed(sideStoryLabels[i], chapter);
+      if (StoryHas(label)) return label;
+      // A chapter the story does not have would fail every dialogue from now on, and keep the
+      // affection from rising: the side story counts as finished.
+      Mirel::Log::Error("The side story " + std::string(key) + " is at chapter " + std::to_string(chapter) +
+                        ", which the story does not have (" + label + "); it counts as finished");
+      data->SaveInt(key, 0);
+    }
   const int lovePoint = LovePoint();
   if (Draw(0, 10) <= 1) return ExtraDialogueLabel(lovePoint);
   return EverydayDialogueLabel(lovePoint);

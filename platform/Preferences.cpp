@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -415,15 +416,30 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 namespace {
+const char* KindName(int kind) {
+  switch (kind) {
+    case 0: return "an integer";
+    case 1: return "a float";
+    case 2: return "a string";
+  }
+  return "an unknown kind of";
+}
+
 // Runs the select for `key`; calls `read` with the statement when a row of `kind` is there.
+// A row of another kind gives the default, logged once per key (`logged` remembers).
 template <typename Read>
-bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, Read read) {
+bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, std::set<std::string>& logged, Read read) {
   if (!s) return false;
   StmtUse use(s);
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) {
-    if (kind >= 0 && sqlite3_column_int(s, 0) != kind) return false;
+    if (const int held = sqlite3_column_int(s, 0); kind >= 0 && held != kind) {
+      if (logged.insert(key).second)
+        Log::Warning(std::string("Preferences: '") + key + "' holds " + KindName(held) + " value where " +
+                     KindName(kind) + " value is read; the default is used");
+      return false;
+    }
     read(s);
     return true;
   }
@@ -434,21 +450,21 @@ bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, Read
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
   int out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Int),
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Int), wrongKindLogged_,
          [&](sqlite3_stmt* s) { out = static_cast<int>(sqlite3_column_int64(s, 1)); });
   return out;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
   float out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Float),
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Float), wrongKindLogged_,
          [&](sqlite3_stmt* s) { out = static_cast<float>(sqlite3_column_double(s, 1)); });
   return out;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
   std::string out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::String), [&](sqlite3_stmt* s) {
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::String), wrongKindLogged_, [&](sqlite3_stmt* s) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     out.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
   });
@@ -456,7 +472,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-  return Lookup(db_->db.get(), db_->select.get(), key, -1, [](sqlite3_stmt*) {});
+  return Lookup(db_->db.get(), db_->select.get(), key, -1, wrongKindLogged_, [](sqlite3_stmt*) {});
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {

@@ -20,10 +20,12 @@
 // file is left untouched, and the values are kept in memory for the run. Read failures log an
 // error and give the default.
 //
-// A value read with another type's getter gives the default (an int key read as float, etc.).
+// A value read with another type's getter gives the default (an int key read as float, etc.),
+// with a warning the first time for each key.
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 struct sqlite3;
@@ -93,6 +95,7 @@ class PreferenceStore {
   std::string path_;
   bool persistent_ = false;
   bool readOnly_ = false;
+  mutable std::set<std::string> wrongKindLogged_;
 };
 
 /// Static access to the store the application opened (the engine's single store).

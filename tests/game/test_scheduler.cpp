@@ -196,6 +196,24 @@ TEST_F(SchedulerTest, ASideStoryChapterGainsNoAffection) {
   EXPECT_EQ(parser->currentLabel(), "dlc_doggy_2");
 }
 
+// A side-story key at a chapter the story does not have would fail every dialogue and stop the
+// affection: the side story counts as finished, with a log line, and the game goes on.
+TEST_F(SchedulerTest, ASideStoryAtAChapterTheStoryLacksCountsAsFinished) {
+  AllEventsSeen();
+  SetInts({{"LovePoint", 10}, {"dlc_doggy_progress", 4}});
+  LoadGame();
+  Start();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error,
+                           "The side story dlc_doggy_progress is at chapter 4, which the story does not have "
+                           "(dlc_doggy_4); it counts as finished"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_doggy_progress", -1), 0);
+  EXPECT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel().rfind("dlc_", 0), std::string::npos) << parser->currentLabel();
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_GT(Affection(), 10);
+  EXPECT_TRUE(scheduler->IsIdle());
+}
+
 TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   AllEventsSeen();
   LoadGame();
@@ -203,16 +221,6 @@ TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   ASSERT_TRUE(PlayToReturn());
   ASSERT_TRUE(scheduler->IsIdle());
   const size_t listeners = parser->onReturn.ListenerCount();
-  Mirel::Preferences::SetInt("dlc_witch_progress", 1);  // a chapter the test story lacks
-  scheduler->LoadNewDialogue();
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : dlc_witch_1\nInvalid label!"));
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Warning, "dlc_witch_1 could not be played"));
-  EXPECT_FALSE(parser->isPlaying());
-  EXPECT_TRUE(StartButtonShown());
-  EXPECT_TRUE(TouchOn());
-  EXPECT_EQ(parser->onReturn.ListenerCount(), listeners);
-  Mirel::Preferences::SetInt("dlc_witch_progress", 0);
-  log.Clear();
   scheduler->LoadNewDialogueMannually("no_such_label");
   EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : no_such_label\nInvalid label!"));
   EXPECT_FALSE(parser->isPlaying());

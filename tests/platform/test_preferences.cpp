@@ -62,10 +62,18 @@ TEST_F(PrefsTest, ValuesRoundTripAndSurviveReopening) {
     EXPECT_EQ(store->GetString("Current Voice"), "KOR");
     EXPECT_TRUE(store->HasKey("empty"));
     EXPECT_EQ(store->GetString("empty", "x"), "");
-    // Absent keys and keys of another type read as the default.
+    // Absent keys and keys of another type read as the default; another type is said once a key.
+    LogCapture log;
     EXPECT_EQ(store->GetInt("Skin", 3), 3);
-    EXPECT_FLOAT_EQ(store->GetFloat("LovePoint", 1.0f), 1.0f);
-    EXPECT_EQ(store->GetInt("Current Voice", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_FLOAT_EQ(store->GetFloat("LovePoint", 1.0f), 1.0f);
+      EXPECT_EQ(store->GetInt("Current Voice", -1), -1);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "'LovePoint' holds an integer value where a float value is read; the default is used"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Current Voice' holds a string value where an integer value is read"));
     EXPECT_FALSE(store->HasKey("Skin"));
     store->Save();
   }
