@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "engine/LocalizationManager.h"
+#include "platform/Log.h"
 #include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
-#include "platform/Log.h"
 #include "script/Errors.h"
 #include "script/Format.h"
 #include "script/Logger.h"
@@ -106,8 +106,8 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
     // Both files of one compile: an authoring compile replacing the pair waits for this read.
     Vellum::CompiledPairLock pair(scriptAsset.path.string(), stringsAsset.path.string(),
                                   Vellum::CompiledPairLock::Mode::Read);
-    scriptBytes = scriptAsset.data ? scriptAsset.data : nullptr;
-    stringBytes = stringsAsset.data ? stringsAsset.data : nullptr;
+    scriptBytes = scriptAsset.data;
+    stringBytes = stringsAsset.data;
     ReadPairInPlace(scriptAsset, stringsAsset, scriptBytes, stringBytes);
   }
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());

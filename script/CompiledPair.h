@@ -7,9 +7,8 @@
 // Then a mark "<script file>.replacing" is written and synced, and only then are the two
 // renamed into place, the mark removed last. While the mark is there, the pair to read is the
 // new one: each file at its ".partial" name when that is still there, else at its own name.
-// The next replacing (or a reader that wants the files in place) finishes what a killed
-// writer began. The files' contents are exactly what they would be otherwise, so any other
-// reader of either file reads them as before.
+// The next replacing finishes what a killed writer began. The files' contents are exactly
+// what they would be otherwise, so any other reader of either file reads them as before.
 //
 // Writers hold CompiledPairLock in write mode around the renames, readers hold it in read
 // mode while they find and read the pair.

@@ -345,9 +345,10 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   EXPECT_EQ(PopupText(), "サイドストーリープレイ中は服を着替えることができません。");
   TapPopupButton(0);
   Tap("Canvas/Wardrobe/Screen/Close");
-  MirelMoveNext::Instance()->LoadNewDialogue();  // the chapter formed from the key
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : dlc_dress_3"));
-  EXPECT_TRUE(StartButtonShown());
+  // The chapter formed from the key is not in the story: the side story counts as finished.
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "The side story dlc_dress_progress is at chapter 3"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
 }
 
 TEST_F(TouchPlayTest, MissingReactionIdleOrSideStoryLabelsGoBackToIdle) {
