@@ -166,7 +166,8 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::PerformSceneChange() {
   const int index = std::exchange(pendingScene_, -1);
   const SceneEntry& entry = sceneList_[static_cast<size_t>(index)];
-  if (!BuildScene(entry, index) && onSceneFailed) onSceneFailed("the scene \"" + entry.name + "\" cannot be built (see the log above)");
+  if (!BuildScene(entry, index) && onSceneFailed)
+    onSceneFailed("the scene \"" + entry.name + "\" cannot be built (see the log above)");
 }
 
 bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
