@@ -151,6 +151,7 @@ void VNParser::Play(const std::string& labelName) {
   lineValidateIterator = {};
   runScript_ = script_;
   currentLabel_ = labelName;
+  failedLabel_.clear();
   runLabel_ = std::make_shared<const std::string>(labelName);
   awaitingChoice_ = false;
   if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
@@ -197,6 +198,7 @@ void VNParser::AdvanceOnce() {
     // The run's enumerators have ended with the error: the label ends as at its last line, so
     // whoever waits for its end (the scheduler, a touch, an idle line) gets the game back.
     Mirel::Log::Error("Error while playing " + label + ": " + e.what());
+    failedLabel_ = label;
     lineValidateIterator = {};
     scriptIterator = {};
     awaitingChoice_ = false;

@@ -160,6 +160,13 @@ std::string MirelMoveNext::DueEventLabel() {
 bool MirelMoveNext::LoadEvent() {
   const std::string label = DueEventLabel();
   if (label.empty()) return false;
+  // An event that has just failed is not played again at once: it would fail again at once,
+  // each time from inside the return of the one before. It is due again after the next label.
+  if (const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+      parser && parser->failedLabel() == label) {
+    Mirel::Log::Warning("The event " + label + " failed; the game waits for the player before it is played again");
+    return false;
+  }
   if (label == endingLabel) IsOnEnding = true;
   return ScheduledPlay(label);
 }

@@ -351,6 +351,20 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
 }
 
+// An event that fails while it plays (here the introduction, calling itself past the nesting
+// bound) is not played again from inside its own return, which would never end: the game
+// waits for the player, and the next dialogue plays.
+TEST_F(TouchPlayTest, AFailingEventIsNotPlayedAgainFromItsOwnReturn) {
+  Start({}, TouchTesting::TouchStory({"intro"}) + "label intro:\n    call intro\n");
+  EXPECT_EQ(parser->failedLabel(), "intro");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Warning, "The event intro failed"));
+  EXPECT_FALSE(parser->isPlaying());
+  EXPECT_TRUE(StartButtonShown());
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel().rfind("dialogue_0_", 0), 0u) << parser->currentLabel();
+}
+
 TEST_F(TouchPlayTest, MissingReactionIdleOrSideStoryLabelsGoBackToIdle) {
   std::vector<std::string> missing = {"dlc_witch_1"};
   for (int line = 0; line <= 3; ++line) missing.push_back("action_2_6_" + std::to_string(line));
