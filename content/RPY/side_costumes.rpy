@@ -46,7 +46,7 @@ label dlc_bikini_3:
     voice "bk3_01"
     엘린 "해가 진다…… 하루가 금방 갔어."
     saveInt("dlc_bikini_progress", 0)
-    "노을이 바다를 주황빛으로 물들인다. 엘린이 셔츠 소매를 당겨 어깨를 감싼다."
+    "노을이 바다를 주황빛으로 물들인다. 바람이 차졌는지, 엘린이 셔츠 앞섶을 여민다."
     show "B_smile_bikini"
     엘린 "오늘 찍은 사진, 거실에 붙여 놓자."
     voice "bk3_02"
@@ -67,7 +67,7 @@ label dlc_doggy_1:
             엘린 "웃으면 안 돼. 약속해."
         "나중에 추운 날 입어.":
             show "A_smile"
-            엘린 "그래, 아껴 뒀다가 입자. 오늘 밤 좀 쌀쌀하대."
+            엘린 "추운 날이 바로 오늘 밤이래. 이따 자기 전에 입어 볼게."
 
 label dlc_doggy_2:
     scene "BG_Playroom"
@@ -139,7 +139,7 @@ label dlc_dress_3:
     scene "BG_Corridor"
     show "B_shy_dress"
     voice "dr3_01"
-    엘린 "다녀왔습니다…… 아, 오늘 너무 떨렸어."
+    엘린 "드디어 집이다…… 아, 오늘 너무 떨렸어."
     saveInt("dlc_dress_progress", 0)
     show "B_laugh_dress"
     엘린 "있잖아, 부케를 받았어! 신부가 나한테 던져 줬어."
@@ -152,7 +152,7 @@ label dlc_witch_1:
     scene "BG_Playroom"
     show "A_smile"
     voice "wt1_01"
-    엘린 "이번 주말에 동네 가을 축제가 있대. 가장 행렬도 한대!"
+    엘린 "이번 주말에 동네 가을 축제가 있대. 가장행렬도 한대!"
     saveInt("dlc_witch_progress", 2)
     "엘린이 검은 천과 골판지를 잔뜩 펼쳐 놓았다."
     menu:
@@ -189,7 +189,7 @@ label dlc_witch_3:
     엘린 "축제 끝! 호박 수프 끓여 놨어. 마녀의 특제 수프야."
     saveInt("dlc_witch_progress", 0)
     show "B_laugh_witch"
-    엘린 "가장 행렬에서 '제일 친절한 마녀상' 받았어!"
+    엘린 "가장행렬에서 '제일 친절한 마녀상' 받았어!"
     voice "wt3_02"
     엘린 "내년엔 너도 같이 분장하자. 고양이 어때?"
 
@@ -198,7 +198,7 @@ label dlc_sister_1:
     scene "BG_Playroom"
     show "A_default"
     voice "ss1_01"
-    엘린 "동네 성당 합창단에 들어갔어. 다음 달에 작은 음악회가 있대."
+    엘린 "동네 성당 성가대에 들어갔어. 다음 달에 작은 음악회가 있대."
     saveInt("dlc_sister_progress", 2)
     show "A_shy"
     엘린 "연습 좀 들어 줄래? 아직 높은 음이 불안해."
@@ -209,14 +209,14 @@ label dlc_sister_1:
         "같이 발성 연습하자.":
             show "A_laugh"
             엘린 "좋아! 아, 에, 이, 오, 우!"
-    엘린 "음악회 날엔 성가대 옷을 입는대. 길고 하얀 옷이야."
+    엘린 "음악회 날엔 성가대 옷을 입는대. 발목까지 오는 파란 옷에 하얀 깃이 달렸어."
 
 label dlc_sister_2:
     scene "BG_Street"
     music "event_04"
     show "A_shy_sister"
     voice "ss2_01"
-    엘린 "이 옷, 어때? 수녀님 옷이랑 비슷하다고 다들 그러더라."
+    엘린 "성가대 옷, 어때? 소매가 길어서 악보 넘길 때 조심해야 해."
     saveInt("dlc_sister_progress", 3)
     "성당 앞 계단에 단원들이 모여 있다. 종소리가 저녁 하늘에 울린다."
     play "sfx_chime"

@@ -28,7 +28,7 @@ label dlc_med_pink_2:
     voice "pk2_01"
     엘린 "하암…… 이상하다, 아직 저녁인데."
     saveInt("dlc_med_pink_progress", 3)
-    "엘린의 눈꺼풀이 천천히 내려온다. 소파 쿠션이 엘린 쪽으로 기울었다."
+    "엘린의 눈꺼풀이 천천히 내려온다. 고개가 소파 쿠션 쪽으로 스르르 기운다."
     menu:
         "담요 덮어 줄게.":
             show "A_shy"

@@ -33,7 +33,7 @@ label dlc_bikini_2:
         "砂のお城を作ろう。":
             show "A_surprised_bikini"
             エリン "わあっ、波がお城の門を壊しちゃった！もう一回！"
-        "足だけ入ってみよう。":
+        "足だけつけてみよう。":
             show "A_laugh_bikini"
             エリン "冷たい！でも気持ちいい。"
     show "A_smile_bikini"
@@ -46,7 +46,7 @@ label dlc_bikini_3:
     voice "bk3_01"
     エリン "日が沈む……一日があっという間だったね。"
     saveInt("dlc_bikini_progress", 0)
-    "夕焼けが海をオレンジ色に染めている。エリンがシャツの袖を引っぱって肩を包んだ。"
+    "夕焼けが海をオレンジ色に染めている。風が冷えてきたのか、エリンがシャツの前をかき合わせた。"
     show "B_smile_bikini"
     エリン "今日撮った写真、リビングに貼ろうね。"
     voice "bk3_02"
@@ -67,7 +67,7 @@ label dlc_doggy_1:
             エリン "笑っちゃだめだよ。約束ね。"
         "寒い日に着たら？":
             show "A_smile"
-            エリン "そうだね、とっておこう。今夜は冷えるらしいし。"
+            エリン "寒い日って、ちょうど今夜らしいよ。寝る前に着てみるね。"
 
 label dlc_doggy_2:
     scene "BG_Playroom"
@@ -97,7 +97,7 @@ label dlc_doggy_3:
     show "B_smile_doggy"
     エリン "友だちに写真を送ったら、ハートが十個返ってきた。"
     voice "dg3_02"
-    エリン "今日は遊んでくれてありがとう。わんこはもう寝ます。"
+    エリン "今日は遊んでくれてありがとう。わんこはもう寝るね。"
 
 # A friend's wedding: a dress for the day.
 label dlc_dress_1:
@@ -139,7 +139,7 @@ label dlc_dress_3:
     scene "BG_Corridor"
     show "B_shy_dress"
     voice "dr3_01"
-    エリン "ただいま……はあ、今日はすごく緊張した。"
+    エリン "やっと着いた……はあ、今日はすごく緊張した。"
     saveInt("dlc_dress_progress", 0)
     show "B_laugh_dress"
     エリン "あのね、ブーケもらっちゃった！花嫁さんがわたしに投げてくれたの。"
@@ -209,14 +209,14 @@ label dlc_sister_1:
         "一緒に発声練習しよう。":
             show "A_laugh"
             エリン "いいね！あ、え、い、お、う！"
-    エリン "音楽会の日は聖歌隊の服を着るんだって。長くて白い服。"
+    エリン "音楽会の日は聖歌隊の服を着るんだって。足首まである青い服に、白い襟がついてるの。"
 
 label dlc_sister_2:
     scene "BG_Street"
     music "event_04"
     show "A_shy_sister"
     voice "ss2_01"
-    エリン "この服、どう？シスターさんの服に似てるって、みんな言うの。"
+    エリン "聖歌隊の服、どう？袖が長いから、楽譜をめくるとき気をつけなきゃ。"
     saveInt("dlc_sister_progress", 3)
     "教会の前の階段に、団員たちが集まっている。鐘の音が夕空に響く。"
     play "sfx_chime"
