@@ -485,7 +485,7 @@ label ending_eight:
     엘린 "이겼으니까 오늘은 내가 할게. 이긴 사람이 설거지하기, 새 규칙이야."
     show "A_smile"
     voice "end_82"
-    엘린 "앞으로도 잘 부탁해. 우리 집에서, 같이."
+    엘린 "앞으로도 잘 부탁해. 한 지붕 아래 친구로, 같이."
 
 # Ending 9: each to their own dream; she moves out to the baking school.
 label ending_nine:

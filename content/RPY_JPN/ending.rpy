@@ -485,7 +485,7 @@ label ending_eight:
     エリン "勝ったから、今日はわたしが洗うね。勝ったほうが洗うの、新しいルール。"
     show "A_smile"
     voice "end_82"
-    エリン "これからもよろしくね。わたしたちの家で、一緒に。"
+    エリン "これからもよろしくね。ひとつ屋根の下の友だちとして、一緒に。"
 
 # Ending 9: each to their own dream; she moves out to the baking school.
 label ending_nine:
