@@ -380,7 +380,7 @@ def ending_questions():
     for k, (x, y, s) in enumerate(((180, 520, 1.3), (860, 700, 1.0), (140, 880, 0.9), (940, 1380, 0.8))):
         out += question_mark(x, y, s, ("#fff6e0", "#fff0f3")[k % 2])
     out += el("circle", cx=540, cy=1000, r=480, fill="url(#glow)", opacity="0.5")
-    out += figure("B", "laugh", "", 210, 520, 0.82, over=notebook(400, 880))
+    out += figure("A", "laugh", "", 210, 520, 0.82, over=notebook(400, 880))
     out += bench(600, 1560, 440)
     out += teacup(700, 1530, "#fffaf0") + teacup(900, 1530, "#fde2e8")
     out += flower_row(40, 560, 1720, ("#ef8a86", "#f2c66d", "#ffffff"), 80, 9)
