@@ -1,9 +1,11 @@
-"""The nine ending pictures (1080 x 1920), each a warm scene with Ellin.
+"""The nine ending pictures (1080 x 1920): each shows its own ending, all in
+the spring the ending takes place in.
 
 Ellin is drawn by the same code as her layers (draw_heroine), as one scaled
-group, so she looks the same in the endings as in the story.
-Foreground pieces (a hill, a blanket, a counter, the audience) are drawn
-over her where a scene shows her from the waist up.
+group, so she looks the same in the endings as in the story; what she holds
+is drawn over her in figure space, with her hands again on top. Foreground
+pieces (a flower bed, a table, boxes) are drawn over her where a scene shows
+her from the waist up or far away.
 """
 
 import math
@@ -13,7 +15,7 @@ import draw_heroine as ellin
 from draw_places import (GOLD, GOLD_DARK, H, LINE, ROSE, ROSE_DARK, W, cloud, el, linear, outlined, path, poly,
                          plant, radial, rect, stroke)
 from draw_places import screen as places_screen
-from shapes import heart_path, star_path
+from shapes import heart_path
 
 
 def figure(pose, expression, costume, x, y, scale, over=""):
@@ -51,30 +53,6 @@ def desk(top, wood, edge):
     return out
 
 
-def sparkles(points, color="#fff6c8"):
-    return "".join(path(star_path(x, y, r, r * 0.4, 4), color, opacity="0.9") for x, y, r in points)
-
-
-def mug(cx, cy, color="#ef8a86"):
-    """A mug held in both hands, drawn in figure space over her clasped hands."""
-    out = outlined(f"M {cx - 40},{cy - 50} L {cx + 40},{cy - 50} L {cx + 34},{cy + 30} L {cx - 34},{cy + 30} Z", color, 4)
-    out += stroke(f"M {cx + 40},{cy - 34} C {cx + 70},{cy - 34} {cx + 70},{cy + 10} {cx + 38},{cy + 10}", LINE, 10)
-    out += stroke(f"M {cx + 40},{cy - 34} C {cx + 66},{cy - 34} {cx + 66},{cy + 10} {cx + 38},{cy + 10}", color, 5)
-    out += el("ellipse", cx=cx, cy=cy - 50, rx=40, ry=9, fill="#9a6a49", stroke=LINE, stroke_width=3)
-    out += outlined(heart_path(cx, cy - 10, 14), "#ffffff", 2, "#ffffff")
-    for dx in (-14, 12):
-        out += stroke(f"M {cx + dx},{cy - 70} C {cx + dx - 10},{cy - 90} {cx + dx + 10},{cy - 104} {cx + dx},{cy - 124}",
-                      "#ffffff", 5, opacity="0.7")
-    return out
-
-
-def held_letter(cx, cy):
-    out = outlined(f"M {cx - 80},{cy - 56} L {cx + 80},{cy - 56} L {cx + 80},{cy + 44} L {cx - 80},{cy + 44} Z", "#fffaf0", 4)
-    out += outlined(f"M {cx - 80},{cy - 56} L {cx},{cy + 4} L {cx + 80},{cy - 56} Z", "#fff3e2", 4)
-    out += outlined(heart_path(cx, cy, 16), ROSE, 3, ROSE_DARK)
-    return out + hands_over(cx, cy)
-
-
 def hands_over(cx, cy):
     """Her two hands again, over something she holds in front of her."""
     out = el("ellipse", cx=cx - 44, cy=cy + 10, rx=24, ry=20, fill=ellin.SKIN, stroke=LINE, stroke_width=4)
@@ -92,7 +70,6 @@ def apron():
     for y in (1040,):
         out += stroke(f"M 284,{y} Q 400,{y + 16} 516,{y}", "#f6b7c6", 6)
     return out
-
 
 
 def petals(seed, count, box, color="#f9c9d6"):
