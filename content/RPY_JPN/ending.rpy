@@ -35,10 +35,10 @@ label event_10:
         call ending_eight
     else:
         call ending_nine
-    # The round ends here: progress goes back to the start, the "Complete" mark stays, and
-    # the next return plays the introduction again.
+    # The round ends here: progress goes back to the start, the "Complete" mark and the
+    # player's own settings stay, and after the ending's screens the introduction plays again.
     "ふたりの物語はここまで。そしてもう一度、出会った日の春がやってくる。"
-    resetData
+    newRound
 
 # All questions and all confessions: she asks for the answer her letter waited for.
 label ending_promise:
