@@ -70,6 +70,22 @@ bool StoryHas(const std::string& label) {
   return !script || script->Blocks.Contains(label);
 }
 
+// A side-story chapter that failed while it played would be played again at every dialogue
+// from now on, and keep the affection from rising: the side story counts as finished.
+void EndFailedSideStory() {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  MirelGirlDataContainer* data = Data();
+  if (!parser || !data || parser->failedLabel().empty()) return;
+  for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
+    const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+    const int chapter = data->LoadInt(key);
+    if (chapter <= 0 || Formed(sideStoryLabels[i], chapter) != parser->failedLabel()) continue;
+    Mirel::Log::Error("The side story " + std::string(key) + " failed at chapter " + std::to_string(chapter) +
+                      " (" + parser->failedLabel() + "); it counts as finished");
+    data->SaveInt(key, 0);
+  }
+}
+
 bool InSideStory() {
   MirelGirlDataContainer* data = Data();
   return data && data->isONDLC();
@@ -294,7 +310,9 @@ void MirelMoveNext::OnReturn() {
 }
 
 void MirelMoveNext::AfterReturn() {
-  if (!InSideStory()) {
+  const bool sideStory = InSideStory();
+  EndFailedSideStory();
+  if (!sideStory) {
     LovePointContainer* container = LovePointContainer::Instance();
     container->AddLovePoint(DrawGain(container->LovePoint()));
     const std::string due = DueEventLabel();

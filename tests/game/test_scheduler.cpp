@@ -218,6 +218,25 @@ TEST_F(SchedulerTest, ASideStoryAtAChapterTheStoryLacksCountsAsFinished) {
   EXPECT_TRUE(scheduler->IsIdle());
 }
 
+// A side-story chapter that fails while it plays counts as finished too: otherwise every
+// dialogue from then on would be that chapter failing again.
+TEST_F(SchedulerTest, ASideStoryChapterThatFailsCountsAsFinished) {
+  AllEventsSeen();
+  SetInts({{"LovePoint", 10}, {"dlc_dress_progress", 1}});
+  LoadGame();
+  Start();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Error while playing dlc_dress_1: More than"));
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error,
+                           "The side story dlc_dress_progress failed at chapter 1 (dlc_dress_1); it counts as finished"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
+  EXPECT_EQ(Affection(), 10);  // a side story gains no affection, failed or not
+  EXPECT_TRUE(scheduler->IsIdle());
+  scheduler->LoadNewDialogue();
+  EXPECT_EQ(parser->currentLabel().rfind("dlc_", 0), std::string::npos) << parser->currentLabel();
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_GT(Affection(), 10);
+}
+
 TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   AllEventsSeen();
   LoadGame();
