@@ -63,9 +63,9 @@ std::string HostNames::ToText() const {
   for (const auto& [kind, set] : {std::pair{"condition", &conditions}, std::pair{"action", &actions},
                                   std::pair{"function", &functions}})
     for (const std::string& name : *set) {
-      text += std::string(kind) + " " + name;
+      text.append(kind).append(" ").append(name);
       if (const auto types = function_types.find(name); set == &functions && types != function_types.end())
-        for (ArgType type : types->second) text += " " + std::string(ArgTypeName(type));
+        for (ArgType type : types->second) text.append(" ").append(ArgTypeName(type));
       text += "\n";
     }
   return text;
