@@ -44,6 +44,7 @@
 #include "screens/Achievements.h"
 #include "screens/RegisterScreenComponents.h"
 #include "script/HostNames.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
@@ -489,6 +490,9 @@ std::string WhyNotPlayable(TesselEngine::VNParser* driver, const std::string& la
   }
   if (!driver->loadedScript()) return "the story could not be loaded";
   if (!driver->loadedScript()->Blocks.Contains(label)) return "the story has no label \"" + label + "\"";
+  if (const auto invalid = driver->editionLoader.invalidLabels.find(label);
+      invalid != driver->editionLoader.invalidLabels.end())
+    return "the label \"" + label + "\" cannot be played: " + invalid->second;
   return {};
 }
 
@@ -554,11 +558,15 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
     Vellum::HostNames names;
     for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
     for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
-    for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << names.ToText();
-    out.close();
-    if (!out) return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written");
+    for (const auto& [name, function] : *driver->functions) {
+      names.functions.insert(name);
+      std::vector<Vellum::ArgType>& types = names.function_types[name];
+      for (Vellum::ArgType type : function.ArgumentTypes())
+        if (type != Vellum::ArgType::Script) types.push_back(type);
+    }
+    // Written aside and renamed: a failed write leaves no file, or the earlier one, never a part.
+    if (const std::string why = Vellum::Utils::ReplaceFile(file, names.ToText()); !why.empty())
+      return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written (" + why + ")");
     QuitRoutine::Request();
   });
 }
@@ -648,6 +656,9 @@ class Session {
     // Loads the scene asked for and schedules what the command line asks of it.
     const std::string scene = options_.scene.empty() ? kStartupScene : options_.scene;
     if (!engine_->LoadSceneNow(scene)) return Finish(Fatal("cannot start the scene \"" + scene + "\" (see the log above)"));
+    // A scene the running one leads to (the game scene after the loading screen) that cannot
+    // be built ends the run as a failure: nothing else would take the loading screen away.
+    engine_->onSceneFailed = [this](const std::string& message) { outcome_.Fail(message); };
     ScheduleStartupActions(*engine_, options_, outcome_);
     loop_.emplace(*engine_, *backend_, options_, inputs_.events, started_);
     return std::nullopt;
@@ -659,6 +670,7 @@ class Session {
   /// The end of a run whose frames ran: the store written, the window closed, the audio
   /// stopped. Returns the exit status.
   int Finish() {
+    engine_->onSceneFailed = nullptr;
     int status = loop_->Status();
     if (outcome_.Failed()) status = Fatal(outcome_.Failure());
     return Finish(status);
