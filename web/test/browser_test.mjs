@@ -6,11 +6,12 @@
 //   node browser_test.mjs --site build/web/site --mirel build/test/app/mirel [--chromium PATH]
 //
 // Screens are told apart by comparing the page with the desktop game's pictures of the same
-// moments (made here by the headless game with the scripted taps of scripts/screens-taps.txt):
-// a screen must be nearer the desktop picture of itself than that of the waiting game. Every
+// moments (made here by the headless game with the same taps and swipe, scripted, at the places
+// scripts/screens-taps.txt taps): a screen must be near the desktop picture of itself and nearer
+// it than the desktop picture of another screen. Every
 // wait has its bound, and the whole test is stopped after kTestBound.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { delimiter, join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -52,28 +53,54 @@ const bound = setTimeout(() => {
   process.exit(1);
 }, kTestBound);
 
-// The desktop game's pictures of the same moments, at the same size.
+// The places scripts/screens-taps.txt taps, in reference pixels: the intro's point, the
+// settings button and the settings' close button.
+const taps = new Map();
+for (const line of readFileSync(join(root, 'scripts/screens-taps.txt'), 'utf8').split('\n')) {
+  const m = /^(\d+) tap (\d+) (\d+)/.exec(line);
+  if (m) taps.set(Number(m[1]), [Number(m[2]), Number(m[3])]);
+}
+const tapFrames = [...taps.keys()].sort((x, y) => x - y);
+const introPoint = taps.get(tapFrames[0]);
+const [settingsButton, settingsClose] = tapFrames.map((f) => taps.get(f))
+  .filter((point) => point.join() !== introPoint.join()).slice(0, 2);
+const wardrobeClose = [970, 200];
+const exitConfirm = [356, 1146];  // "終了する"
+const swipe = { x: 540, from: 1600, to: 700 };
+const kIntroTaps = 60;
+const kSettle = 72;  // frames (1.2 s) from an action to its picture
+
+// The desktop game's pictures of the same moments, at the same size: the same actions, one
+// frame step after the other (taps every 20 frames, as the browser's every 333 ms).
+const plan = [];
+const frames = { first: 1 };
+let frame = 160;
+for (let i = 0; i < kIntroTaps; i++, frame += 20) plan.push(`${frame} tap ${introPoint.join(' ')}`);
+frames.idle = frame += kSettle - 20;
+plan.push(`${frame += 5} tap ${settingsButton.join(' ')}`);
+frames.settings = frame += kSettle;
+plan.push(`${frame += 5} tap ${settingsClose.join(' ')}`);
+frame += kSettle;
+plan.push(`${frame += 5} press ${swipe.x} ${swipe.from}`);
+for (let i = 1; i <= 8; i++) plan.push(`${frame + i} move ${swipe.x} ${swipe.from + (swipe.to - swipe.from) * i / 8}`);
+plan.push(`${frame += 9} release ${swipe.x} ${swipe.to}`);
+frames.wardrobe = frame += kSettle;
+plan.push(`${frame += 5} tap ${wardrobeClose.join(' ')}`);
+frame += kSettle;
+plan.push(`${frame += 5} key escape`);
+frames.exit = frame += kSettle;
 const scratch = mkdtempSync(join(tmpdir(), 'mirel-browser-test-'));
-const frames = { first: 1, idle: 1150, settings: 1215, exit: 1330, wardrobe: 1395 };
-const shots = Object.entries(frames).flatMap(([name, frame]) => ['--screenshot', `${frame}:${join(scratch, name + '.png')}`]);
-const native = spawnSync(mirel, ['--headless', '--size', '540x960', '--edition', 'JPN', '--frames', '1400',
-  '--data-dir', join(scratch, 'data'), '--input', join(root, 'scripts/screens-taps.txt'), ...shots],
+writeFileSync(join(scratch, 'taps.txt'), plan.join('\n') + '\n');
+const shots = Object.entries(frames).flatMap(([name, at]) => ['--screenshot', `${at}:${join(scratch, name + '.png')}`]);
+const native = spawnSync(mirel, ['--headless', '--size', '540x960', '--edition', 'JPN', '--frames', String(frame + 1),
+  '--data-dir', join(scratch, 'data'), '--input', join(scratch, 'taps.txt'), ...shots],
   { env: { ...process.env, SDL_AUDIODRIVER: 'dummy', ASAN_OPTIONS: 'detect_leaks=0' }, timeout: 120_000 });
 if (native.status !== 0) {
   console.error('browser test: the desktop game failed:\n' + native.stderr);
   process.exit(1);
 }
 const desktop = Object.fromEntries(Object.keys(frames).map((name) => [name, decodePng(readFileSync(join(scratch, name + '.png')))]));
-
-// The places scripts/screens-taps.txt taps, by frame, in CSS pixels (half the reference pixels).
-const taps = new Map();
-for (const line of readFileSync(join(root, 'scripts/screens-taps.txt'), 'utf8').split('\n')) {
-  const m = /^(\d+) tap (\d+) (\d+)/.exec(line);
-  if (m) taps.set(Number(m[1]), [Number(m[2]) / 2, Number(m[3]) / 2]);
-}
-const [introX, introY] = taps.get(Math.min(...taps.keys()));
-const settingsButton = taps.get(frames.settings - 15);
-const settingsClose = taps.get(frames.settings + 15);
+const css = ([x, y]) => [x / 2, y / 2];
 
 const server = await serve(site);
 const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -165,24 +192,24 @@ try {
   check(d1 <= kSameScreen, `the first frame is the desktop's (difference ${d1.toFixed(1)})`);
 
   // The intro, played with taps as scripts/screens-taps.txt plays it (one every 20 frames).
-  for (let i = 0; i < 60; i++) {
-    await tap(introX, introY);
+  for (let i = 0; i < kIntroTaps; i++) {
+    await tap(...css(introPoint));
     await pause(333);
   }
   await pause(1000);
   await expectScreen('idle', 'settings', 'after the intro the game waits');
 
-  await tap(...settingsButton);
+  await tap(...css(settingsButton));
   await pause(1200);
   await expectScreen('settings', 'idle', 'a tap on the settings button opens the settings');
-  await tap(...settingsClose);
+  await tap(...css(settingsClose));
   await pause(1200);
   await expectScreen('idle', 'settings', 'the settings close');
 
-  await swipeUp(270, 800, 350);
+  await swipeUp(swipe.x / 2, swipe.from / 2, swipe.to / 2);
   await pause(1200);
   await expectScreen('wardrobe', 'idle', 'an upward touch swipe opens the wardrobe');
-  await tap(485, 100);
+  await tap(...css(wardrobeClose));
   await pause(1200);
   await expectScreen('idle', 'wardrobe', 'the wardrobe closes');
 
@@ -194,7 +221,7 @@ try {
   // A returning player gets the day's dialogue instead of the intro; played through, the game
   // waits again.
   for (let i = 0; i < 30; i++) {
-    await tap(introX, introY);
+    await tap(...css(introPoint));
     await pause(333);
   }
   await pause(1000);
@@ -204,7 +231,7 @@ try {
   await page.evaluate(() => history.back());
   await pause(1200);
   await expectScreen('exit', 'idle', 'the browser\'s back opens the exit popup');
-  await tap(178, 573);  // "終了する"
+  await tap(...css(exitConfirm));
   await page.waitForFunction(() => window.mirelPage.ended !== null, null, { timeout: 10_000 });
   check(await page.evaluate(() => window.mirelPage.ended) === 0, 'the exit popup ends the run with status 0');
 
