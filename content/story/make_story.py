@@ -84,6 +84,8 @@ class Writer:
 DEFINES = {}
 # Labels the scenes write by hand: the tables make no label of these names.
 WRITTEN = set()
+# Voice clips the scenes give a line of their own: the tables leave such a line unvoiced.
+SCENE_CLIPS = set()
 LABEL = re.compile(r"^label (\w+):$")
 
 
@@ -137,6 +139,8 @@ def convert_scene(path, writer):
                     writer.say(indent, (ko, ja), speaker=tags)
                 else:
                     writer.say(indent, (ko, ja), speaker=kind, clip=extra)
+                    if extra:
+                        SCENE_CLIPS.add(extra)
                 continue
             m = CHOICE.match(stripped)
             if m:
@@ -225,7 +229,8 @@ def write_topic(writer, topic, pose, mood, look):
 def write_question(writer, number, pose, look):
     q = P.QUESTIONS[number]
     writer.show(4, f'{pose}_{q["look"]}', look)
-    writer.say(4, q["ask"], "e", clip=f"q{number:02d}")
+    clip = f"q{number:02d}"
+    writer.say(4, q["ask"], "e", clip=None if clip in SCENE_CLIPS else clip)
     writer.raw(4, "menu:")
     for text, reply in q["answers"]:
         writer.choice(8, text)
@@ -239,7 +244,8 @@ def write_confession(writer, number, pose, look):
     c = P.CONFESSIONS[number]
     writer.show(4, f"{pose}_shy", look)
     writer.say(4, c["lead"], "n")
-    writer.say(4, c["line"], "e", clip=f"confess{number}")
+    clip = f"confess{number}"
+    writer.say(4, c["line"], "e", clip=None if clip in SCENE_CLIPS else clip)
     writer.raw(4, f"CompleteConfession({number})")
     writer.say(4, c["after"], "e")
 
