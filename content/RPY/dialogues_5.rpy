@@ -424,7 +424,7 @@ label dialogue_5_23:
                 엘린 "아침 커피 향 때문이지? 내가 내려서. 다 알아."
     else:
         voice "q07"
-        엘린 "혹시 잘 못 하는 거 있어?"
+        엘린 "혹시 잘 못하는 거 있어?"
         menu:
             "요리.":
                 saveInt("trace_q7", 1)
@@ -436,7 +436,7 @@ label dialogue_5_23:
                 엘린 "우리 둘 다 그렇네. 서로 깨워 주자."
     DoneQ(7)
     show "B_default"
-    엘린 "잘 못 하던 게 조금씩 나아지는 거, 옆에서 보는 게 좋다."
+    엘린 "잘 못하던 게 조금씩 나아지는 거, 옆에서 보는 게 좋다."
 
 label dialogue_5_24:
     scene "BG_Playroom"
