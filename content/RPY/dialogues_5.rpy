@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 5: close, after the night market where she said how nervous she had been.
 
 label dialogue_5_0:

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 6: after the first cake, when she told the player about the bakery she dreams of.
 
 label dialogue_6_0:
@@ -196,7 +196,7 @@ label dialogue_6_10:
     scene "BG_Bed"
     show "A_default"
     "엘린의 방 선반에 할머니 사진이 놓여 있다. 앞치마를 두른 사진이다."
-    엘린 "할머니도 빵을 구우셨어. 명절이면 동네에 나눠 주셨지. 내 꿈은 거기서 시작됐나 봐."
+    엘린 "케이크 구운 날 얘기했지. 할머니가 빵을 자주 구우셨다고. 명절이면 동네에 나눠 주셨어."
     menu:
         "할머니 닮았구나.":
             show "A_shy"

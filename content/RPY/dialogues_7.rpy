@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 7: fond of each other, after the power cut when she told how long her nights alone had been.
 
 label dialogue_7_0:

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 4: close friends, after the cold she was nursed through.
 
 label dialogue_4_0:
@@ -486,7 +486,7 @@ label dialogue_4_25:
     scene "BG_DiningRoom"
     show "B_smile"
     "食卓のカレンダーに、エリンが小さな星のシールを貼っている。"
-    エリン "来週の金曜、近所で夜市があるんだって。星を貼っておいたよ。一緒に行くよね？"
+    エリン "来週の金曜、近所の神社でお祭りがあるんだって。星を貼っておいたよ。一緒に行くよね？"
     menu:
         "もちろん。楽しみ。":
             show "B_laugh"

@@ -1,10 +1,10 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 5: close, after the night market where she said how nervous she had been.
 
 label dialogue_5_0:
     scene "BG_DiningRoom"
     show "A_smile"
-    "食卓の上に、夜市で買った小さな提灯の飾りが下がっている。"
+    "食卓の上に、お祭りで買った小さな提灯の飾りが下がっている。"
     エリン "これを見るたびに、あの日を思い出すの。すごい人だったよね。"
     menu:
         "はぐれそうになったよね。":
@@ -13,8 +13,8 @@ label dialogue_5_0:
             エリン "今度も人の多いところに行ったら、きみの服のすそをつかむね。"
         "また行きたいな。":
             show "A_smile"
-            エリン "わたしも。来月もあるんだって。カレンダーにまた星を貼っとく。"
-            エリン "次は風船じゃなくて、わたあめ。それは絶対食べる。"
+            エリン "わたしも。秋祭りもあるんだって。カレンダーにまた星を貼っとく。"
+            エリン "次はヨーヨーじゃなくて、わたあめ。それは絶対食べる。"
     エリン "あの日話したこと、言ってよかったと思ってる。もう気持ちが軽いの。"
 
 label dialogue_5_1:
@@ -30,7 +30,7 @@ label dialogue_5_1:
         "話してくれてうれしかった。":
             show "B_smile"
             エリン "そう受け止めてくれる人だから、話せたんだよ。"
-            エリン "今思うと、あの夜市の明かりが勇気をくれたのかも。"
+            エリン "今思うと、あのお祭りの明かりが勇気をくれたのかも。"
     エリン "今は緊張するかわりに、きみが帰ってくる音がうれしいの。"
 
 label dialogue_5_2:
@@ -95,7 +95,7 @@ label dialogue_5_4:
     scene "BG_DiningRoom"
     show "A_laugh"
     "食卓にたい焼きの袋。まだ湯気が出ている。"
-    エリン "帰り道に買ったの。夜市を思い出して。頭から食べる派？しっぽから食べる派？"
+    エリン "帰り道に買ったの。お祭りを思い出して。頭から食べる派？しっぽから食べる派？"
     menu:
         "しっぽから。":
             show "A_surprised"
@@ -246,7 +246,7 @@ label dialogue_5_12:
             show "A_shy"
             エリン "……それ反則。わたしも同じこと書こうとしてたのに。"
             エリン "じゃあ、ふたりとも一行目に同じこと書こう。仲良く。"
-        "夜市。":
+        "お祭り。":
             show "A_smile"
             エリン "わたしもあの日にしようかと思った。勇気を出した日だから。"
             エリン "あの日から、きみの前では素直になることにしたの。"
@@ -316,7 +316,7 @@ label dialogue_5_15:
     menu:
         "だから廊下がぴかぴかだった。":
             show "B_laugh"
-            エリン "ばれた。夜市で打ち明けたことより恥ずかしい事実だよ。"
+            エリン "ばれた。お祭りで打ち明けたことより恥ずかしい事実だよ。"
             エリン "三回も雑巾がけしたの。今思うとおかしいよね。"
         "あの日の笑顔、覚えてるよ。":
             show "B_shy"

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 6: after the first cake, when she told the player about the bakery she dreams of.
 
 label dialogue_6_0:
@@ -196,7 +196,7 @@ label dialogue_6_10:
     scene "BG_Bed"
     show "A_default"
     "エリンの部屋の棚に、おばあちゃんの写真が飾ってある。エプロン姿だ。"
-    エリン "おばあちゃんもパンを焼いてたの。お祭りの日には町の人に配ってた。わたしの夢は、そこから始まったのかも。"
+    エリン "ケーキを焼いた日に話したよね。おばあちゃん、よくパンを焼いてたって。お祭りの日には町の人に配ってたの。"
     menu:
         "おばあちゃんに似てるんだね。":
             show "A_shy"
@@ -228,7 +228,7 @@ label dialogue_6_12:
     scene "BG_Playroom"
     show "A_shy"
     "金曜の夜、映画が終わっても、エリンは席を立たない。"
-    エリン "夜市で話したこと、あるでしょ。きみが来るって聞いて、すごく緊張してたって。"
+    エリン "お祭りの夜に話したこと、あるでしょ。きみが来るって聞いて、すごく緊張してたって。"
     menu:
         "覚えてるよ。":
             show "A_smile"

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 7: fond of each other, after the power cut when she told how long her nights alone had been.
 
 label dialogue_7_0:
@@ -442,7 +442,7 @@ label dialogue_7_22:
     scene "BG_Playroom"
     show "A_default"
     "リビングの窓辺で、エリンが引っ越してきたころに撮った家の写真を見ている。"
-    エリン "この写真を撮った日、誰か入るって聞いて、すごく緊張してたんだよね。夜市で話したこと。"
+    エリン "この写真を撮った日、誰か入るって聞いて、すごく緊張してたんだよね。お祭りの夜に話したこと。"
     menu:
         "あの話で、もっと近くなれた。":
             show "A_smile"

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Everyday talks, affection group 9: after the letter on the one-year day, waiting for spring.
 
 label dialogue_9_0:

@@ -5,12 +5,11 @@
   make_story.py --check    writes nothing; exit 1 naming each file that differs from what it
                            would write (the editions were edited by hand or not regenerated)
 
-Two kinds of source feed it, both bilingual so that the two editions always share their labels
-and their logic line for line:
-
-- scenes/*.scene: the scenes written by hand (intro, everyday talks, events, the ending, side
-  stories). Each line is either structure, copied to both editions as it stands (labels,
-  scene/show commands, menus, conditions, function calls), or a text line with a marker:
+Its source is scenes/*.scene, the scenes written by hand (intro, everyday talks, touch reactions,
+extra dialogues, events, the ending, side stories), bilingual so that the two editions always
+share their labels and their logic line for line. Each line is either structure, copied to both
+editions as it stands (labels, scene/show commands, menus, conditions, function calls), or a text
+line with a marker:
       @e TEXT_KO || TEXT_JA          the heroine speaks
       @e:clip TEXT_KO || TEXT_JA     the heroine speaks with the voice clip "clip"
       @n TEXT_KO || TEXT_JA          narration
@@ -18,8 +17,6 @@ and their logic line for line:
       @s:KO_TAG:JA_TAG TEXT_KO || TEXT_JA   another speaker
       ? TEXT_KO || TEXT_JA           a menu choice (the line ends with ":" in the output)
       ? if COND: TEXT_KO || TEXT_JA  a choice offered only when COND holds
-- phrases.py: the phrase tables the extra dialogues, touch reactions and idle lines are built
-  from (see the functions below); a label a scene writes by hand is not made from the tables.
 
 Every voiced line is listed in voices.tsv (clip, Korean text, Japanese text), which
 make_voices.py turns into the clips of content/audio/voice/KOR and JPN.
@@ -31,12 +28,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-import phrases as P  # noqa: E402
 
 EDITIONS = (("RPY", 0, "엘린"), ("RPY_JPN", 1, "エリン"))
-REGIONS = (1, 2, 3, 4, 6, 7)
-HEADER = "# Written by content/story/make_story.py; edit the tables or scenes there, then run it.\n"
+HEADER = "# Written by content/story/make_story.py; edit the scenes there, then run it.\n"
 
 
 class Writer:
@@ -49,12 +43,6 @@ class Writer:
     def raw(self, indent, text):
         for out in self.lines:
             out.append(" " * indent + text)
-
-    def show(self, indent, name, state):
-        """Shows the heroine as `name` unless `state` (a one-item list) says she already is."""
-        if state[0] != name:
-            self.raw(indent, f'show "{name}"')
-        state[0] = name
 
     def say(self, indent, pair, speaker="e", clip=None):
         if clip:
@@ -80,7 +68,7 @@ class Writer:
 
 # Names defined by the scenes ([NAME] in a text), per language; voiced lines are spoken with them.
 DEFINES = {}
-# Labels the scenes write by hand: the tables make no label of these names.
+# Labels the scenes have written so far: a label written twice is an error.
 WRITTEN = set()
 LABEL = re.compile(r"^label (\w+):$")
 
@@ -145,85 +133,6 @@ def convert_scene(path, writer):
             writer.raw(indent, stripped)
 
 
-# ---------------------------------------------------------------------------------------------
-# Generated labels
-
-
-def mood_of(group):
-    """The mood band of an affection group: 0 new housemates .. 4 very close."""
-    return min(group // 2, 4)
-
-
-def pick(table, index):
-    return table[index % len(table)]
-
-
-def write_extras(writer):
-    """extra_dialogue_0..19 (any affection) are small happenings around the house;
-    20-26, 27-36 and 37-41 are calm talks in the low, middle and high mood."""
-    writer.raw(0, "# Extra dialogues")
-    for n in range(42):
-        if f"extra_dialogue_{n}" in WRITTEN:
-            continue
-        writer.raw(0, f"label extra_dialogue_{n}:")
-        if n < 20:
-            happening = P.HAPPENINGS[n]
-            writer.raw(4, f'scene "{happening["room"]}"')
-            if happening.get("sound"):
-                writer.raw(4, f'play "{happening["sound"]}"')
-            pose = "B" if n % 2 else "A"
-            for look, who, ko, ja in happening["lines"]:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-        else:
-            band, talks = (0, P.TALKS_LOW) if n < 27 else (2, P.TALKS_MID) if n < 37 else (4, P.TALKS_HIGH)
-            first = {0: 20, 2: 27, 4: 37}[band]
-            talk = talks[n - first]
-            pose = "A" if n % 2 else "B"
-            writer.raw(4, f'scene "{talk["room"]}"')
-            for look, who, ko, ja in talk["lines"]:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-        writer.blank()
-
-
-def write_actions(writer):
-    """action_G_R_L: a touch of region R in group G, line L; action_G_0_L: an idle line."""
-    writer.raw(0, "# Touch reactions and idle lines")
-    for group in range(10):
-        mood = mood_of(group)
-        for line in range(2):
-            if f"action_{group}_0_{line}" in WRITTEN:
-                continue
-            idle = P.IDLE[group * 2 + line]
-            writer.raw(0, f"label action_{group}_0_{line}:")
-            pose = "B" if line else "A"
-            for look, who, ko, ja in idle:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-            writer.blank()
-        for region in REGIONS:
-            welcome = region in (1, 6)
-            for line in range(4):
-                if f"action_{group}_{region}_{line}" in WRITTEN:
-                    continue
-                pose = "A" if (group + line) % 2 == 0 else "B"
-                narration = pick(P.TOUCH_NARRATION[region], line + group)
-                look, ko, ja = P.TOUCH_REPLIES[region][mood][line]
-                follow = pick(P.FOLLOW_WELCOME if welcome else P.FOLLOW_BOUNDARY, group * 4 + line + region)
-                writer.raw(0, f"label action_{group}_{region}_{line}:")
-                state = [None]
-                writer.show(4, f"{pose}_{look}", state)
-                writer.say(4, narration, "n")
-                writer.say(4, (ko, ja), "e")
-                writer.show(4, f"{pose}_{follow[0]}", state)
-                writer.say(4, follow[1:], "e")
-                writer.blank()
-
-
 OUTPUT = {}  # path: text of every file this run makes
 
 
@@ -240,11 +149,6 @@ def main():
         writer = Writer()
         convert_scene(os.path.join(HERE, "scenes", name), writer)
         write_file(name[:-len(".scene")] + ".rpy", writer)
-        voices += writer.voices
-    for name, build in (("extras.rpy", write_extras), ("actions.rpy", write_actions)):
-        writer = Writer()
-        build(writer)
-        write_file(name, writer)
         voices += writer.voices
     seen = {}
     for clip, ko, ja in voices:

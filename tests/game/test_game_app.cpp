@@ -167,8 +167,9 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
 
 // --play in the game scene: the scheduler's own "init" defines the story's displayables once,
 // then the label plays with the scheduler's return handling (the affection rises after it).
+// The first event is a scene of some fifteen lines: autoplay needs about 1000 frames for it.
 TEST_F(GameAppTest, PlayALabelRunsItOnceAfterTheSchedulersInit) {
-  ASSERT_EQ(Run(Arguments("KOR", {"--play", "event_1", "--autoplay", "--seed", "3", "--frames", "600"}, true)), 0)
+  ASSERT_EQ(Run(Arguments("KOR", {"--play", "event_1", "--autoplay", "--seed", "3", "--frames", "1800"}, true)), 0)
       << Stderr();
   EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << Stderr();
   auto store = Store();
