@@ -24,16 +24,16 @@
     onFirstFrame: function () {
       page.firstFrameMs = performance.now();
       status.style.display = 'none';
-      // What later scenes need comes after the first frame: the sounds, and the pictures at
-      // the density the canvas needs (1 is the 1080 x 1920 reference).
+      // What later scenes need comes after the first frame: the sounds, the story, and the
+      // pictures at the density the canvas needs (1 is the 1080 x 1920 reference).
       const density = Math.max(canvas.width / 1080, canvas.height / 1920);
-      const later = ['audio', density <= 0.5 ? 'pictures-0.5x' : 'pictures-1x'];
+      const later = ['audio', 'story', density <= 0.5 ? 'pictures-0.5x' : 'pictures-1x'];
       for (const name of later) {
         const more = document.createElement('script');
         more.src = 'mirel-' + name + '.js';
         document.body.appendChild(more);
       }
-      const markers = ['/content/audio/ARRIVED', '/content/sprites/ARRIVED'];
+      const markers = ['audio', 'story', 'pictures'].map((name) => '/content/arrived/' + name);
       const watch = setInterval(function () {
         if (markers.every((path) => Module.FS.analyzePath(path).exists)) {
           clearInterval(watch);
@@ -98,10 +98,4 @@
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
   }
 
-  for (const src of ['mirel-start.js', 'mirel.js']) {
-    const script = document.createElement('script');
-    script.src = src;
-    script.async = false;
-    document.body.appendChild(script);
-  }
 })();

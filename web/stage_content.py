@@ -3,13 +3,13 @@
 
   stage_content.py --content BUILT_CONTENT --font CJK_TTC --sources PROJECT_ROOT --out STAGE
 
-STAGE/start/ gets what the game needs before its first frame: the compiled editions, scene data,
-the localization table, the start-up scene's pictures and fonts/ with the Japanese and Korean
-faces of the CJK font cut to the characters in use. The page loads the rest after the first
-frame: STAGE/audio/ (the sounds) and one of STAGE/pictures-0.5x/ and STAGE/pictures-1x/ (the other
-pictures at the density its screen needs; the 2x bitmaps are left out, a phone's canvas never
-needs them). Each later package holds a file ARRIVED in its folder, by which the page sees that
-it is all there.
+STAGE/start/ gets what the game needs before its first frame: scene data, the localization
+table, the start-up scene's pictures and fonts/ with the Japanese and Korean faces of the CJK
+font cut to the characters in use. The page loads the rest after the first frame: STAGE/audio/
+(the sounds), STAGE/story/ (the compiled editions) and one of STAGE/pictures-0.5x/ and
+STAGE/pictures-1x/ (the other pictures at the density its screen needs; the 2x bitmaps are left
+out, a phone's canvas never needs them). Each later package holds a file arrived/NAME (audio,
+story, pictures), by which the page sees that it is all there.
 STAGE/characters.txt lists the characters the fonts keep: those of every text file of the content
 (both editions' text tables, scene data, the localization table), of the UI texts in the code,
 and printable ASCII.
@@ -23,6 +23,7 @@ import sys
 from fontTools import subset
 from fontTools.ttLib import TTCollection
 
+LATER_PACKAGES = ("audio", "story", "pictures-0.5x", "pictures-1x")
 FACES = {"NotoSansCJKjp.otf": "Noto Sans CJK JP", "NotoSansCJKkr.otf": "Noto Sans CJK KR"}
 TEXT_SUFFIXES = {".bytes", ".json", ".scene", ".tsv", ".txt"}
 CODE_DIRS = ("app", "engine", "game", "platform", "screens")
@@ -101,6 +102,8 @@ def main() -> None:
         relative = path.relative_to(args.content)
         if relative.parts[0] == "audio":
             package = "audio"
+        elif (args.content / relative.parts[0] / "script.bytes").is_file():
+            package = "story"  # a compiled edition: read when the game scene starts
         elif relative.parts[0] == "sprites" and path.suffix == ".png" and picture_name(path) not in first_pictures:
             package = "pictures-0.5x" if path.stem.endswith("@0.5x") else "pictures-1x"
         else:
@@ -108,10 +111,10 @@ def main() -> None:
         target = args.out / package / relative
         target.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(path, target)
-    # The page knows that a later package is all there once its marker file is.
-    for package, folder in (("audio", "audio"), ("pictures-0.5x", "sprites"), ("pictures-1x", "sprites")):
-        (args.out / package / folder).mkdir(parents=True, exist_ok=True)
-        (args.out / package / folder / "ARRIVED").write_text("")
+    # The page knows that a later package is all there once its marker file, arrived/NAME, is.
+    for package in LATER_PACKAGES:
+        (args.out / package / "arrived").mkdir(parents=True, exist_ok=True)
+        (args.out / package / "arrived" / package.split("-")[0]).write_text("")
 
     start = args.out / "start"
     chars = characters(args.content, args.sources)

@@ -6,7 +6,8 @@ const CACHE = 'mirel-site';
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll([
     './', 'index.html', 'page.js', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
-    'mirel.js', 'mirel.wasm', 'mirel-start.js', 'mirel-start.data', 'mirel-audio.js', 'mirel-audio.data',
+    'mirel.js', 'mirel.wasm', 'mirel-start.js', 'mirel-start.data', 'mirel-audio.js', 'mirel-audio.data', 'mirel-story.js',
+    'mirel-story.data',
     // The pictures' package of the other density is cached when a screen first asks for it.
   ])).then(() => self.skipWaiting()));
 });
