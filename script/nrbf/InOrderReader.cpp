@@ -307,20 +307,6 @@ class InOrderReader {
     }
   }
 
-  template <typename T>
-  void Contents(std::optional<LineList<T>>& contents, SlotKind kind, Mask allowed, int depth) {
-    const std::uint8_t r = U8();
-    if (r == 0x0A) {
-      contents.reset();
-      return;
-    }
-    if (r != 0x10) GiveUp();
-    InlineObject();
-    const std::uint32_t n = Count(1);
-    auto& list = contents.emplace(n);
-    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) { Owned(id, &list[i], kind, allowed, depth + 1); });
-  }
-
   // A link to object `id`: bound now when its target was read before, else at the end.
   void LinkTo(Link link, void* slot, std::int32_t id) {
     const Entry& e = At(id);
@@ -339,35 +325,6 @@ class InOrderReader {
   };
 
   void FillScript(Script& s) { ReadMembers<Layout<ClassId::Script>>(*this, s, ObjectAt{kRootId, 0}); }
-
-  // The block map in place, its keys and values arrays in place.
-  void Blocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks) {
-    Expect(0x05);
-    const std::int32_t mapId = I32();
-    ClassRecord(ClassId::BlockMap);
-    Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
-    std::uint32_t n = 0;
-    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
-      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
-        Expect(0x11);
-        InlineObject();
-        // Each key is a string record or a reference: five bytes at least.
-        n = Count(5);
-        blocks.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-          const std::string_view label = Text();
-          if (!blocks.TryAdd(label, nullptr)) GiveUp();
-        }
-      } else {
-        Expect(0x10);
-        InlineObject();
-        if (Count(1) != n) GiveUp();
-        OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
-          Owned(id, &blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
-        });
-      }
-    });
-  }
 
   // ---- graph objects ----
   void ObjectRecord(std::uint8_t r) {
@@ -419,7 +376,7 @@ class InOrderReader {
  public:
   [[gnu::always_inline]] const ObjectAt& Member(const ObjectAt& w, std::size_t) const { return w; }
 
-  void ReadNullSink(const ObjectAt&, const char*) { Expect(0x0A); }
+  [[gnu::always_inline]] void ReadNullSink(const ObjectAt&, const char*) { Expect(0x0A); }
   template <typename S>
   [[gnu::always_inline]] void ReadString(S& field, const ObjectAt&, const char*) {
     Assign(field, Text());
@@ -428,10 +385,10 @@ class InOrderReader {
   [[gnu::always_inline]] void ReadInt32(std::int32_t& field, const ObjectAt&) { field = I32(); }
   [[gnu::always_inline]] void ReadUInt32(std::uint32_t& field, const ObjectAt&) { field = U32(); }
   template <typename N>
-  void ReadOptional(std::optional<N>& field, PrimitiveType type, const ObjectAt&, const char*) {
+  [[gnu::always_inline]] void ReadOptional(std::optional<N>& field, PrimitiveType type, const ObjectAt&, const char*) {
     if (const auto n = OptionalNumber(type)) field = static_cast<N>(*n);
   }
-  void ReadInt32s(std::vector<std::int32_t>& field, const ObjectAt&, const char*) {
+  [[gnu::always_inline]] void ReadInt32s(std::vector<std::int32_t>& field, const ObjectAt&, const char*) {
     Expect(0x0F);
     InlineObject();
     const std::int32_t n = I32();
@@ -440,42 +397,7 @@ class InOrderReader {
     field.resize(static_cast<std::size_t>(n));
     for (std::int32_t& v : field) v = I32();
   }
-  void ReadArguments(std::vector<Literal>& field, const ObjectAt&, const char*) { Arguments(field); }
-  [[gnu::always_inline]] void ReadRoot(Script*& field, const ObjectAt&, const char*) {
-    const std::uint8_t r = U8();
-    if (r == 0x09) {
-      if (I32() != kRootId) GiveUp();
-      field = root_;
-    } else if (r != 0x0A) {
-      GiveUp();
-    }
-  }
-  // Null, or a reference. A parent is marked before it is bound, so that a block naming itself
-  // as its parent is refused.
-  [[gnu::always_inline]] void ReadLink(Link link, void* slot, const ObjectAt& w, const char*) {
-    const std::uint8_t r = U8();
-    if (r == 0x0A) return;
-    if (r != 0x09) GiveUp();
-    const std::int32_t target = I32();
-    if (link == Link::Parent) At(w.id).info |= kHasParent;
-    LinkTo(link, slot, target);
-  }
-  template <typename T>
-  [[gnu::always_inline]] void ReadChildren(std::optional<LineList<T>>& field, const ObjectAt& w, const char*) {
-    Contents(field, SlotOf<T>(), ChildClasses<T>(), w.depth);
-  }
-  void ReadBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& field, const ObjectAt&, const char*) { Blocks(field); }
-  void ReadOwnedLogger(std::unique_ptr<Logger>& field, const ObjectAt&, const char*) {
-    const std::uint8_t r = U8();
-    if (r == 0x09) {
-      Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
-    } else if (r != 0x0A) {
-      GiveUp();
-    }
-  }
-
- private:
-  void Arguments(std::vector<Literal>& argv) {
+  void ReadArguments(std::vector<Literal>& argv, const ObjectAt&, const char*) {
     Expect(0x10);
     InlineObject();
     const std::uint32_t n = Count(1);
@@ -502,6 +424,78 @@ class InOrderReader {
     }
   }
 
+  [[gnu::always_inline]] void ReadRoot(Script*& field, const ObjectAt&, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x09) {
+      if (I32() != kRootId) GiveUp();
+      field = root_;
+    } else if (r != 0x0A) {
+      GiveUp();
+    }
+  }
+  // Null, or a reference. A parent is marked before it is bound, so that a block naming itself
+  // as its parent is refused.
+  [[gnu::always_inline]] void ReadLink(Link link, void* slot, const ObjectAt& w, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) return;
+    if (r != 0x09) GiveUp();
+    const std::int32_t target = I32();
+    if (link == Link::Parent) At(w.id).info |= kHasParent;
+    LinkTo(link, slot, target);
+  }
+  template <typename T>
+  void ReadChildren(std::optional<LineList<T>>& contents, const ObjectAt& w, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) {
+      contents.reset();
+      return;
+    }
+    if (r != 0x10) GiveUp();
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    auto& list = contents.emplace(n);
+    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) { Owned(id, &list[i], SlotOf<T>(), ChildClasses<T>(), w.depth + 1); });
+  }
+
+  // The block map in place, its keys and values arrays in place.
+  void ReadBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks, const ObjectAt&, const char*) {
+    Expect(0x05);
+    const std::int32_t mapId = I32();
+    ClassRecord(ClassId::BlockMap);
+    Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
+    std::uint32_t n = 0;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        Expect(0x11);
+        InlineObject();
+        // Each key is a string record or a reference: five bytes at least.
+        n = Count(5);
+        blocks.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+          const std::string_view label = Text();
+          if (!blocks.TryAdd(label, nullptr)) GiveUp();
+        }
+      } else {
+        Expect(0x10);
+        InlineObject();
+        if (Count(1) != n) GiveUp();
+        OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
+          Owned(id, &blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+        });
+      }
+    });
+  }
+
+  [[gnu::always_inline]] void ReadOwnedLogger(std::unique_ptr<Logger>& field, const ObjectAt&, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x09) {
+      Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
+    } else if (r != 0x0A) {
+      GiveUp();
+    }
+  }
+
+ private:
   // ---- links ----
   void Resolve() {
     for (const BackLink& r : backReferences_) {

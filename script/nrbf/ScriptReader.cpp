@@ -206,58 +206,8 @@ class GraphReader {
   // The class record was matched against the same table, so there is one value per member.
   void FillScript(Script& s, const Object& o) { ReadMembers<Layout<ClassId::Script>>(*this, s, ObjectValues{Members(o), 0}); }
 
-  void FillBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks, const Value& value, std::string_view member) {
-    if (value.IsNull()) Fail(Format("Member '{0}' is null", member), value.offset);
-    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), member);
-    const auto v = Members(doc_.objects[map]);
-    const Object* keys = nullptr;
-    const Object* values = nullptr;
-    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t at) {
-      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
-        keys = &ClaimArray(v[at], ObjectKind::StringArray, m.name);
-      } else {
-        values = &ClaimArray(v[at], ObjectKind::ObjectArray, m.name);
-        if (keys->count != values->count)
-          Fail(Format("The map '{0}' does not have as many keys as values", member), v[at].offset);
-      }
-    });
-    const auto k = doc_.Items(*keys);
-    const auto b = doc_.Items(*values);
-    constexpr const char* kKeys = std::get<0>(Layout<ClassId::BlockMap>::members).name;
-    constexpr const char* kValues = std::get<1>(Layout<ClassId::BlockMap>::members).name;
-    blocks.reserve(keys->count);
-    for (std::uint32_t i = 0; i < keys->count; ++i) {
-      const std::string_view label = Text(k[i], kKeys);
-      if (blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
-      blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), kValues), 1));
-    }
-  }
-
   void FillLogger(Logger& logger, const Object& o) {
     ReadMembers<Layout<ClassId::Logger>>(*this, logger, ObjectValues{Members(o), 0});
-  }
-
-  void Defer(Link link, void* slot, const Value& v, std::string_view member) {
-    if (v.IsNull()) return;
-    RequireReference(v, member);
-    const ClassId c = ClassOfObject(doc_.Deref(v));
-    if (static_cast<std::uint8_t>(c) == kUnknown || !(LinkClasses(link) & Bit(c)))
-      Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.Deref(v))), v.offset);
-    backReferences_.push_back({link, slot, v.Target(), v.offset});
-  }
-
-  template <typename T>
-  void Children(std::optional<LineList<T>>& contents, const Value& v, Mask allowed, int depth,
-                std::string_view member) {
-    if (v.IsNull()) {
-      contents.reset();
-      return;
-    }
-    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, member);
-    const auto items = doc_.Items(array);
-    contents.emplace();
-    contents->reserve(items.size());
-    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, allowed, member), depth + 1));
   }
 
   void Drain() {
@@ -300,34 +250,8 @@ class GraphReader {
     field.reserve(ids.count);
     for (const Value& id : doc_.Items(ids)) field.push_back(id.Int32());
   }
-  void ReadArguments(std::vector<Literal>& field, const MemberValue& s, const char* name) {
-    FillArguments(field, s.v, name);
-  }
-  void ReadRoot(Script*& field, const MemberValue& s, const char* name) const {
-    if (s.v.IsNull()) return;
-    if (!s.v.IsReference() || s.v.Target() != doc_.root)
-      Fail(Format("Member '{0}' must refer to the root script", name), s.v.offset);
-    field = root_;
-  }
-  void ReadLink(Link link, void* slot, const MemberValue& s, const char* name) { Defer(link, slot, s.v, name); }
-  template <typename T>
-  void ReadChildren(std::optional<LineList<T>>& field, const MemberValue& s, const char* name) {
-    Children(field, s.v, ChildClasses<T>(), s.depth, name);
-  }
-  template <typename Map>
-  void ReadBlocks(Map& field, const MemberValue& s, const char* name) {
-    FillBlocks(field, s.v, name);
-  }
-  void ReadOwnedLogger(std::unique_ptr<Logger>& field, const MemberValue& s, const char* name) {
-    const std::uint32_t logger = Claim(s.v, Bit(ClassId::Logger), name);
-    if (logger == IdIndex::kNone) return;
-    field = std::make_unique<Logger>(true);
-    FillLogger(*field, doc_.objects[logger]);
-  }
-
- private:
-  void FillArguments(std::vector<Literal>& argv, const Value& value, std::string_view member) {
-    const Object& array = ClaimArray(value, ObjectKind::ObjectArray, member);
+  void ReadArguments(std::vector<Literal>& argv, const MemberValue& s, const char* member) {
+    const Object& array = ClaimArray(s.v, ObjectKind::ObjectArray, member);
     argv.reserve(array.count);
     for (const Value& v : doc_.Items(array)) {
       if (v.IsPrimitive(PrimitiveType::Boolean)) {
@@ -346,6 +270,72 @@ class GraphReader {
     }
   }
 
+  void ReadRoot(Script*& field, const MemberValue& s, const char* name) const {
+    if (s.v.IsNull()) return;
+    if (!s.v.IsReference() || s.v.Target() != doc_.root)
+      Fail(Format("Member '{0}' must refer to the root script", name), s.v.offset);
+    field = root_;
+  }
+  void ReadLink(Link link, void* slot, const MemberValue& s, const char* member) {
+    const Value& v = s.v;
+    if (v.IsNull()) return;
+    RequireReference(v, member);
+    const ClassId c = ClassOfObject(doc_.Deref(v));
+    if (static_cast<std::uint8_t>(c) == kUnknown || !(LinkClasses(link) & Bit(c)))
+      Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.Deref(v))), v.offset);
+    backReferences_.push_back({link, slot, v.Target(), v.offset});
+  }
+
+  template <typename T>
+  void ReadChildren(std::optional<LineList<T>>& contents, const MemberValue& s, const char* member) {
+    const Value& v = s.v;
+    if (v.IsNull()) {
+      contents.reset();
+      return;
+    }
+    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, member);
+    const auto items = doc_.Items(array);
+    contents.emplace();
+    contents->reserve(items.size());
+    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, ChildClasses<T>(), member), s.depth + 1));
+  }
+
+  void ReadBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks, const MemberValue& s, const char* member) {
+    const Value& value = s.v;
+    if (value.IsNull()) Fail(Format("Member '{0}' is null", member), value.offset);
+    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), member);
+    const auto v = Members(doc_.objects[map]);
+    const Object* keys = nullptr;
+    const Object* values = nullptr;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t at) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        keys = &ClaimArray(v[at], ObjectKind::StringArray, m.name);
+      } else {
+        values = &ClaimArray(v[at], ObjectKind::ObjectArray, m.name);
+        if (keys->count != values->count)
+          Fail(Format("The map '{0}' does not have as many keys as values", member), v[at].offset);
+      }
+    });
+    const auto k = doc_.Items(*keys);
+    const auto b = doc_.Items(*values);
+    constexpr const char* kKeys = std::get<0>(Layout<ClassId::BlockMap>::members).name;
+    constexpr const char* kValues = std::get<1>(Layout<ClassId::BlockMap>::members).name;
+    blocks.reserve(keys->count);
+    for (std::uint32_t i = 0; i < keys->count; ++i) {
+      const std::string_view label = Text(k[i], kKeys);
+      if (blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
+      blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), kValues), 1));
+    }
+  }
+
+  void ReadOwnedLogger(std::unique_ptr<Logger>& field, const MemberValue& s, const char* name) {
+    const std::uint32_t logger = Claim(s.v, Bit(ClassId::Logger), name);
+    if (logger == IdIndex::kNone) return;
+    field = std::make_unique<Logger>(true);
+    FillLogger(*field, doc_.objects[logger]);
+  }
+
+ private:
   void ResolveBackReferences() {
     for (const BackLink& r : backReferences_) {
       Script::Line* target = made_[r.target];
