@@ -397,33 +397,6 @@ class InOrderReader {
     field.resize(static_cast<std::size_t>(n));
     for (std::int32_t& v : field) v = I32();
   }
-  void ReadArguments(std::vector<Literal>& argv, const ObjectAt&, const char*) {
-    Expect(0x10);
-    InlineObject();
-    const std::uint32_t n = Count(1);
-    argv.reserve(n);
-    for (std::uint32_t i = 0; i < n; ++i) {
-      Need(1);
-      const std::uint8_t r = p_[pos_];
-      if (r == 0x06 || r == 0x09) {
-        argv.emplace_back(std::string(Text()));
-        continue;
-      }
-      Expect(0x08);
-      switch (static_cast<PrimitiveType>(U8())) {
-        case PrimitiveType::Boolean: argv.emplace_back(Boolean()); break;
-        case PrimitiveType::Int32: argv.emplace_back(I32()); break;
-        case PrimitiveType::Single: argv.emplace_back(std::bit_cast<float>(U32())); break;
-        case PrimitiveType::Double: {
-          const std::uint64_t low = U32();
-          argv.emplace_back(std::bit_cast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
-          break;
-        }
-        default: GiveUp();
-      }
-    }
-  }
-
   [[gnu::always_inline]] void ReadRoot(Script*& field, const ObjectAt&, const char*) {
     const std::uint8_t r = U8();
     if (r == 0x09) {
@@ -492,6 +465,33 @@ class InOrderReader {
       Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
     } else if (r != 0x0A) {
       GiveUp();
+    }
+  }
+
+  void ReadArguments(std::vector<Literal>& argv, const ObjectAt&, const char*) {
+    Expect(0x10);
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    argv.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i) {
+      Need(1);
+      const std::uint8_t r = p_[pos_];
+      if (r == 0x06 || r == 0x09) {
+        argv.emplace_back(std::string(Text()));
+        continue;
+      }
+      Expect(0x08);
+      switch (static_cast<PrimitiveType>(U8())) {
+        case PrimitiveType::Boolean: argv.emplace_back(Boolean()); break;
+        case PrimitiveType::Int32: argv.emplace_back(I32()); break;
+        case PrimitiveType::Single: argv.emplace_back(std::bit_cast<float>(U32())); break;
+        case PrimitiveType::Double: {
+          const std::uint64_t low = U32();
+          argv.emplace_back(std::bit_cast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
+          break;
+        }
+        default: GiveUp();
+      }
     }
   }
 
