@@ -377,8 +377,8 @@ class InOrderReader {
   [[gnu::always_inline]] const ObjectAt& Member(const ObjectAt& w, std::size_t) const { return w; }
 
   [[gnu::always_inline]] void ReadNullSink(const ObjectAt&, const char*) { Expect(0x0A); }
-  template <typename S>
-  [[gnu::always_inline]] void ReadString(S& field, const ObjectAt&, const char*) {
+  template <typename StringField>
+  [[gnu::always_inline]] void ReadString(StringField& field, const ObjectAt&, const char*) {
     Assign(field, Text());
   }
   [[gnu::always_inline]] void ReadBoolean(bool& field, const ObjectAt&) { field = Boolean(); }

@@ -125,8 +125,7 @@ class GraphReader {
     Fail(Format("Member '{0}' does not hold a string", member), v.offset);
   }
 
-  // A string may be referred to any number of times, and each member gets its own copy: the
-  // copies together may not outgrow a multiple of the file's size.
+  // Each member gets its own copy of the text, counted against the load's allowance.
   std::string_view Budget(std::string_view text, std::uint32_t offset) {
     if (!texts_.Take(text.size())) Fail("The strings of the script would take far more memory than the file's size", offset);
     return text;
@@ -233,8 +232,8 @@ class GraphReader {
   void ReadNullSink(const MemberValue& s, const char* name) const {
     if (!s.v.IsNull()) Fail(Format("Member '{0}' of a logger must be null", name), s.v.offset);
   }
-  template <typename S>
-  void ReadString(S& field, const MemberValue& s, const char* name) {
+  template <typename StringField>
+  void ReadString(StringField& field, const MemberValue& s, const char* name) {
     field = Text(s.v, name);
   }
   void ReadBoolean(bool& field, const MemberValue& s) const { field = s.v.Boolean(); }
