@@ -9,6 +9,8 @@
 // order, objects written in place or before their owner, a class record in a non-canonical
 // form), it gives up and returns null, and the general reader then decides and words the error.
 // Every check of the general reader has its counterpart here, or a stricter one.
+// Both readers fill an object through the one walk of MemberReading.h; this one reads each
+// member in place at the current position.
 
 #include <bit>
 #include <cstring>

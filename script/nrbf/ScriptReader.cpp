@@ -4,6 +4,7 @@
 // a cycle or a shared child is rejected and nothing unreachable is kept. Back references
 // (_script, _parent, Target, CurrentIterable) are resolved at the end and must land on objects
 // of the right class that the graph owns.
+// The members of an object are handed out by the walk both readers share (MemberReading.h).
 
 #include <array>
 #include <string>
