@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -220,6 +221,7 @@ void LocalGameServices::ShowAchievementsView(ViewClosedHandler closed) {
     AddRect(*root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* dim = root->AddComponent<Image>();
     dim->color = {0, 0, 0, 0.6f};  // takes the touches meant for the game below
+    root->AddComponent<BackPanel>()->onBack.AddListener([this] { CloseView(); });
 
     SceneObject* panel = engine.CreateObject("Panel", root);
     const float rowHeight = 120, top = 200;

@@ -162,10 +162,21 @@ void Slider::DragTo(Vector2 canvasPoint) {
   if (!r) return;
   const Rect area = r->CanvasRect();
   if (area.width <= 0) return;
-  SetNormalizedValue((canvasPoint.x - area.x) / area.width);
+  SetNormalizedValue((canvasPoint.x - grasp_ - area.x) / area.width);
 }
 
-void Slider::OnPointerDown(const PointerEventData& e) { DragTo(e.position); }
+void Slider::OnPointerDown(const PointerEventData& e) {
+  grasp_ = 0;
+  if (const RectTransform* knob = handleRect.Get(); knob && knob->Owner().ActiveInHierarchy()) {
+    const Rect k = knob->CanvasRect();
+    if (k.Contains(e.position)) {
+      grasp_ = e.position.x - (k.x + k.width / 2);
+      return;  // grasped: the value stays until the pointer moves
+    }
+  }
+  DragTo(e.position);
+}
+
 void Slider::OnDrag(const PointerEventData& e) { DragTo(e.position); }
 
 void Toggle::SetIsOn(bool on) {

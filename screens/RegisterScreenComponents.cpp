@@ -32,7 +32,8 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<GameExit>("GameExit");
   registry.Register<TutorialOverlay>("TutorialOverlay")
       .Field("shiftingTargets", &TutorialOverlay::shiftingTargets)
-      .Method("Show", &TutorialOverlay::Show);
+      .Method("Show", &TutorialOverlay::Show)
+      .Method("Hide", &TutorialOverlay::Hide);
   registry.Register<PlayGameManager>("PlayGameManager")
       .Method("ShowAchivementUI", &PlayGameManager::ShowAchivementUI);
   registry.Register<AchivementButton>("AchivementButton")

@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
+from screens_ui import back_panel, INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -101,7 +101,8 @@ def potion_window():
     close = path + "/Panel/Close"
     buttons.append(node("Close", rect((1, 1), None, (-75, -75), (90, 90)),
                         click(close, [(path, "CloseWindow")], WHITE, "ui_icon_close")))
-    return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path}], [
+    return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path},
+                                            back_panel(path, "CloseWindow")], [
         node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, tall_panel())], buttons)], active=False)
 
 
@@ -124,7 +125,7 @@ def wardrobe_subtree():
              [caption_plate(),
               node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
-        node("Screen", stretch(), [image(DIM)], [
+        node("Screen", stretch(), [image(DIM), back_panel(WARDROBE, "OnCloseButtonClick")], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, tall_panel())]),
             node("Cards", stretch(), None, cards),
             # Clear of the developer panel's hidden corner button at the top right.
@@ -213,6 +214,22 @@ def game_layers(objects):
                 c.setdefault("ellinColor", [0.13, 0.17, 0.45, 1])  # deep blue: reads on the rose name plate
 
 
+def side_story_notice(objects):
+    """A notice under the affection gauge, shown while a side story runs; the gauge and its
+    number stay in view above it."""
+    gauge = find(objects, "Canvas/HUD/LoveGauge")
+    if gauge is None:
+        return
+    path = "Canvas/HUD/LoveGauge/SideStory"
+    notice = node("SideStory", rect((0, 0), None, (70, -8), (360, 48), (0, 1)),
+                  [image(WHITE, "ui_caption_plate", raycast=False)] if sprite("ui_caption_plate") else [],
+                  [node("Label", stretch((12, 2)), [text("", 28, ROSE_DARK, wrap=False)])], active=False)
+    replace(objects, path, notice)
+    for c in gauge.get("components", []):
+        if c["type"] == "UI_LovePointDisplayer":
+            c["sideStoryNotice"] = path
+
+
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else GAME
     with open(game, encoding="utf-8") as f:
@@ -225,6 +242,7 @@ def main():
     replace(objects, WARDROBE, wardrobe_subtree())
     connect_popup(objects)
     game_layers(objects)
+    side_story_notice(objects)
     write(game, scene)
     return 0
 

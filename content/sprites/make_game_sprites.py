@@ -246,13 +246,7 @@ def ui_tutorial():
     for r, o in ((70, "0.5"), (100, "0.3"), (130, "0.15")):
         out += el("circle", cx=445, cy=470, r=r, fill="none", stroke=ROSE, stroke_width=6, opacity=o)
     out += pointing_hand(445, 470, 1.3)
-    # Swipe arrows on both sides.
-    for side in (-1, 1):
-        x0 = 445 + side * 250
-        out += stroke(f"M {x0 - side * 40},860 L {x0 + side * 40},860 M {x0 + side * 20},840 "
-                      f"L {x0 + side * 40},860 L {x0 + side * 20},880", ROSE_DARK, 10)
-    for i, x in enumerate((370, 445, 520)):
-        out += el("circle", cx=x, cy=980, r=14, fill=ROSE if i == 0 else ROSE_LIGHT)
+    # The page is the only one: no page marks or arrows to other pages.
     return svg((0, 0, w, h), out)
 
 
