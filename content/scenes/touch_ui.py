@@ -230,6 +230,21 @@ def side_story_notice(objects):
             c["sideStoryNotice"] = path
 
 
+def menu_question(objects):
+    """A plate above the choice buttons that keeps the line asking the question readable while
+    the menu shows (the menu places it over its top button)."""
+    menu = find(objects, "Canvas/Menu")
+    if menu is None:
+        return
+    path = "Canvas/Menu/Question"
+    replace(objects, path, node("Question", rect(size=(940, 200), pivot=(0.5, 0)), [image(PANEL, "ui_popup_panel", raycast=False)],
+                                [node("Text", stretch((60, 36)), [text("", 38, INK)])], active=False))
+    for c in menu.get("components", []):
+        if c["type"] == "MenuDisplayer":
+            c["questionHolder"] = path
+            c["questionText"] = path + "/Text"
+
+
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else GAME
     with open(game, encoding="utf-8") as f:
@@ -243,6 +258,7 @@ def main():
     connect_popup(objects)
     game_layers(objects)
     side_story_notice(objects)
+    menu_question(objects)
     write(game, scene)
     return 0
 

@@ -123,6 +123,49 @@ TEST_F(FlowOnTheGameStory, BackClosesTheTutorialPageAndTheStoryGoesOn) {
   EXPECT_NE(DialogueText(), held);
 }
 
+// Taps far faster than anyone reads, two in every frame, where a menu's first choice appears:
+// every line is drawn whole at least once, a menu keeps its question in view above the
+// choices, and no choice is taken before the menu has shown for 0.3 s.
+TEST_F(FlowOnTheGameStory, FastTapsShowEveryLineWholeAndPickNoChoiceAsTheMenuAppears) {
+  NewRun();
+  StartGameScene();
+  PlayToTheTutorial();
+  TapAt(540, 960, 60);
+  PlayUntilIdle();
+  auto* text = TesselEngine::VNController::textDisplayer();
+  auto* menu = TesselEngine::VNController::menuDisplayer();
+  std::vector<std::string> unseen;  // lines given to the box and not yet drawn whole
+  std::string line = text->m_currentTypingDialgoue, lastSeen;
+  // A talk with two menus, each right after a line.
+  InFrame([] { MirelMoveNext::Instance()->LoadNewDialogueMannually("dialogue_0_2"); });
+  double menuSince = -1;
+  int menus = 0;
+  for (int frame = 0; frame < 900 && Driver()->isPlaying(); ++frame) {
+    Input("1 press 180 1225\n1 release 180 1225\n1 press 180 1225\n1 release 180 1225", 0);
+    if (text->m_currentTypingDialgoue != line) {
+      line = text->m_currentTypingDialgoue;
+      unseen.push_back(line);
+    }
+    if (!unseen.empty() && text->sayDisplayer->GetText() == unseen.back() && text->dialougeWindowHolder->ActiveSelf()) {
+      lastSeen = unseen.back();
+      unseen.pop_back();
+    }
+    if (menu->isSelecting() && menuSince < 0) {
+      menuSince = engine->Time();
+      ++menus;
+      ASSERT_TRUE(menu->questionHolder->ActiveSelf());
+      EXPECT_EQ(menu->questionText->GetText(), lastSeen) << "the question stays in view";
+    } else if (!menu->isSelecting() && menuSince >= 0) {
+      EXPECT_GE(engine->Time() - menuSince, 0.3 - 1e-6) << "a choice taken as the menu appeared";
+      EXPECT_FALSE(menu->questionHolder->ActiveSelf());
+      menuSince = -1;
+    }
+  }
+  EXPECT_FALSE(Driver()->isPlaying()) << "the talk ends";
+  EXPECT_EQ(menus, 2);
+  EXPECT_TRUE(unseen.empty()) << "never drawn whole: " << unseen.front();
+}
+
 }  // namespace
 }  // namespace ScreensTesting
 #endif
