@@ -17,16 +17,35 @@ GAME = os.path.join(HERE, "game.json")
 TOUCH = "Canvas/Touch"
 WARDROBE = "Canvas/Wardrobe"
 
-# Regions over the heroine, centred on the stage, in reference pixels: (handler, x, y, w, h).
-# Pose B stands a little to the right with her hand on her hip.
-REGIONS = {
-    "PoseA": [("OnHeadTouch", 0, 470, 280, 240), ("OnLipTouch", 0, 355, 110, 60), ("OnBoobTouch", 0, 170, 280, 170),
-              ("OnHandTouch", -250, -40, 150, 160), ("OnHipTouch", 0, -130, 320, 170),
-              ("OnLegsTouch", 0, -480, 280, 440)],
-    "PoseB": [("OnHeadTouch", 40, 470, 280, 240), ("OnLipTouch", 40, 355, 110, 60), ("OnBoobTouch", 30, 170, 280, 170),
-              ("OnHandTouch", 230, -60, 150, 180), ("OnHipTouch", 20, -130, 320, 170),
-              ("OnLegsTouch", 20, -480, 280, 440)],
-}
+# The touch areas of each pose, written by the sprite generator beside the pictures from the
+# drawing itself (figure pixels from the top-left), and the handler of each region.
+AREAS = os.path.join(HERE, "..", "sprites", "ellin_touch_areas.json")
+HANDLERS = {"head": "OnHeadTouch", "lips": "OnLipTouch", "chest": "OnBoobTouch", "legs": "OnLegsTouch",
+            "hand": "OnHandTouch", "hip": "OnHipTouch"}
+
+
+def regions(objects):
+    """Per pose holder, the regions (handler, name, x, y, w, h) in reference pixels from the
+    stage's centre (y upward), where the heroine's picture lies: the character template's size,
+    centred, as the character layer shows her."""
+    with open(AREAS, encoding="utf-8") as f:
+        areas = json.load(f)
+    fw, fh = areas["figure"]
+    template = find(objects, "Templates/DisplayableImage")
+    tw, th = template["rect"]["sizeDelta"] if template else (fw, fh)
+    sx, sy = tw / fw, th / fh
+    out = {}
+    for pose, parts in areas["poses"].items():
+        kids = []
+        for part, boxes in parts.items():
+            method = HANDLERS[part]
+            for i, (x, y, w, h) in enumerate(boxes):
+                name = method[2:] + (str(i + 1) if i else "")
+                kids.append((method, name, round((x + w / 2) * sx - tw / 2), round(th / 2 - (y + h / 2) * sy),
+                             round(w * sx), round(h * sy)))
+        out["Pose" + pose] = kids
+    return out
+
 
 # Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
 CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
@@ -52,12 +71,12 @@ def click(path, handlers, color=WHITE, sprite_name=None):
                                        "onClick": [{"target": t, "method": m} for t, m in handlers]}]
 
 
-def touch_subtree():
+def touch_subtree(objects):
     poses = []
-    for pose, regions in REGIONS.items():
+    for pose, kids in regions(objects).items():
         holder = TOUCH + "/" + pose
-        kids = [node(method[2:], rect(pos=(x, y), size=(w, h)), click(holder + "/" + method[2:], [(TOUCH, method)], clear()))
-                for method, x, y, w, h in regions]
+        kids = [node(name, rect(pos=(x, y), size=(w, h)), click(holder + "/" + name, [(TOUCH, method)], clear()))
+                for method, name, x, y, w, h in kids]
         poses.append(node(pose, stretch(), None, kids))
     return node("Touch", stretch(), [
         {"type": "CanvasGroup", "alpha": 1},
@@ -238,7 +257,7 @@ def menu_question(objects):
         return
     path = "Canvas/Menu/Question"
     replace(objects, path, node("Question", rect(size=(940, 200), pivot=(0.5, 0)), [image(PANEL, "ui_popup_panel", raycast=False)],
-                                [node("Text", stretch((60, 36)), [text("", 38, INK)])], active=False))
+                                [node("Text", stretch((90, 36)), [text("", 38, INK)])], active=False))
     for c in menu.get("components", []):
         if c["type"] == "MenuDisplayer":
             c["questionHolder"] = path
@@ -253,7 +272,7 @@ def main():
     if find(objects, TOUCH) is None or find(objects, WARDROBE) is None:
         print("touch_ui.py: game.json has no " + TOUCH + " or " + WARDROBE, file=sys.stderr)
         return 1
-    replace(objects, TOUCH, touch_subtree())
+    replace(objects, TOUCH, touch_subtree(objects))
     replace(objects, WARDROBE, wardrobe_subtree())
     connect_popup(objects)
     game_layers(objects)

@@ -12,6 +12,7 @@ nothing and fails when a generated file differs from what it would write;
 with --preview DIR it also writes every heroine composite into DIR.
 """
 
+import json
 import os
 import sys
 
@@ -575,9 +576,20 @@ def composite_preview(layer_list, width=800, height=1400):
     return "".join(out)
 
 
+TOUCH_AREAS_FILE = "ellin_touch_areas.json"
+
+
+def touch_areas_text():
+    """The touch areas of both poses beside the pictures, for the scene generator."""
+    x, y, w, h = draw_heroine.FIGURE
+    document = {"figure": [w, h], "poses": {pose: draw_heroine.touch_areas(pose) for pose in draw_heroine.POSES}}
+    return json.dumps(document, indent=1) + "\n"
+
+
 def outputs():
     """Every file this generator writes: path -> text."""
     out = {os.path.join(HERE, name + ".svg"): draw() for name, draw in SPRITES.items()}
+    out[os.path.join(HERE, TOUCH_AREAS_FILE)] = touch_areas_text()
     script = art_script()
     for edition in ("RPY", "RPY_JPN"):
         out[os.path.normpath(os.path.join(HERE, "..", edition, "art.rpy"))] = script

@@ -1,11 +1,14 @@
 // The player's flow through the game scene, driven by scripted input as --input drives it: the
 // back key and the panels, the tutorial page over the story, taps on the story and its menus.
 #ifdef MIREL_SCREENS_GAME_RUN
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "GameRun.h"
 #include "engine/TextDisplayer.h"
+#include "game/BodyTouchPannel.h"
+#include "platform/media/ImageFile.h"
 #include "screens/GalleryScreen.h"
 #include "screens/TutorialOverlay.h"
 
@@ -164,6 +167,61 @@ TEST_F(FlowOnTheGameStory, FastTapsShowEveryLineWholeAndPickNoChoiceAsTheMenuApp
   EXPECT_FALSE(Driver()->isPlaying()) << "the talk ends";
   EXPECT_EQ(menus, 2);
   EXPECT_TRUE(unseen.empty()) << "never drawn whole: " << unseen.front();
+}
+
+// The heroine's picture as the stage shows it: 800 x 1400 figure pixels at the canvas's centre.
+constexpr int kFigureLeft = 140, kFigureTop = 260;
+
+/// The alpha of a built picture's pixel (x, y from its top-left), or -1 when it cannot be read.
+int AlphaOf(const std::string& sprite, int x, int y) {
+  const std::string path = std::string(MIREL_CONTENT_BUILD_DIR) + "/sprites/" + sprite + ".png";
+  Mirel::PictureHeader header;
+  std::string error;
+  if (!Mirel::ReadPictureHeader(path, header, error)) return -1;
+  Mirel::SurfacePtr surface = Mirel::DecodePicture(path, header, 0, 0, error);
+  if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return -1;
+  const auto* row = static_cast<const std::uint32_t*>(surface->pixels) + y * surface->pitch / 4;
+  return int(row[x] >> 24);
+}
+
+// Points on the drawing of each pose (figure pixels), the layer that draws them with its place
+// in the figure, and the region number whose reaction a tap there must start.
+TEST_F(FlowOnTheGameStory, ATapOnWhatIsDrawnOfEitherPoseTouchesThatRegion) {
+  store->SetInt("intro", 1);
+  NewRun();
+  StartGameScene();
+  PlayUntilIdle();
+  struct Case {
+    const char* name;
+    bool poseA;
+    int x, y;           // figure pixels
+    const char* layer;  // the picture that draws the point, and its offset in the figure
+    int layerX, layerY;
+    int region;
+  };
+  const Case cases[] = {
+      {"A: clasped hands", true, 402, 881, "ellin_A_body", 0, 0, 6},
+      {"A: mouth", true, 400, 404, "ellin_A_default", 300, 270, 2},
+      {"A: forehead", true, 400, 200, "ellin_A_head", 240, 120, 1},
+      {"A: chest", true, 400, 600, "ellin_A_body", 0, 0, 3},
+      {"A: hip beside the hands", true, 320, 860, "ellin_A_body", 0, 0, 7},
+      {"A: knee", true, 360, 1180, "ellin_A_body", 0, 0, 4},
+      {"B: palm on her chest", false, 452, 672, "ellin_B_body", 0, 0, 6},
+      {"B: hand at her side", false, 300, 930, "ellin_B_body", 0, 0, 6},
+      {"B: mouth of the leaning head", false, 404, 404, "ellin_B_default", 290, 250, 2},
+      {"B: forehead of the leaning head", false, 422, 201, "ellin_B_head", 230, 100, 1},
+      {"B: chest beside the palm", false, 340, 600, "ellin_B_body", 0, 0, 3},
+  };
+  for (const Case& c : cases) {
+    EXPECT_GT(AlphaOf(c.layer, c.x - c.layerX, c.y - c.layerY), 128) << c.name << ": the point is drawn";
+    InFrame([&c] { BodyTouchPannel::instnace()->ToggleBodyPose(c.poseA); });
+    TapAt(kFigureLeft + c.x, kFigureTop + c.y, 2);
+    ASSERT_TRUE(Driver()->isPlaying()) << c.name << ": no region answered";
+    const std::string& label = Driver()->currentLabel();
+    EXPECT_EQ(label.substr(0, 7), "action_") << c.name;
+    EXPECT_EQ(label.substr(label.find('_', 7), 3), "_" + std::to_string(c.region) + "_") << c.name << ": " << label;
+    PlayUntilIdle();
+  }
 }
 
 }  // namespace
