@@ -47,8 +47,10 @@ def regions(objects):
     return out
 
 
-# Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
-CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
+# Cards: (target, card sprite, caption key, has a side-story button), two columns of five; the
+# everyday outfit first.
+CARDS = [("Everyday", "card_everyday", "costume_everyday", False),
+         ("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
          ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
          ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", "costume_potions", True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
@@ -90,22 +92,28 @@ def localized(key, size, color, wrap=True):
     return [text("", size, color, wrap=wrap), {"type": "LocalizedText", "key": key}]
 
 
+# The cards are shown at this part of their pictures' size (420 x 330), five rows to the panel.
+CARD_SCALE = 0.8
+
+
 def card(index, target, sprite_name, caption, has_story):
     path = WARDROBE + "/Screen/Cards/" + target
-    x = -240 if index % 2 == 0 else 240
-    y = 540 - (index // 2) * 400
-    kids = [node("Indicator", rect((1, 1), None, (-30, -30), (84, 84)), [image(WHITE, "ui_indicator", raycast=False)])]
+    k = CARD_SCALE
+    x = -200 if index % 2 == 0 else 200
+    y = 672 - (index // 2) * 336
+    kids = [node("Indicator", rect((1, 1), None, (-24, -24), (68, 68)), [image(WHITE, "ui_indicator", raycast=False)])]
     if caption:
-        kids.append(node("Caption", rect((0.5, 0), None, (0, 50), (400, 60)), localized(caption, 34, INK)))
+        kids.append(node("Caption", rect((0.5, 0), None, (0, round(50 * k)), (round(400 * k), round(60 * k))),
+                         localized(caption, 28, INK)))
     fields = {"type": "CostumeButton", "cardTarget": target, "activatedIndicator": path + "/Indicator"}
     if has_story:
         story = path + "/Story"
-        kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
+        kids.append(node("Story", rect((0.5, 0), None, (0, -22), (300, 76)),
                          click(story, [(story, "OnDLCButtonClicked")], ROSE_DARK, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
-                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
+                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 28, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
-    return node(target, rect(pos=(x, y), size=(420, 330)),
+    return node(target, rect(pos=(x, y), size=(round(420 * k), round(330 * k))),
                 click(path, [(path, "OnCostumeButtonClick")], WHITE, sprite_name) + [fields], kids)
 
 

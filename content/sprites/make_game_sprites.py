@@ -436,6 +436,20 @@ def card_kimono():
     return card("#e8f2ff", "#a9c9ef", p)
 
 
+def card_everyday():
+    """Her own clothes: the sage cardigan open over the cream blouse, the gold heart pendant."""
+    cardigan = "M 96,110 L 200,110 L 248,170 L 224,250 L 204,236 L 206,326 L 90,326 L 92,236 L 72,250 L 48,170 Z"
+    p = outlined(cardigan, "#a7c89b", 5)
+    p += outlined("M 118,110 L 178,110 L 172,326 L 124,326 Z", "#fbf6ec", 4)
+    p += outlined("M 126,110 L 148,172 L 170,110 L 160,110 L 148,146 L 136,110 Z", "#fbf6ec", 3)
+    p += stroke("M 136,116 C 140,140 144,156 148,164 C 152,156 156,140 160,116", GOLD_DARK, 2)
+    p += path(heart_path(148, 178, 9), GOLD, stroke=GOLD_DARK, stroke_width=2)
+    for y in (212, 252, 292):
+        p += el("circle", cx=106, cy=y, r=5, fill="#7c9a70")
+    p += stroke("M 96,236 L 72,250 M 200,236 L 224,250", "#8fb384", 4)
+    return card("#eef7e8", "#bcdcae", p)
+
+
 # ------------------------------------------------------------------ potions
 
 POTION = {
@@ -516,6 +530,7 @@ SPRITES = {
     "card_potions": card_potions,
     "card_hanbok": card_hanbok,
     "card_kimono": card_kimono,
+    "card_everyday": card_everyday,
     "potion_pink": lambda: potion_picture("pink"),
     "potion_yellow": lambda: potion_picture("yellow"),
     "potion_trans": lambda: potion_picture("trans"),

@@ -169,6 +169,46 @@ TEST_F(FlowOnTheGameStory, FastTapsShowEveryLineWholeAndPickNoChoiceAsTheMenuApp
   EXPECT_TRUE(unseen.empty()) << "never drawn whole: " << unseen.front();
 }
 
+// The wardrobe: the everyday outfit has a card of its own, and only what is worn (or, on the
+// potion card, a potion story in progress) carries the check mark.
+TEST_F(Flow, WardrobeCardsMarkWhatIsWornAndTheEverydayCardPutsHerOwnClothesBack) {
+  NewRun();
+  StartGameScene();
+  PlayUntilIdle();
+  const std::string cards = "Canvas/Wardrobe/Screen/Cards/";
+  auto marked = [&] {
+    std::vector<std::string> lit;
+    Mirel::SceneObject* holder = Find("Canvas/Wardrobe/Screen/Cards");
+    for (size_t i = 0; i < holder->ChildCount(); ++i)
+      if (Mirel::SceneObject* mark = holder->Child(i)->Find("Indicator"); mark && mark->ActiveSelf())
+        lit.push_back(holder->Child(i)->Name());
+    return lit;
+  };
+  auto tapCard = [&](const std::string& name) {
+    const Mirel::Rect r = Find(cards + name)->GetRectTransform()->CanvasRect();
+    TapAt(int(r.x + r.width / 2), int(engine->CanvasRect().height - (r.y + r.height * 0.7f)));
+  };
+  TapAt(kColumnX, kWardrobeY);
+  ASSERT_TRUE(Open("Canvas/Wardrobe/Screen"));
+  EXPECT_EQ(marked(), std::vector<std::string>{"Everyday"});
+  tapCard("Kimono");
+  EXPECT_EQ(MirelGirlDataContainer::instance()->CurrentSkin(), Skin::Kimono);
+  EXPECT_EQ(marked(), std::vector<std::string>{"Kimono"});
+  tapCard("Everyday");
+  EXPECT_EQ(MirelGirlDataContainer::instance()->CurrentSkin(), Skin::Mirel);
+  EXPECT_EQ(marked(), std::vector<std::string>{"Everyday"});
+  tapCard("Everyday");  // a second tap keeps her own clothes on
+  EXPECT_EQ(MirelGirlDataContainer::instance()->CurrentSkin(), Skin::Mirel);
+
+  Mirel::Preferences::SetInt("dlc_med_yellow_progress", 2);
+  Back();
+  TapAt(kColumnX, kWardrobeY);
+  EXPECT_EQ(marked(), (std::vector<std::string>{"Everyday", "Portions"}));
+  tapCard("SkinWitch");  // refused during a side story
+  EXPECT_TRUE(Popup()->isActive);
+  EXPECT_EQ(MirelGirlDataContainer::instance()->CurrentSkin(), Skin::Mirel);
+}
+
 // The heroine's picture as the stage shows it: 800 x 1400 figure pixels at the canvas's centre.
 constexpr int kFigureLeft = 140, kFigureTop = 260;
 
