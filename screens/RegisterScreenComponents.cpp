@@ -52,7 +52,8 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Field("targetSprite", &PictureButton::targetSprite)
       .Field("button", &PictureButton::button)
       .Field("lockedCover", &PictureButton::lockedCover)
-      .Method("ClickHandler", &PictureButton::ClickHandler);
+      .Method("ClickHandler", &PictureButton::ClickHandler)
+      .Method("ExplainLocked", &PictureButton::ExplainLocked);
   registry.Register<PlayPreview>("PlayPreview")
       .Field("m_AudioSource", &PlayPreview::m_AudioSource)
       .Field("jpnClip", &PlayPreview::jpnClip)

@@ -209,6 +209,31 @@ TEST_F(Flow, WardrobeCardsMarkWhatIsWornAndTheEverydayCardPutsHerOwnClothesBack)
   EXPECT_EQ(MirelGirlDataContainer::instance()->CurrentSkin(), Skin::Mirel);
 }
 
+// Locked entries say how to open them: a tap on a locked picture of the gallery, and the rows
+// of the achievements view.
+TEST_F(Flow, LockedPicturesAndAchievementsSayHowToOpenThem) {
+  NewRun();
+  StartGameScene();
+  PlayUntilIdle();
+  TapAt(kColumnX, kGalleryY);
+  Mirel::SceneObject* cell = Find("Canvas/Screens/Gallery/Panel/Card/Grid/Ending3");
+  ASSERT_TRUE(cell->Find("Locked")->ActiveSelf());
+  EXPECT_EQ(cell->Find("Locked/Hint")->GetComponent<Mirel::Text>()->GetText(), "엔딩을 보면 열려요");
+  const Mirel::Rect r = cell->GetRectTransform()->CanvasRect();
+  TapAt(int(r.x + r.width / 2), int(engine->CanvasRect().height - (r.y + r.height / 2)));
+  ASSERT_TRUE(Popup()->isActive);
+  EXPECT_EQ(PopupMessage(), "엔딩 3에 도달하면 이 그림이 열립니다.");
+  EXPECT_FALSE(Open("Canvas/Screens/Gallery/FullScreen"));
+  ClickPopupButton(0);
+  Back();
+
+  TapAt(kColumnX, kAchievementsY, 8);
+  ASSERT_NE(services->ViewObject(), nullptr);
+  Mirel::SceneObject* how = services->ViewObject()->Find("Panel/Row 3/HowToComplete");
+  ASSERT_NE(how, nullptr);
+  EXPECT_EQ(how->GetComponent<Mirel::Text>()->GetText(), "엔딩 3에 도달하면 달성됩니다");
+}
+
 // The heroine's picture as the stage shows it: 800 x 1400 figure pixels at the canvas's centre.
 constexpr int kFigureLeft = 140, kFigureTop = 260;
 
