@@ -256,7 +256,7 @@ def gallery_panel():
                                        {"type": "Button", "onClick": [{"target": path, "method": "ExplainLocked"}]}], [
                 node("Lock", rect((0.5, 0.5), None, (0, 60), (110, 110)),
                      [image(WHITE, "ui_lock", raycast=False)] if sprite("ui_lock") else [text("?", 90, WHITE)]),
-                label("Hint", "gallery_locked_hint", rect((0.5, 0.5), None, (0, -50), (230, 90)), 26, [1, 1, 1, 0.9]),
+                label("Hint", "gallery_locked_hint", rect((0.5, 0.5), None, (0, -40), (236, 70)), 24, [1, 1, 1, 0.9]),
                 node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, [1, 1, 1, 0.8])])])]))
     grid = node("Grid", rect((0.5, 1), None, (0, -200), (PANEL_W - 60, 1200), (0.5, 1)), None, cells)
     frame = panel_frame("Gallery", P + "/Panel", 1480, "gallery", [grid], (P, "SetActiveScreen"))
