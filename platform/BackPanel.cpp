@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
 #include "platform/SceneObject.h"
 
 namespace Mirel {
@@ -35,8 +36,31 @@ bool BackPanel::CloseTopmost() {
   ObjectRef<BackPanel> keep = panel;
   panel->onBack.Invoke();
   // A panel whose handler left it open would take every later back press: close it here.
-  if (keep && keep->IsActiveAndEnabled()) keep->Owner().SetActive(false);
+  if (keep && keep->IsActiveAndEnabled() && !keep->Owner().IsPendingDestroy()) keep->Owner().SetActive(false);
   return true;
+}
+
+namespace {
+bool IsKept(const SceneObject& object) {
+  const SceneObject* root = &object;
+  while (root->Parent()) root = root->Parent();
+  Scene& kept = Engine::Current().KeptScene();
+  for (size_t i = 0; i < kept.RootCount(); ++i)
+    if (kept.Root(i) == root) return true;
+  return false;
+}
+}  // namespace
+
+void BackPanel::CloseThoseAbove(const SceneObject& element) {
+  if (IsKept(element)) return;
+  std::vector<ObjectRef<BackPanel>> above;
+  for (const auto& panel : Open())
+    if (panel && panel->IsActiveAndEnabled() && IsKept(panel->Owner())) above.push_back(panel);
+  for (auto it = above.rbegin(); it != above.rend(); ++it)
+    if (BackPanel* panel = it->Get()) {
+      panel->onBack.Invoke();
+      if (panel->IsActiveAndEnabled() && !panel->Owner().IsPendingDestroy()) panel->Owner().SetActive(false);
+    }
 }
 
 }  // namespace Mirel

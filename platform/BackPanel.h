@@ -28,6 +28,10 @@ class BackPanel : public Component {
   static BackPanel* Topmost();
   /// Closes the topmost open panel; false when none is open.
   static bool CloseTopmost();
+  /// Closes the open panels drawn above `element` (those kept across scenes, which are drawn
+  /// over the current scene, when `element` belongs to the current scene), so that what opens
+  /// there is seen.
+  static void CloseThoseAbove(const SceneObject& element);
 
  protected:
   void OnEnable() override;

@@ -51,6 +51,14 @@ TEST_F(Flow, BackClosesTheTopmostPanelAndOnlyThenOffersToQuit) {
     EXPECT_FALSE(Popup()->isActive) << c.name << ": the back key closed the panel, it did not offer to quit";
   }
 
+  // A popup that opens while the platform's view covers the game closes the view: it is seen.
+  TapAt(kColumnX, kAchievementsY, 8);
+  ASSERT_NE(services->ViewObject(), nullptr);
+  InFrame([this] { Popup()->ShowPopup("notice"); });
+  EXPECT_EQ(services->ViewObject(), nullptr);
+  EXPECT_TRUE(Popup()->isActive);
+  InFrame([this] { Popup()->ClosePopup(); });
+
   // A full-screen picture over the gallery: the picture goes first, then the gallery.
   TapAt(kColumnX, kGalleryY);
   auto* gallery = Find("Canvas/Screens/Gallery")->GetComponent<MirelGame::GalleryScreen>();
@@ -167,6 +175,27 @@ TEST_F(FlowOnTheGameStory, FastTapsShowEveryLineWholeAndPickNoChoiceAsTheMenuApp
   EXPECT_FALSE(Driver()->isPlaying()) << "the talk ends";
   EXPECT_EQ(menus, 2);
   EXPECT_TRUE(unseen.empty()) << "never drawn whole: " << unseen.front();
+}
+
+// The knob of a full volume slider stands half beyond its track: pressed on its outer half and
+// dragged, it takes the volume down with it.
+TEST_F(Flow, AFullSlidersKnobDragsFromAnyPartOfIt) {
+  NewRun();
+  StartGameScene();
+  PlayUntilIdle();
+  TapAt(kColumnX, kSettingsY);
+  ASSERT_TRUE(Open("Canvas/Screens/Settings"));
+  ASSERT_FLOAT_EQ(Audio()->musicVolume(), 1);
+  const std::string slider = "Canvas/Screens/Settings/Card/MusicVolume/Slider";
+  const Mirel::Rect knob = Find(slider + "/Handle")->GetRectTransform()->CanvasRect();
+  const Mirel::Rect track = Find(slider)->GetRectTransform()->CanvasRect();
+  ASSERT_GT(knob.x + knob.width, track.x + track.width) << "the knob stands out of the track";
+  const int x = int(knob.x + knob.width - 6), y = int(engine->CanvasRect().height - (knob.y + knob.height / 2));
+  const int to = x - int(track.width / 2);
+  Input("1 press " + std::to_string(x) + " " + std::to_string(y) + "\n3 move " + std::to_string(to) + " " +
+        std::to_string(y) + "\n5 release " + std::to_string(to) + " " + std::to_string(y));
+  EXPECT_NEAR(Audio()->musicVolume(), 0.5f, 0.02f);
+  EXPECT_NEAR(Audio()->sfxVolume(), 0.5f, 0.02f);
 }
 
 // The wardrobe: the everyday outfit has a card of its own, and only what is worn (or, on the
