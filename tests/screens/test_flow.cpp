@@ -308,6 +308,11 @@ TEST_F(FlowOnTheGameStory, ATapOnWhatIsDrawnOfEitherPoseTouchesThatRegion) {
   };
   for (const Case& c : cases) {
     EXPECT_GT(AlphaOf(c.layer, c.x - c.layerX, c.y - c.layerY), 128) << c.name << ": the point is drawn";
+    // Every costume keeps the pose's outline: the body's points are drawn in each of them.
+    if (std::string(c.layer).find("_body") != std::string::npos) {
+      for (const char* costume : {"doggy", "bikini", "dress", "witch", "sister", "hanbok", "kimono"})
+        EXPECT_GT(AlphaOf(std::string(c.layer) + "_" + costume, c.x, c.y), 128) << c.name << " in " << costume;
+    }
     InFrame([&c] { BodyTouchPannel::instnace()->ToggleBodyPose(c.poseA); });
     TapAt(kFigureLeft + c.x, kFigureTop + c.y, 2);
     ASSERT_TRUE(Driver()->isPlaying()) << c.name << ": no region answered";
