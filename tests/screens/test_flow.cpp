@@ -254,6 +254,12 @@ TEST_F(Flow, LockedPicturesAndAchievementsSayHowToOpenThem) {
   EXPECT_EQ(PopupMessage(), "엔딩 3에 도달하면 이 그림이 열립니다.");
   EXPECT_FALSE(Open("Canvas/Screens/Gallery/FullScreen"));
   ClickPopupButton(0);
+  TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::JPN;
+  TapAt(int(r.x + r.width / 2), int(engine->CanvasRect().height - (r.y + r.height / 2)));
+  EXPECT_EQ(PopupMessage(), "エンディング3を迎えると、この絵が見られるようになります。");
+  EXPECT_EQ(PopupLabels(), std::vector<std::string>{"確認"});
+  ClickPopupButton(0);
+  TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::KOR;
   Back();
 
   TapAt(kColumnX, kAchievementsY, 8);
