@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -240,6 +241,11 @@ void Dropdown::Show() {
   blockerRect->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
   blocker->AddComponent<Image>()->color = {0, 0, 0, 0};
   blocker->AddComponent<DropdownBlocker>()->dropdown = this;
+  // An open list is the topmost panel: the back key closes it first.
+  ObjectRef<Dropdown> self = this;
+  blocker->AddComponent<BackPanel>()->onBack.AddListener([self] {
+    if (self) self->Hide();
+  });
   blocker_ = blocker;
 
   // The list hangs below the drop-down, as wide as it, one item per option, at the

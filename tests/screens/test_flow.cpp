@@ -51,6 +51,17 @@ TEST_F(Flow, BackClosesTheTopmostPanelAndOnlyThenOffersToQuit) {
     EXPECT_FALSE(Popup()->isActive) << c.name << ": the back key closed the panel, it did not offer to quit";
   }
 
+  // An open drop-down list over the settings goes first, then the settings.
+  TapAt(kColumnX, kSettingsY);
+  auto* dropdown = Find("Canvas/Screens/Settings/Card/VoiceLanguage/Dropdown")->GetComponent<Mirel::Dropdown>();
+  InFrame([dropdown] { dropdown->Show(); });
+  ASSERT_TRUE(dropdown->IsExpanded());
+  Back();
+  EXPECT_FALSE(dropdown->IsExpanded());
+  EXPECT_TRUE(Open("Canvas/Screens/Settings"));
+  Back();
+  EXPECT_FALSE(Open("Canvas/Screens/Settings"));
+
   // A popup that opens while the platform's view covers the game closes the view: it is seen.
   TapAt(kColumnX, kAchievementsY, 8);
   ASSERT_NE(services->ViewObject(), nullptr);
