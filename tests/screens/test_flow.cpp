@@ -258,7 +258,7 @@ TEST_F(Flow, LockedPicturesAndAchievementsSayHowToOpenThem) {
   TapAt(kColumnX, kGalleryY);
   Mirel::SceneObject* cell = Find("Canvas/Screens/Gallery/Panel/Card/Grid/Ending3");
   ASSERT_TRUE(cell->Find("Locked")->ActiveSelf());
-  EXPECT_EQ(cell->Find("Locked/Hint")->GetComponent<Mirel::Text>()->GetText(), "엔딩을 보면 열려요");
+  EXPECT_EQ(cell->Find("Locked/Hint")->GetComponent<Mirel::Text>()->GetText(), "엔딩을 보면 열립니다");
   const Mirel::Rect r = cell->GetRectTransform()->CanvasRect();
   TapAt(int(r.x + r.width / 2), int(engine->CanvasRect().height - (r.y + r.height / 2)));
   ASSERT_TRUE(Popup()->isActive);
