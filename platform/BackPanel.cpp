@@ -30,13 +30,17 @@ BackPanel* BackPanel::Topmost() {
   return nullptr;
 }
 
+void BackPanel::Close() {
+  ObjectRef<BackPanel> self = this;
+  onBack.Invoke();
+  // A panel whose handler left it open would take every later back press: close it here.
+  if (self && IsActiveAndEnabled() && !Owner().IsPendingDestroy()) Owner().SetActive(false);
+}
+
 bool BackPanel::CloseTopmost() {
   BackPanel* panel = Topmost();
   if (!panel) return false;
-  ObjectRef<BackPanel> keep = panel;
-  panel->onBack.Invoke();
-  // A panel whose handler left it open would take every later back press: close it here.
-  if (keep && keep->IsActiveAndEnabled() && !keep->Owner().IsPendingDestroy()) keep->Owner().SetActive(false);
+  panel->Close();
   return true;
 }
 
@@ -57,10 +61,7 @@ void BackPanel::CloseThoseAbove(const SceneObject& element) {
   for (const auto& panel : Open())
     if (panel && panel->IsActiveAndEnabled() && IsKept(panel->Owner())) above.push_back(panel);
   for (auto it = above.rbegin(); it != above.rend(); ++it)
-    if (BackPanel* panel = it->Get()) {
-      panel->onBack.Invoke();
-      if (panel->IsActiveAndEnabled() && !panel->Owner().IsPendingDestroy()) panel->Owner().SetActive(false);
-    }
+    if (BackPanel* panel = it->Get()) panel->Close();
 }
 
 }  // namespace Mirel

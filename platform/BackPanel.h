@@ -38,6 +38,8 @@ class BackPanel : public Component {
   void OnDisable() override;
 
  private:
+  /// Runs onBack, then hides the panel's object if the handler left it open.
+  void Close();
   static std::vector<ObjectRef<BackPanel>>& Open();
 };
 
