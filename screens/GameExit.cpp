@@ -2,7 +2,6 @@
 
 #include "platform/BackPanel.h"
 #include "platform/BackendQuit.h"
-#include "platform/SceneObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
