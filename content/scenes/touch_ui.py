@@ -265,7 +265,8 @@ def menu_question(objects):
         return
     path = "Canvas/Menu/Question"
     replace(objects, path, node("Question", rect(size=(940, 200), pivot=(0.5, 0)), [image(PANEL, "ui_popup_panel", raycast=False)],
-                                [node("Text", stretch((90, 36)), [text("", 38, INK)])], active=False))
+                                [node("Text", stretch((90, 36)), [dict(text("", 38, INK), minFontSize=28)])],
+                                active=False))
     for c in menu.get("components", []):
         if c["type"] == "MenuDisplayer":
             c["questionHolder"] = path
