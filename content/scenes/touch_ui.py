@@ -248,7 +248,8 @@ def side_story_notice(objects):
     if gauge is None:
         return
     path = "Canvas/HUD/LoveGauge/SideStory"
-    notice = node("SideStory", rect((0, 0), None, (70, -8), (360, 48), (0, 1)),
+    # Below the place of the gauge's passing notices ("Notice"), so the two never overlap.
+    notice = node("SideStory", rect((0, 0), None, (70, -112), (360, 48), (0, 1)),
                   [image(WHITE, "ui_caption_plate", raycast=False)] if sprite("ui_caption_plate") else [],
                   [node("Label", stretch((12, 2)), [text("", 28, ROSE_DARK, wrap=False)])], active=False)
     replace(objects, path, notice)

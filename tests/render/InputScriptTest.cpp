@@ -57,15 +57,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"frame_zero", "0 tap 1 1", "in.txt:1: expected a frame number of at least 1, got \"0\""},
         BadLine{"no_event", "\n\n5", "in.txt:3: missing the event after the frame number"},
         BadLine{"unknown_event", "5 swipe 1 1",
-                "in.txt:1: unknown event \"swipe\" (tap, press, release, move or key)"},
+                "in.txt:1: unknown event \"swipe\" (tap, press, release, move, key, hold, letgo, wheel or rightclick)"},
         BadLine{"missing_y", "5 tap 1", "in.txt:1: expected \"tap X Y\""},
         BadLine{"extra_word", "5 move 1 2 3", "in.txt:1: expected \"move X Y\""},
         BadLine{"bad_number", "5 press 1 two", "in.txt:1: expected two numbers X Y, got \"1 two\""},
-        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\""},
+        BadLine{"bad_key", "5 key tab",
+                "in.txt:1: expected \"key escape\", \"key space\" or \"key enter\""},
+        BadLine{"hold_what", "5 hold shift", "in.txt:1: expected \"hold ctrl\""},
+        BadLine{"wheel_zero", "5 wheel 0", "in.txt:1: expected \"wheel N\" with N from -100 to 100, not 0"},
+        BadLine{"wheel_huge", "5 wheel 1000", "in.txt:1: expected \"wheel N\" with N from -100 to 100, not 0"},
+        BadLine{"rightclick_args", "5 rightclick 1 2", "in.txt:1: expected \"rightclick\" alone"},
         BadLine{"frame_beyond_the_bound", "9223372036854775807 tap 1 1",
                 "in.txt:1: a frame number is at most 1000000000, got 9223372036854775807"},
         BadLine{"long_word_cut", "5 " + std::string(300, 'w') + " 1 1",
-                "in.txt:1: unknown event \"" + std::string(200, 'w') + "...\" (tap, press, release, move or key)"}),
+                "in.txt:1: unknown event \"" + std::string(200, 'w') +
+                    "...\" (tap, press, release, move, key, hold, letgo, wheel or rightclick)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InputScript, UnreadableFileIsAnError) {
@@ -105,6 +111,36 @@ TEST(ScriptedInput, EventsArriveOnTheirFrames) {
   EXPECT_FALSE(seen[0].down || seen[0].back || seen[4].back || seen[4].up);
   EXPECT_FLOAT_EQ(pressedAt.x, 100);
   EXPECT_FLOAT_EQ(pressedAt.y, 1920 - 300);
+}
+
+// The desktop's keys, wheel and right-click: Space and Enter go down on their frame and up on
+// the next, Ctrl stays held from "hold" to "letgo", the wheel and a right-click last a frame.
+TEST(ScriptedInput, KeysWheelAndRightClickArriveOnTheirFrames) {
+  Engine engine;
+  ScriptedInput script(
+      ParseInputScript("1 key space\n3 key enter\n4 hold ctrl\n5 wheel -2\n6 rightclick\n7 letgo ctrl\n", "in.txt"));
+  struct Seen {
+    bool advance, advanceHeld, ctrl, right;
+    int wheel;
+  };
+  std::vector<Seen> seen;
+  for (long frame = 1; frame <= 8; ++frame) {
+    script.FeedUpTo(engine.GetInput(), frame);
+    engine.StepFrame();
+    const Input& in = engine.GetInput();
+    seen.push_back({in.KeyDown(Key::Advance), in.KeyHeld(Key::Advance), in.KeyHeld(Key::Ctrl), in.SecondaryClick(),
+                    in.WheelDelta()});
+  }
+  const std::vector<bool> advance = {true, false, true, false, false, false, false, false};
+  const std::vector<bool> ctrl = {false, false, false, true, true, true, false, false};
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE("frame " + std::to_string(i + 1));
+    EXPECT_EQ(seen[i].advance, advance[i]);
+    EXPECT_EQ(seen[i].advanceHeld, advance[i]);
+    EXPECT_EQ(seen[i].ctrl, ctrl[i]);
+    EXPECT_EQ(seen[i].right, i == 5);
+    EXPECT_EQ(seen[i].wheel, i == 4 ? -2 : 0);
+  }
 }
 
 }  // namespace
