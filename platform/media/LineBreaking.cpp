@@ -90,8 +90,14 @@ int BreakQuality(const std::vector<Point>& points, std::size_t i) {
     return 3;
   const bool hiragana = before >= 0x3040 && before <= 0x309F;
   if (hiragana && (IsIdeograph(after) || (after >= 0x30A0 && after <= 0x30FF))) return 2;
+  if (before == U'を') return 2;  // only ever a particle: what follows begins a phrase
   return 1;
 }
+
+// How far back a line of Japanese may end earlier than it could, to end between phrases, and
+// how much of the width it keeps at least when it does.
+constexpr std::size_t kPhraseLookBack = 4;
+constexpr float kKeptWidth = 0.6f;
 
 struct Breaker {
   Breaker(std::string_view t, float width, const MeasureText& m) : text(t), maxWidth(width), measure(m) {}
@@ -136,10 +142,12 @@ struct Breaker {
       }
       if (i > lineStart && points[i].breakBefore) lastBreak = i;
       if (IsSpace(points[i].c) || i == lineStart || !Overflows(lineStart, i + 1)) continue;
-      const std::size_t cut = lastBreak > lineStart ? lastBreak : i;
+      const std::size_t cut = lastBreak > lineStart ? BetweenPhrases(lastBreak) : i;
       Emit(cut);
       lineStart = SkipSpaces(cut);
       lastBreak = 0;
+      for (std::size_t k = lineStart + 1; k <= i; ++k)
+        if (points[k].breakBefore) lastBreak = k;
       // The rest of a word that was moved down may still be too wide on its own.
       while (i + 1 > lineStart && Overflows(lineStart, i + 1) && SplitLongWord(i + 1)) {
       }
@@ -150,6 +158,16 @@ struct Breaker {
       const std::size_t begin = Offset(from);
       lines.push_back({begin, TrimEnd(begin, std::max(begin, Offset(to)))});
     }
+  }
+
+  // A break inside a word of kana is moved back, by a few characters at most, to the end of
+  // a phrase (after a comma, before a word in kanji) when there is one.
+  std::size_t BetweenPhrases(std::size_t cut) const {
+    if (BreakQuality(points, cut) > 1) return cut;
+    for (std::size_t k = cut - 1; k > lineStart + 1 && cut - k <= kPhraseLookBack; --k)
+      if (points[k].breakBefore && BreakQuality(points, k) > 1 && Width(lineStart, k) >= kKeptWidth * maxWidth)
+        return k;
+    return cut;
   }
 
   // Cuts the current line before the last code point that fits; false when nothing can move.

@@ -2,7 +2,8 @@
 // Line breaking for text that mixes Latin, Korean and Japanese. The break opportunities are the
 // Unicode line breaking algorithm's (UAX #14, from libunibreak), with each language's rules on
 // top: in Japanese no line begins with a closing mark, the prolonged sound mark or a small kana
-// and none ends with an opening bracket (kinsoku); Korean breaks between words only. Lines break
+// and none ends with an opening bracket (kinsoku), and a line ends between phrases where one is
+// a few characters back; Korean breaks between words only. Lines break
 // at '\n', and inside a word only when the word alone is wider than the line. A paragraph does
 // not end on a line of one or two characters when an earlier break lets more come down.
 

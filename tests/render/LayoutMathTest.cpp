@@ -106,8 +106,9 @@ TEST(LineBreaking, ClosingPunctuationStaysOnThePreviousLine) {
   EXPECT_EQ(Break("あいうえ。かき", 40), (Lines{"あいう", "え。かき"}));
 }
 
-// Japanese typesetting: no line begins with 、。」ー or a small kana, none ends with 「, and a
-// paragraph does not end on one or two characters when a better break brings a word down.
+// Japanese typesetting: no line begins with 、。」ー or a small kana, none ends with 「, a line
+// ends between phrases where one is a few characters back, and a paragraph does not end on one
+// or two characters when a better break brings a word down.
 TEST(LineBreaking, JapaneseKinsokuAndNoShortLastLine) {
   struct Case {
     const char* name;
@@ -126,6 +127,10 @@ TEST(LineBreaking, JapaneseKinsokuAndNoShortLastLine) {
        {"進行がすべて初期化されます。", "続行しますか？"}},
       {"a word in kanji comes down with its ending", "今日はいい天気ですね", 80, {"今日はいい", "天気ですね"}},
       {"no break inside the word before: the short line stays", "hello ok", 50, {"hello", "ok"}},
+      {"a line ends after a comma rather than inside a word", "えっと、歳も近そうだし……敬語、やめませんか？", 190,
+       {"えっと、歳も近そうだし……敬語、", "やめませんか？"}},
+      {"a line ends after the particle を rather than inside a word",
+       "この家で暮らすコツをまとめたメモ", 110, {"この家で暮らすコツを", "まとめたメモ"}},
   };
   for (const Case& c : cases) {
     const Lines lines = Break(c.text, c.width);
