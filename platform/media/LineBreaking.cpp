@@ -96,7 +96,7 @@ int BreakQuality(const std::vector<Point>& points, std::size_t i) {
 
 // How far back a line of Japanese may end earlier than it could, to end between phrases, and
 // how much of the width it keeps at least when it does.
-constexpr std::size_t kPhraseLookBack = 4;
+constexpr std::size_t kPhraseLookBack = 6;
 constexpr float kKeptWidth = 0.6f;
 
 struct Breaker {
