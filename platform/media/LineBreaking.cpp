@@ -58,24 +58,22 @@ struct Point {
 std::vector<Point> Opportunities(std::string_view text) {
   static std::once_flag initialised;
   std::call_once(initialised, [] { init_linebreak(); });
-  // The library stops at malformed bytes: what it leaves unset gets the plain rule (after a
-  // space, or next to a Chinese character or kana).
-  constexpr char unset = 9;
-  std::vector<char> breaks(text.size(), unset);
-  if (!text.empty())
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(text.data()), text.size(), LanguageOf(text), breaks.data());
+  // The library is given whole code points (it fails an assertion on malformed UTF-8): every
+  // malformed byte is handed over as U+FFFD.
   std::vector<Point> points;
-  char32_t previous = 0;
+  std::vector<utf32_t> codes;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t at = pos;
     const char32_t c = NextCodePoint(text, pos);
-    bool allowed = at > 0 && breaks[at - 1] == LINEBREAK_ALLOWBREAK;
-    if (at > 0 && breaks[at - 1] == unset)
-      allowed = (IsSpace(previous) && !IsSpace(c)) || IsIdeograph(previous) || IsKana(previous) || IsIdeograph(c) ||
-                IsKana(c);
-    if (IsClosing(c) || IsOpening(previous) || (IsHangul(previous) && IsHangul(c))) allowed = false;
-    points.push_back({at, c, allowed});
-    previous = c;
+    points.push_back({at, c, false});
+    codes.push_back(c);
+  }
+  std::vector<char> breaks(codes.size());
+  if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), LanguageOf(text), breaks.data());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const char32_t previous = points[i - 1].c, c = points[i].c;
+    points[i].breakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !IsClosing(c) && !IsOpening(previous) &&
+                            !(IsHangul(previous) && IsHangul(c));
   }
   return points;
 }
@@ -229,6 +227,13 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
       return 0xFFFD;
     }
     c = (c << 6) | (byte(pos + i) & 0x3F);
+  }
+  // An overlong form (a line break or NUL in disguise), a surrogate or a value past U+10FFFF
+  // is malformed too.
+  static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
   }
   pos += length;
   return c;

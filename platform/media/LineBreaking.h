@@ -27,7 +27,8 @@ using MeasureText = std::function<float(std::string_view)>;
 /// '\n'. A single character wider than the line gets a line of its own.
 std::vector<LineSpan> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure);
 
-/// Decodes the code point at `pos` and advances `pos`; malformed bytes decode as U+FFFD.
+/// Decodes the code point at `pos` and advances `pos`; a malformed byte (also of an overlong
+/// form, a surrogate or a value past U+10FFFF) decodes as U+FFFD and is passed by itself.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
 }  // namespace Mirel

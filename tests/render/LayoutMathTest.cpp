@@ -155,6 +155,10 @@ TEST(LineBreaking, MixedScriptsAndMalformedBytes) {
   EXPECT_EQ(Break("OK 今日は晴れ", 50), (Lines{"OK 今日", "は晴れ"}));
   const std::string bad = "ab\xff\xfe" "cd";
   EXPECT_EQ(Break(bad, 30).size(), 2u);  // six code points, U+FFFD for each bad byte
+  // A line break in an overlong form is no line break; malformed bytes among kana (which the
+  // break opportunities' library cannot take) are broken like any other character.
+  EXPECT_EQ(Break("a\xc0\x8a" "b", 0), (Lines{"a\xc0\x8a" "b"}));
+  EXPECT_EQ(Break("-\xe3\x81\x82\xef\xff\xff\x8d\xff\xff\x16", 50).size(), 2u);
 }
 
 }  // namespace
