@@ -260,8 +260,8 @@ TEST_F(GameAppTest, TheDemoTapsOpenTheWardrobeOnceTheIntroIsPlayed) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string before = (dataDir / "before.png").string(), after = (dataDir / "after.png").string();
-    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1395", "--screenshot", "1370:" + before,
-                                      "--screenshot", "1395:" + after},
+    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1695", "--screenshot", "1670:" + before,
+                                      "--screenshot", "1695:" + after},
                             true)),
               0)
         << Stderr();
