@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,14 +91,24 @@ class VNParser : public Mirel::Component {
   Vellum::Script* loadedScript() const { return script_.get(); }
   /// The label of the current (or last) run.
   const std::string& currentLabel() const { return currentLabel_; }
+  /// The label of the last run when it ended with a story error, else empty (cleared by the
+  /// next run): an onReturn handler can tell a failed label from one that played through.
+  const std::string& failedLabel() const { return failedLabel_; }
 
   // ---- operations ----
   /// Starts a run of the label from a freshly loaded script. A missing label is logged
   /// ("Can't Load Label : <label>\n<message>") and leaves the driver idle; a failure to load
   /// the compiled files is logged, leaves the driver idle too and propagates.
   void Play(const std::string& labelName);
-  /// Moves the current run on by one step; nothing when idle or while an advance runs.
+  /// Moves the current run on by one step; nothing when idle or while an advance runs. An
+  /// error of the story inside an advance is logged with the label and ends the run as its
+  /// last line would (isPlaying false, dialogue box hidden, onReturn raised).
   void MoveNext();
+  /// Holds the story while `held` answers true (a page covers it): a MoveNext asked for
+  /// meanwhile waits, and is taken in the first frame after the hold ends.
+  void HoldWhile(std::function<bool()> held);
+  /// A hold is in force.
+  bool isHeld() const { return static_cast<bool>(hold_); }
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();
 
@@ -191,12 +202,16 @@ class VNParser : public Mirel::Component {
 
  private:
   std::string currentLabel_;
+  std::string failedLabel_;
   std::shared_ptr<const std::string> runLabel_;  // the current run's label, held by its sequences
   std::map<const BinaryAsset*, std::filesystem::file_time_type> fileTimes_;
   bool isPlaying_ = false;
   bool advancing_ = false;       // inside AdvanceLoop
   bool advanceAgain_ = false;    // a line asked to move on while the loop ran
   bool awaitingChoice_ = false;  // a menu shows: only its choice moves the story on
+  std::function<bool()> hold_;   // answers true while the story is held
+  bool heldMoveNext_ = false;    // a MoveNext came while held
+  Vellum::StepSequence ReleaseHold();
 };
 
 }  // namespace TesselEngine

@@ -148,8 +148,6 @@ class Script {
   mutable std::unique_ptr<Logger> _logger;
   /// Lines passed since the running advance last handed the host something (not stored).
   std::uint32_t _lines_since_pause = 0;
-  /// When the running advance passed its first line (not stored).
-  std::chrono::steady_clock::time_point _advance_started;
 
   /// No blocks, a new empty text table, starting label "start", not primed.
   Script();

@@ -1,16 +1,12 @@
 // The compiled script file and the text table file of a script.
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <system_error>
 
-#include "script/CompiledPairLock.h"
+#include "script/CompiledPair.h"
 #include "script/Format.h"
 #include "script/Script.h"
 #include "script/Serialization.h"
@@ -19,133 +15,25 @@
 
 namespace Vellum {
 
-namespace {
-
-// Writes to a temporary file beside `path`, then renames it over `path`, so that a failed write
-// leaves any earlier file untouched and never a partial one.
-void WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const std::filesystem::path target(path);
-  std::filesystem::path temp = target;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw ScriptError(Format("Cannot write the file '{0}'!", path));
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      throw ScriptError(Format("Cannot write the file '{0}'!", path));
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, target, ec);
-  if (ec) {
-    std::error_code ignored;
-    std::filesystem::remove(temp, ignored);
-    throw ScriptError(Format("Cannot write the file '{0}'!", path));
-  }
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> Script::ToBinary() const { return Serialization::GetBinary(*this); }
 
 std::unique_ptr<Script> Script::FromBinary(std::span<const std::uint8_t> bytes) {
   return Serialization::FromBinary<Script>(bytes);
 }
 
-void Script::ToFile(const std::string& path) const { WriteFileReplacing(path, ToBinary()); }
-
-namespace {
-
-// Writes `bytes` to a new file `path`, synced to the disk. Returns why it failed, or empty.
-std::string WriteSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "the file cannot be created";
-  created = true;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      return "writing failed";
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  const bool synced = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && synced ? std::string() : "writing failed";
+void Script::ToFile(const std::string& path) const {
+  const std::vector<std::uint8_t> bytes = ToBinary();
+  if (!Utils::ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())).empty())
+    throw ScriptError(Format("Cannot write the file '{0}'!", path));
 }
 
-}  // namespace
-
-// Both files are written aside in full first; only then are both put in place, the text table
-// first, under the pair's write lock (see CompiledPairLock), so readers wait until both are new.
-// The files they replace are kept by a second name until both are in place: when the second
-// rename fails the first is undone. A failed write therefore leaves the previous pair as it was.
+// Both files are replaced as one (see CompiledPair.h).
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
-  namespace fs = std::filesystem;
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
   const std::vector<std::uint8_t> script = ToBinary();
   const std::string table = _text_manager->ToCSVText();
-
-  const fs::path scriptAside = script_path + ".partial", stringsAside = strings_path + ".partial";
-  bool scriptCreated = false, stringsCreated = false;
-  const auto dropAside = [&] {
-    std::error_code ignored;
-    if (scriptCreated) fs::remove(scriptAside, ignored);
-    if (stringsCreated) fs::remove(stringsAside, ignored);
-  };
-  const auto scriptFailure = [&] { return ScriptError(Format("Cannot write the file '{0}'!", script_path)); };
-  const auto tableFailure = [&](const std::string& why) {
-    return ScriptError(Format("Could not write the text table file '{0}': {1}!", strings_path, why));
-  };
-  const std::string_view scriptBytes(reinterpret_cast<const char*>(script.data()), script.size());
-  if (!WriteSynced(scriptAside, scriptBytes, scriptCreated).empty()) {
-    dropAside();
-    throw scriptFailure();
-  }
-  if (std::string why = WriteSynced(stringsAside, table, stringsCreated); !why.empty()) {
-    dropAside();
-    throw tableFailure(why);
-  }
-
-  CompiledPairLock lock(script_path, strings_path, CompiledPairLock::Mode::Write);
-  const fs::path stringsKept = strings_path + ".previous";
-  std::error_code ec;
-  fs::remove(stringsKept, ec);
-  const bool hadStrings = fs::is_regular_file(strings_path, ec);
-  if (hadStrings) {
-    fs::create_hard_link(strings_path, stringsKept, ec);
-    if (ec) fs::copy_file(strings_path, stringsKept, ec);  // a file system without hard links
-    if (ec) {
-      dropAside();
-      throw tableFailure("the text table in place cannot be kept until the new one is in place: " + ec.message());
-    }
-  }
-  const auto dropKept = [&] {
-    std::error_code ignored;
-    if (hadStrings) fs::remove(stringsKept, ignored);
-  };
-  fs::rename(stringsAside, strings_path, ec);
-  if (ec) {
-    dropAside();
-    dropKept();
-    throw tableFailure(ec.message());
-  }
-  fs::rename(scriptAside, script_path, ec);
-  if (ec) {
-    // Undo the first rename: the earlier text table back, or none when there was none.
-    std::error_code ignored;
-    if (hadStrings)
-      fs::rename(stringsKept, strings_path, ignored);
-    else
-      fs::remove(strings_path, ignored);
-    dropAside();
-    throw scriptFailure();
-  }
-  dropKept();
+  ReplaceCompiledPair(script_path, strings_path,
+                      std::string_view(reinterpret_cast<const char*>(script.data()), script.size()), table);
 }
 
 void Script::SaveStrings(const std::string& path) const {

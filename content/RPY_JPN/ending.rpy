@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # The ending: one of nine, by affection, the questions, the confessions, an earlier ending and
 # a last choice. Each ending recalls what the player chose in the events (trace_evN) and
 # answered to her questions (trace_qN), records itself with endGame, shows its picture, hides it

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # The affection events: each one marks itself seen with its key, and its menu keeps the choice
 # (trace_evN = 1, 2 in the order written) for the ending to recall.
 

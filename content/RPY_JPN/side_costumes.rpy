@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Side stories of the costumes. Each chapter moves its key on after its first line; the last
 # chapter sets it back to 0.
 

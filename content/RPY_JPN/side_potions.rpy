@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # The potion side stories: three drinks from a friend's café, with silly labels.
 
 # The pink one: a warm milk-and-strawberry drink; she falls asleep anyway.

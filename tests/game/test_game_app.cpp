@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -97,6 +98,62 @@ class GameAppTest : public testing::Test {
   fs::path dataDir;
 };
 
+// A scene the loading screen leads to that cannot be built ends the run with status 1 and a
+// message, instead of leaving the loading screen up.
+TEST_F(GameAppTest, AGameSceneThatCannotBeBuiltEndsTheRunAsAFailure) {
+  const fs::path content = dataDir / "content";
+  fs::create_directories(content / "scenes");
+  for (const auto& entry : fs::directory_iterator(MIREL_CONTENT_BUILD_DIR))
+    if (entry.path().filename() != "scenes") {
+      std::error_code apart;  // hard links where the two folders share a file system
+      fs::copy(entry.path(), content / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::create_hard_links, apart);
+      if (apart) fs::copy(entry.path(), content / entry.path().filename(), fs::copy_options::recursive |
+                                                                             fs::copy_options::overwrite_existing);
+    }
+  fs::copy_file(fs::path(MIREL_CONTENT_BUILD_DIR) / "scenes" / "startup.json", content / "scenes" / "startup.json");
+  std::ofstream(content / "scenes" / "game.json") << "{ \"objects\": [";
+  const int status = Run({MIREL_EXECUTABLE, "--headless", "--content", content.string(), "--data-dir",
+                          dataDir.string(), "--size", "270x480", "--frames", "600"});
+  EXPECT_EQ(status, 1) << Stderr();
+  EXPECT_NE(Stderr().find("mirel: the scene \"game\" cannot be built"), std::string::npos) << Stderr();
+}
+
+// A vocabulary whose writing is cut short (a file size limit stands in for a full disk) ends the
+// run with status 1 and the path, and leaves no file behind, not even an empty one.
+TEST_F(GameAppTest, AVocabularyWriteCutShortFailsAndLeavesNoFile) {
+  const std::string file = (dataDir / "names.txt").string();
+  std::vector<std::string> args = Arguments("KOR", {"--write-vocabulary", file});
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // kept across exec: a write past the limit fails instead
+    const rlimit limit{256, 256};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    dup2(errors[1], 2);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(errors[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("mirel: --write-vocabulary " + file + ": the file cannot be written"), std::string::npos)
+      << output;
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(file + ".partial"));
+}
+
 TEST_F(GameAppTest, AutoplayFromTheTopOfTheAffectionRecordsAnEndingInBothEditions) {
   for (const char* edition : {"KOR", "JPN"}) {
     fs::remove_all(dataDir);
@@ -165,6 +222,24 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
 }
 
+// Without --seed every launch draws its own seed and writes it out; with --seed it is that one.
+TEST_F(GameAppTest, ALaunchWithoutASeedDrawsItsOwnAndWritesItOut) {
+  auto seedOfARun = [&](std::vector<std::string> more) {
+    more.insert(more.end(), {"--frames", "2"});
+    EXPECT_EQ(Run(Arguments("KOR", more)), 0) << Stderr();
+    const std::string err = Stderr(), marker = "random seed ";
+    const size_t at = err.find(marker);
+    if (at == std::string::npos) return std::string();
+    const size_t begin = at + marker.size();
+    return err.substr(begin, err.find(' ', begin) - begin);
+  };
+  const std::string first = seedOfARun({}), second = seedOfARun({});
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_NE(Stderr().find("--seed " + second + " plays this run again"), std::string::npos) << Stderr();
+  EXPECT_EQ(seedOfARun({"--seed", first}), "");
+}
+
 // --play in the game scene: the scheduler's own "init" defines the story's displayables once,
 // then the label plays with the scheduler's return handling (the affection rises after it).
 // The first event is a scene of some fifteen lines: autoplay needs about 1000 frames for it.
@@ -185,8 +260,8 @@ TEST_F(GameAppTest, TheDemoTapsOpenTheWardrobeOnceTheIntroIsPlayed) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string before = (dataDir / "before.png").string(), after = (dataDir / "after.png").string();
-    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--frames", "1395", "--screenshot", "1370:" + before,
-                                      "--screenshot", "1395:" + after},
+    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1695", "--screenshot", "1670:" + before,
+                                      "--screenshot", "1695:" + after},
                             true)),
               0)
         << Stderr();

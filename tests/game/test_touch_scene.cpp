@@ -284,7 +284,8 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 1);
-  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), "DLC 플레이중");
+  EXPECT_TRUE(Object("Canvas/HUD/LoveGauge/SideStory")->ActiveSelf());
+  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), std::to_string(love));
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 2);
   EXPECT_EQ(Love(), love);
@@ -330,7 +331,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(),
             "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\n"
-            "DLCストーリーを進めますか？");
+            "サイドストーリーを始めますか？");
   EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"はい", "いいえ"}));
   TapPopupButton(1);  // no: nothing starts, the wardrobe stays
   EXPECT_FALSE(parser->isPlaying());
@@ -345,9 +346,24 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   EXPECT_EQ(PopupText(), "サイドストーリープレイ中は服を着替えることができません。");
   TapPopupButton(0);
   Tap("Canvas/Wardrobe/Screen/Close");
-  MirelMoveNext::Instance()->LoadNewDialogue();  // the chapter formed from the key
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : dlc_dress_3"));
+  // The chapter formed from the key is not in the story: the side story counts as finished.
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "The side story dlc_dress_progress is at chapter 3"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
+}
+
+// An event that fails while it plays (here the introduction, calling itself past the nesting
+// bound) is not played again from inside its own return, which would never end: the game
+// waits for the player, and the next dialogue plays.
+TEST_F(TouchPlayTest, AFailingEventIsNotPlayedAgainFromItsOwnReturn) {
+  Start({}, TouchTesting::TouchStory({"intro"}) + "label intro:\n    call intro\n");
+  EXPECT_EQ(parser->failedLabel(), "intro");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Warning, "The event intro failed"));
+  EXPECT_FALSE(parser->isPlaying());
   EXPECT_TRUE(StartButtonShown());
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel().rfind("dialogue_0_", 0), 0u) << parser->currentLabel();
 }
 
 TEST_F(TouchPlayTest, MissingReactionIdleOrSideStoryLabelsGoBackToIdle) {
