@@ -5,12 +5,12 @@
 #include <climits>
 #include <exception>
 #include <system_error>
-#include <thread>
 #include <unordered_set>
 
 #include "script/Format.h"
 #include "script/LineArena.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -298,14 +298,15 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   // A logged compilation keeps to one pass, so that its log reads in order.
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
-                                                 std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+                                                 ThreadsToUse(8));
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (runs < 2 || GetLogger().Enabled) {
+  if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled) {
     LineArena arena;
     const LineArena::Scope lines(arena);
     for (const Node& child : children) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
+#if VELLUM_THREADS
   struct Run {
     std::size_t begin = 0, end = 0;
     TextManager texts;
@@ -353,6 +354,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
     for (auto& block : run.blocks) blocks.push_back(std::move(block));
     tm->AddTextsOf(std::move(run.texts));
   }
+#endif
   return blocks2script(std::move(blocks), std::move(tm));
 }
 

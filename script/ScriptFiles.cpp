@@ -15,6 +15,7 @@
 #include "script/Script.h"
 #include "script/Serialization.h"
 #include "script/TextManager.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -87,8 +88,9 @@ std::string WriteSynced(const std::filesystem::path& path, std::string_view byte
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
   namespace fs = std::filesystem;
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
-  const std::vector<std::uint8_t> script = ToBinary();
-  const std::string table = _text_manager->ToCSVText();
+  std::vector<std::uint8_t> script;
+  std::string table;
+  RunBoth([&] { script = ToBinary(); }, [&] { table = _text_manager->ToCSVText(); });
 
   const fs::path scriptAside = script_path + ".partial", stringsAside = strings_path + ".partial";
   bool scriptCreated = false, stringsCreated = false;

@@ -5,13 +5,12 @@
 #include <array>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
+#include "script/nrbf/IdTables.h"
 #include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum::Nrbf {
@@ -75,21 +74,22 @@ class GraphWriter {
     w_.Reserve(4096);
     w_.Header(kRootId);
     w_.Library(kLibraryId, kLibraryName);
-    ids_.emplace(root, kRootId);
-    written_.insert(root);
+    bool added;
+    ids_.Find(root, kRootId, added);
+    ids_.MarkWritten(kRootId);
   }
 
   std::vector<std::uint8_t> End() {
-    for (const void* p : backReferences_)
-      if (!written_.count(p)) throw ScriptError("The script refers to a container that is not part of it!");
+    if (ids_.AnyUnwritten()) throw ScriptError("The script refers to a container that is not part of it!");
     w_.MessageEnd();
     return w_.Take();
   }
 
   std::int32_t IdOf(const void* p) {
-    auto [it, added] = ids_.emplace(p, next_);
+    bool added;
+    const std::int32_t id = ids_.Find(p, next_, added);
     if (added) ++next_;
-    return it->second;
+    return id;
   }
 
   void BeginObject(ClassId cls, std::int32_t id) {
@@ -104,9 +104,10 @@ class GraphWriter {
 
   // Equal strings are written once and referred to afterwards.
   void String(std::string_view s) {
-    auto [it, added] = strings_.emplace(s, next_);
+    bool added;
+    const std::int32_t id = strings_.Find(s, next_, added);
     if (!added) {
-      w_.MemberReference(it->second);
+      w_.MemberReference(id);
       return;
     }
     w_.ObjectString(next_++, s);
@@ -127,7 +128,6 @@ class GraphWriter {
       w_.ObjectNull();
       return;
     }
-    backReferences_.push_back(object);
     w_.MemberReference(IdOf(object));
   }
 
@@ -201,7 +201,7 @@ class GraphWriter {
   void Drain() {
     for (std::size_t i = 0; i < queue_.size(); ++i) {
       const Pending p = queue_[i];
-      written_.insert(p.object);
+      ids_.MarkWritten(p.id);
       if (p.cls == ClassId::Logger) {
         LoggerRecord(p.id, *static_cast<const Logger*>(p.object));
       } else {
@@ -269,11 +269,9 @@ class GraphWriter {
   Writer w_;
   std::int32_t next_ = kLibraryId + 1;
   std::array<std::int32_t, kClassCount> metadata_{};
-  std::unordered_map<const void*, std::int32_t> ids_;
-  std::unordered_set<const void*> written_;
-  std::vector<const void*> backReferences_;
+  ObjectIds ids_;
   std::vector<Pending> queue_;
-  std::unordered_map<std::string_view, std::int32_t> strings_;
+  StringIds strings_;
 };
 
 }  // namespace
