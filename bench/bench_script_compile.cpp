@@ -12,6 +12,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/CorpusGenerator.h"
 #include "script/Parser.h"
+#include "script/TextManager.h"
 #include "script/Utils.h"
 
 namespace {
@@ -77,7 +78,37 @@ void BM_Compile(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+// The two compiled files of the corpus made in memory: the graph's bytes and the text table,
+// which writing the pair adds to a check.
+void BM_WriteScript(benchmark::State& state) {
+  const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  std::size_t bytes = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = bench::AllocationCount();
+    const std::vector<std::uint8_t> graph = script->ToBinary();
+    allocations = bench::AllocationCount() - before;
+    bytes = graph.size();
+    benchmark::DoNotOptimize(graph.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void BM_WriteTextTable(benchmark::State& state) {
+  const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string table = script->GetTextManager()->ToCSVText();
+    bytes = table.size();
+    benchmark::DoNotOptimize(table.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteScript)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteTextTable)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -88,10 +88,6 @@ std::string WriteSynced(const std::filesystem::path& path, std::string_view byte
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
   namespace fs = std::filesystem;
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
-  std::vector<std::uint8_t> script;
-  std::string table;
-  RunBoth([&] { script = ToBinary(); }, [&] { table = _text_manager->ToCSVText(); });
-
   const fs::path scriptAside = script_path + ".partial", stringsAside = strings_path + ".partial";
   bool scriptCreated = false, stringsCreated = false;
   const auto dropAside = [&] {
@@ -103,14 +99,27 @@ void Script::ToFiles(const std::string& script_path, const std::string& strings_
   const auto tableFailure = [&](const std::string& why) {
     return ScriptError(Format("Could not write the text table file '{0}': {1}!", strings_path, why));
   };
-  const std::string_view scriptBytes(reinterpret_cast<const char*>(script.data()), script.size());
-  if (!WriteSynced(scriptAside, scriptBytes, scriptCreated).empty()) {
+  // The two files are made and written aside side by side; the graph's takes the longer.
+  std::string scriptWhy, tableWhy;
+  try {
+    RunBoth(
+        [&] {
+          const std::vector<std::uint8_t> script = ToBinary();
+          const std::string_view bytes(reinterpret_cast<const char*>(script.data()), script.size());
+          scriptWhy = WriteSynced(scriptAside, bytes, scriptCreated);
+        },
+        [&] { tableWhy = WriteSynced(stringsAside, _text_manager->ToCSVText(), stringsCreated); });
+  } catch (...) {
+    dropAside();
+    throw;
+  }
+  if (!scriptWhy.empty()) {
     dropAside();
     throw scriptFailure();
   }
-  if (std::string why = WriteSynced(stringsAside, table, stringsCreated); !why.empty()) {
+  if (!tableWhy.empty()) {
     dropAside();
-    throw tableFailure(why);
+    throw tableFailure(tableWhy);
   }
 
   CompiledPairLock lock(script_path, strings_path, CompiledPairLock::Mode::Write);

@@ -75,13 +75,24 @@ class StringIds {
  public:
   /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
   std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
     const std::uint64_t hash = Hash(text);
+    Recent& r = recent_[hash % kRecent];
+    if (r.id != 0 && r.hash == hash && r.size == text.size() && std::memcmp(r.text, text.data(), text.size()) == 0) {
+      added = false;
+      return r.id;
+    }
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
     Slot* s = &slots_[Probe(text, hash)];
     added = s->id == 0;
     if (added) {
       *s = {text, hash, next_id};
       ++size_;
+    }
+    if (text.size() <= sizeof r.text) {
+      r.hash = hash;
+      r.id = s->id;
+      r.size = static_cast<std::uint8_t>(text.size());
+      std::memcpy(r.text, text.data(), text.size());
     }
     return s->id;
   }
@@ -110,10 +121,14 @@ class StringIds {
     return h ^ (h >> 32);
   }
 
+  static bool Same(std::string_view a, std::string_view b) noexcept {
+    return a.size() == b.size() && (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+  }
+
   std::size_t Probe(std::string_view text, std::uint64_t hash) const noexcept {
     const std::size_t mask = slots_.size() - 1;
     std::size_t i = static_cast<std::size_t>(hash) & mask;
-    while (slots_[i].id != 0 && !(slots_[i].hash == hash && slots_[i].text == text)) i = (i + 1) & mask;
+    while (slots_[i].id != 0 && !(slots_[i].hash == hash && Same(slots_[i].text, text))) i = (i + 1) & mask;
     return i;
   }
 
@@ -129,8 +144,19 @@ class StringIds {
     }
   }
 
+  // A copy of short strings met lately, which labels and tags mostly are: a repeat is found
+  // without reaching into the large table and the far-away first copy.
+  struct Recent {
+    std::uint64_t hash = 0;
+    std::int32_t id = 0;
+    std::uint8_t size = 0;
+    char text[19] = {};
+  };
+  static constexpr std::size_t kRecent = 64;
+
   std::vector<Slot> slots_;
   std::size_t size_ = 0;
+  Recent recent_[kRecent];
 };
 
 }  // namespace Vellum::Nrbf

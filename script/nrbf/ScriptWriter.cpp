@@ -64,10 +64,16 @@ class GraphWriter {
   }
 
  private:
+  // An object whose record is still to come, with the block it belongs to: the lines of a
+  // block refer back to it, and the writer knows its id without a look-up. The class of a line
+  // is asked only when its record is written (`line`), so each line is read once.
   struct Pending {
     ClassId cls;
+    bool line;
     const void* object;
     std::int32_t id;
+    const void* block = nullptr;
+    std::int32_t blockId = 0;
   };
 
   void Begin(const void* root) {
@@ -77,6 +83,7 @@ class GraphWriter {
     bool added;
     ids_.Find(root, kRootId, added);
     ids_.MarkWritten(kRootId);
+    root_ = root;
   }
 
   std::vector<std::uint8_t> End() {
@@ -113,13 +120,16 @@ class GraphWriter {
     w_.ObjectString(next_++, s);
   }
 
-  void Owned(ClassId cls, const void* object) {
+  void Owned(ClassId cls, const void* object) { Owned(cls, false, object); }
+  void OwnedLine(const Script::Line* line) { Owned(ClassId::VelBlock, true, line); }
+
+  void Owned(ClassId cls, bool line, const void* object) {
     if (!object) {
       w_.ObjectNull();
       return;
     }
     const std::int32_t id = IdOf(object);
-    queue_.push_back({cls, object, id});
+    queue_.push_back({cls, line, object, id, current_.block, current_.blockId});
     w_.MemberReference(id);
   }
 
@@ -128,7 +138,13 @@ class GraphWriter {
       w_.ObjectNull();
       return;
     }
-    w_.MemberReference(IdOf(object));
+    if (object == root_) {
+      w_.MemberReference(kRootId);
+    } else if (object == current_.block) {
+      w_.MemberReference(current_.blockId);
+    } else {
+      w_.MemberReference(IdOf(object));
+    }
   }
 
   template <typename T>
@@ -142,7 +158,7 @@ class GraphWriter {
       }
       w_.NullRun(nulls);
       nulls = 0;
-      Owned(ClassOf(*item), static_cast<const Script::Line*>(item.get()));
+      OwnedLine(static_cast<const Script::Line*>(item.get()));
     }
     w_.NullRun(nulls);
   }
@@ -199,9 +215,19 @@ class GraphWriter {
   }
 
   void Drain() {
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-      const Pending p = queue_[i];
+      // The records are met in breadth-first order, scattered over the heap: the objects a
+      // few records ahead are fetched while this one is written.
+      if (i + kAhead < queue_.size()) __builtin_prefetch(queue_[i + kAhead].object);
+      current_ = queue_[i];  // a copy: writing the record may grow the queue
+      Pending& p = current_;
       ids_.MarkWritten(p.id);
+      if (p.line) p.cls = ClassOf(*static_cast<const Script::Line*>(p.object));
+      if (p.cls == ClassId::VelBlock) {
+        p.block = p.object;
+        p.blockId = p.id;
+      }
       if (p.cls == ClassId::Logger) {
         LoggerRecord(p.id, *static_cast<const Logger*>(p.object));
       } else {
@@ -271,6 +297,8 @@ class GraphWriter {
   std::array<std::int32_t, kClassCount> metadata_{};
   ObjectIds ids_;
   std::vector<Pending> queue_;
+  Pending current_{ClassId::Script, false, nullptr, kRootId};
+  const void* root_ = nullptr;
   StringIds strings_;
 };
 
