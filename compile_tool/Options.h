@@ -10,7 +10,7 @@
 
 namespace VellumCompile {
 
-enum class Mode { Write, Check, Play, Help };
+enum class Mode { Write, Check, Play, Watch, Help };
 
 struct Options {
   Mode mode = Mode::Write;

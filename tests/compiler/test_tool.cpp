@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -262,6 +267,8 @@ TEST_F(Tool, UsageErrorsExitWithTwoAndAUsageLine) {
       {"--set", "x=true", src},
       {"--choose", "1", "--check", src},
       {"--trace-unbound", src},
+      {"--watch", "--check", src},
+      {"--watch", "--play", "start", src},
   };
   for (const auto& args : cases) {
     const ToolRun run = Exec(args);
@@ -278,7 +285,7 @@ TEST_F(Tool, HelpExplainsEveryOption) {
   EXPECT_EQ(run.exit, 0);
   for (const char* option : {"--recursive", "--indent auto|space|tab", "--ignore-unsupported-renpy", "--verbose",
                              "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
-                             "--trace-unbound", "--help"})
+                             "--trace-unbound", "--watch", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -334,6 +341,81 @@ TEST_F(Tool, OddSourcesGetAClearMessage) {
   run = Exec({"--check", nul.string()});
   EXPECT_EQ(run.exit, 1);
   EXPECT_EQ(run.err.rfind(nul.string() + ":1: ", 0), 0u) << run.err;
+}
+
+// The watcher as an author meets it: a saved file is compiled into a new pair; an error is
+// reported at its line and leaves the pair that was there; the fix is taken again.
+class Watching : public Tool {
+ protected:
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    Tool::TearDown();
+  }
+
+  void Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {VELLUM_COMPILE_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, (dir_ / "watch.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir_ / "watch.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+  }
+
+  // Waits (a minute at most, for a loaded machine) until the watcher's output `file` holds
+  // `count` lines containing `text`.
+  bool AwaitLines(const std::string& file, const std::string& text, int count) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1); std::chrono::steady_clock::now() < end;) {
+      std::istringstream lines(Slurp(dir_ / file));
+      int seen = 0;
+      for (std::string line; std::getline(lines, line);) seen += line.find(text) != std::string::npos;
+      if (seen >= count) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  pid_t pid_ = -1;
+};
+
+TEST_F(Watching, RewritesThePairOnEachSaveAndKeepsItOnAnError) {
+  const fs::path story = dir_ / "story", out = dir_ / "out";
+  Write("story/a.rpy", "label start:\n    \"First text.\"\n    jump b\n");
+  const fs::path b = Write("story/b.rpy", "label b:\n    \"Other.\"\n");
+  Start({"--watch", story.string(), "--out", out.string()});
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote " + (out / "script.bytes").string(), 1)) << Slurp(dir_ / "watch.err");
+  EXPECT_NE(Slurp(out / "string.bytes").find("First text."), std::string::npos);
+
+  Write("story/a.rpy", "label start:\n    \"Second text.\"\n    jump b\n");
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote ", 2)) << Slurp(dir_ / "watch.err");
+  const std::string table = Slurp(out / "string.bytes"), graph = Slurp(out / "script.bytes");
+  EXPECT_NE(table.find("Second text."), std::string::npos);
+  EXPECT_EQ(table.find("First text."), std::string::npos);
+  EXPECT_NE(table.find("Other."), std::string::npos);  // the file that did not change is kept
+
+  Write("story/b.rpy", "label b:\n    \"Other.\"\n    jump nowhere\n");
+  ASSERT_TRUE(AwaitLines("watch.err", b.string() + ":3: Jump to a missing label 'nowhere'", 1))
+      << Slurp(dir_ / "watch.err");
+  EXPECT_EQ(Slurp(out / "string.bytes"), table);
+  EXPECT_EQ(Slurp(out / "script.bytes"), graph);
+
+  Write("story/b.rpy", "label b:\n    \"Fixed.\"\n");
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote ", 3)) << Slurp(dir_ / "watch.err");
+  EXPECT_NE(Slurp(out / "string.bytes").find("Fixed."), std::string::npos);
+}
+
+TEST_F(Tool, WatchNeedsAFolder) {
+  const fs::path file = Write("one.rpy", "label a:\n    \"Hi.\"\n");
+  const ToolRun run = Exec({"--watch", file.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, file.string() + ": --watch needs a folder of .rpy files\n");
 }
 
 }  // namespace
