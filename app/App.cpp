@@ -508,6 +508,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!services) return Fatal(problem);
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
   const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
+  if (options.watchStory) TesselEngine::VNParser::EnableReplayKey(true);
   ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
   FileAssetSource assets(inputs.content);
   // The localization table is a packed text resource: one of the content's text assets.

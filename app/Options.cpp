@@ -91,6 +91,14 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v.empty()) throw OptionsError("--story: expected a folder");
          o.storyDir = v;
        }},
+      {"--watch-story", "DIR",
+       "as --story DIR, for authoring beside vellum-compile --watch: each label that starts takes the "
+       "pair as last written, and F5 plays the current label again from its start",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--watch-story: expected a folder");
+         o.storyDir = v;
+         o.watchStory = true;
+       }},
       {"--dev-love", "N", "the game starts at affection N (the affection's development switch)",
        [](Options& o, const std::string& v) {
          o.devLove = ParseNumber<int>("--dev-love", v, std::numeric_limits<int>::min());

@@ -100,6 +100,14 @@ class VNParser : public Mirel::Component {
   void MoveNext();
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();
+  /// Plays the current (or last) label again from its start, from the compiled files as they
+  /// are now, so an authoring compile's new text shows at once; a menu on show is cleared.
+  /// Nothing before the first Play.
+  void Replay();
+  /// Whether the developer's replay key (F5) replays the current label; off unless a
+  /// development build or the game's --watch-story turns it on.
+  static void EnableReplayKey(bool enabled) { replayKeyEnabled_ = enabled; }
+  static bool ReplayKeyEnabled() { return replayKeyEnabled_; }
 
   /// Registers the engine's vocabulary; the game layer extends it.
   virtual void InitSyntax();
@@ -140,6 +148,8 @@ class VNParser : public Mirel::Component {
  protected:
   /// Runs InitSyntax (the most derived one), then LoadScript.
   void OnCreate() override;
+  /// The replay key, when enabled.
+  void OnUpdate() override;
   /// End of a run: isPlaying false, dialogue box hidden, onReturn raised, one frame.
   virtual Vellum::StepSequence OnReturn();
   void SetPlaying(bool playing) { isPlaying_ = playing; }
@@ -197,6 +207,7 @@ class VNParser : public Mirel::Component {
   bool advancing_ = false;       // inside AdvanceLoop
   bool advanceAgain_ = false;    // a line asked to move on while the loop ran
   bool awaitingChoice_ = false;  // a menu shows: only its choice moves the story on
+  static bool replayKeyEnabled_;
 };
 
 }  // namespace TesselEngine

@@ -15,6 +15,7 @@ bool Input::GetPointer() { return Engine::Current().GetInput().PointerHeld(); }
 bool Input::GetPointerUp() { return Engine::Current().GetInput().PointerUp(); }
 Vector2 Input::GetPointerPosition() { return Engine::Current().GetInput().PointerPosition(); }
 bool Input::GetBackKeyDown() { return Engine::Current().GetInput().BackKeyDown(); }
+bool Input::GetReplayKeyDown() { return Engine::Current().GetInput().ReplayKeyDown(); }
 
 namespace {
 
@@ -90,6 +91,7 @@ void Deliver(const Component& receiver, const char* event, Call&& call) {
 void Input::ProcessFrame(Engine& engine) {
   down_ = up_ = false;
   backKey_ = std::exchange(backKeyQueued_, false);
+  replayKey_ = std::exchange(replayKeyQueued_, false);
   processing_.clear();
   processing_.swap(queue_);  // handlers may feed more: those wait for the next frame
   const Rect canvas = engine.CanvasRect();

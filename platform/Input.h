@@ -49,6 +49,8 @@ class Input {
   void FeedPointer(PointerEventType type, Vector2 position);
   /// The device's back key (Escape on desktops).
   void FeedBackKey() { backKeyQueued_ = true; }
+  /// The developer's replay key (F5 on desktops).
+  void FeedReplayKey() { replayKeyQueued_ = true; }
 
   // ---- per-frame state ----
   /// A press began during the last frame.
@@ -62,6 +64,7 @@ class Input {
   /// Pointer position in canvas reference pixels, y upward.
   Vector2 PointerCanvasPosition() const { return canvasPos_; }
   bool BackKeyDown() const { return backKey_; }
+  bool ReplayKeyDown() const { return replayKey_; }
 
   /// The top-most element that takes touches at `canvasPos`, or nullptr.
   SceneObject* Raycast(const Engine& engine, Vector2 canvasPos) const;
@@ -72,6 +75,7 @@ class Input {
   static bool GetPointerUp();
   static Vector2 GetPointerPosition();
   static bool GetBackKeyDown();
+  static bool GetReplayKeyDown();
 
   /// Engine: latches queued events and routes them (step 2 of a frame).
   void ProcessFrame(Engine& engine);
@@ -85,8 +89,8 @@ class Input {
   static Component* ReceiverOf(SceneObject* hit);
 
   std::vector<Queued> queue_, processing_;
-  bool backKeyQueued_ = false;
-  bool down_ = false, held_ = false, up_ = false, backKey_ = false;
+  bool backKeyQueued_ = false, replayKeyQueued_ = false;
+  bool down_ = false, held_ = false, up_ = false, backKey_ = false, replayKey_ = false;
   Vector2 screenPos_, canvasPos_;
   ObjectRef<Component> pressReceiver_;
 };

@@ -56,8 +56,8 @@ struct LineParser {
     if (w.size() < 2) Fail("missing the event after the frame number");
     const std::string_view verb = w[1];
     if (verb == "key") {
-      if (w.size() != 3 || w[2] != "escape") Fail("expected \"key escape\"");
-      event.kind = ScriptedEvent::Kind::BackKey;
+      if (w.size() != 3 || (w[2] != "escape" && w[2] != "f5")) Fail("expected \"key escape\" or \"key f5\"");
+      event.kind = w[2] == "escape" ? ScriptedEvent::Kind::BackKey : ScriptedEvent::Kind::ReplayKey;
       out.push_back(event);
       return;
     }
@@ -135,6 +135,9 @@ void ScriptedInput::FeedUpTo(Input& input, long frame) {
         break;
       case ScriptedEvent::Kind::BackKey:
         input.FeedBackKey();
+        break;
+      case ScriptedEvent::Kind::ReplayKey:
+        input.FeedReplayKey();
         break;
     }
   }

@@ -21,7 +21,7 @@ class InputScriptError : public std::runtime_error {
 inline constexpr long kLastScriptedFrame = 1'000'000'000;
 
 struct ScriptedEvent {
-  enum class Kind { Press, Release, Move, BackKey };
+  enum class Kind { Press, Release, Move, BackKey, ReplayKey };
   long frame = 0;
   Kind kind = Kind::Move;
   float x = 0;

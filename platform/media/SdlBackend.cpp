@@ -127,6 +127,7 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
         if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
           input.FeedBackKey();
         }
+        if (!event.key.repeat && event.key.keysym.sym == SDLK_F5) input.FeedReplayKey();
         break;
       default:
         break;

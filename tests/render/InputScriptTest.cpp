@@ -15,9 +15,10 @@ TEST(InputScript, ReadsEveryEventKindSortedByFrame) {
       "  11 move 600.5 970\r\n"
       "3 tap 1 2\n"
       "12 release 600 970\n"
-      "20 key escape\n",
+      "20 key escape\n"
+      "21 key f5\n",
       "in.txt");
-  ASSERT_EQ(events.size(), 6u);
+  ASSERT_EQ(events.size(), 7u);
   EXPECT_EQ(events[0].frame, 3);
   EXPECT_EQ(events[0].kind, Kind::Press);
   EXPECT_EQ(events[0].x, 1);
@@ -30,6 +31,7 @@ TEST(InputScript, ReadsEveryEventKindSortedByFrame) {
   EXPECT_EQ(events[4].kind, Kind::Release);
   EXPECT_EQ(events[5].kind, Kind::BackKey);
   EXPECT_EQ(events[5].frame, 20);
+  EXPECT_EQ(events[6].kind, Kind::ReplayKey);
 }
 
 struct BadLine {
@@ -61,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"missing_y", "5 tap 1", "in.txt:1: expected \"tap X Y\""},
         BadLine{"extra_word", "5 move 1 2 3", "in.txt:1: expected \"move X Y\""},
         BadLine{"bad_number", "5 press 1 two", "in.txt:1: expected two numbers X Y, got \"1 two\""},
-        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\""},
+        BadLine{"bad_key", "5 key enter", "in.txt:1: expected \"key escape\" or \"key f5\""},
         BadLine{"frame_beyond_the_bound", "9223372036854775807 tap 1 1",
                 "in.txt:1: a frame number is at most 1000000000, got 9223372036854775807"},
         BadLine{"long_word_cut", "5 " + std::string(300, 'w') + " 1 1",
@@ -85,24 +87,25 @@ namespace {
 TEST(ScriptedInput, EventsArriveOnTheirFrames) {
   Engine engine;
   engine.Screen().canvasScale = 1;
-  ScriptedInput script(ParseInputScript("2 tap 100 300\n4 key escape\n", "in.txt"));
-  EXPECT_EQ(script.LastFrame(), 4);
+  ScriptedInput script(ParseInputScript("2 tap 100 300\n4 key escape\n5 key f5\n", "in.txt"));
+  EXPECT_EQ(script.LastFrame(), 5);
   struct Seen {
-    bool down, held, up, back;
+    bool down, held, up, back, replay;
   };
   std::vector<Seen> seen;
   Vector2 pressedAt;
-  for (long frame = 1; frame <= 5; ++frame) {
+  for (long frame = 1; frame <= 6; ++frame) {
     script.FeedUpTo(engine.GetInput(), frame);
     engine.StepFrame();
     const Input& in = engine.GetInput();
     if (in.PointerDown()) pressedAt = in.PointerCanvasPosition();
-    seen.push_back({in.PointerDown(), in.PointerHeld(), in.PointerUp(), in.BackKeyDown()});
+    seen.push_back({in.PointerDown(), in.PointerHeld(), in.PointerUp(), in.BackKeyDown(), in.ReplayKeyDown()});
   }
   EXPECT_TRUE(seen[1].down && seen[1].held);     // frame 2: pressed
   EXPECT_TRUE(seen[2].up && !seen[2].held);      // frame 3: released
   EXPECT_TRUE(seen[3].back);                     // frame 4: the back key
-  EXPECT_FALSE(seen[0].down || seen[0].back || seen[4].back || seen[4].up);
+  EXPECT_TRUE(seen[4].replay && !seen[4].back);  // frame 5: the replay key
+  EXPECT_FALSE(seen[0].down || seen[0].back || seen[4].up || seen[5].back || seen[5].replay || seen[3].replay);
   EXPECT_FLOAT_EQ(pressedAt.x, 100);
   EXPECT_FLOAT_EQ(pressedAt.y, 1920 - 300);
 }
