@@ -107,6 +107,13 @@ const std::vector<OptionEntry>& OptionTable() {
        "a simulated player: completes and advances lines, picks choices (seeded by --seed) and presses "
        "the start-dialogue button when the game is idle; a headless run needs --frames",
        [](Options& o, const std::string&) { o.autoplay = true; }},
+      {"--coverage", "FILE",
+       "merge the labels, lines and menu choices the story's runs reach into FILE (kept across runs; "
+       "vellum-compile --coverage FILE SOURCE lists what was never reached)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--coverage: expected a file");
+         o.coverageFile = v;
+       }},
       {"--edition", "KOR|JPN", "the UI language and so the story edition (default: JPN)",
        [](Options& o, const std::string& v) {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");

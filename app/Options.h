@@ -44,6 +44,7 @@ struct Options {
   bool watchStory = false;      // --watch-story: storyDir is being recompiled; F5 replays the label
   std::optional<int> devLove;   // the affection's development start value
   bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
+  std::string coverageFile;     // the story places the runs reach are merged into this file
   std::string vocabularyFile;   // the names the scene's story driver binds are written here
 };
 

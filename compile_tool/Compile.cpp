@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "script/Coverage.h"
 #include "script/HostNames.h"
 #include "script/Parser.h"
 
@@ -95,6 +96,30 @@ std::string WritePair(const Vellum::Script& script, const fs::path& folder) {
   const fs::path script_path = folder / "script.bytes", strings_path = folder / "string.bytes";
   script.ToFiles(script_path.string(), strings_path.string());
   return "Wrote " + script_path.string() + " and " + strings_path.string();
+}
+
+int RunCoverage(const Options& options) {
+  try {
+    const std::optional<Vellum::HostNames> vocabulary = PrepareCompile(options);
+    std::error_code ec;
+    if (!fs::is_regular_file(options.coverage, ec))
+      throw Vellum::SourceError("Cannot read the coverage file!", options.coverage, 0);
+    std::ifstream in(options.coverage, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Vellum::StoryCoverage coverage;
+    coverage.Merge(text, options.coverage);
+    std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
+    lines = Vellum::Script::Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
+    Vellum::SourcePositions positions;
+    std::unique_ptr<Vellum::Script> script = Vellum::Script::Parser::ParseLines(
+        lines, options.indent, options.ignore_unsupported_renpy, {true, vocabulary ? &*vocabulary : nullptr, &positions});
+    std::cout << Vellum::CoverageReport(*script, positions, coverage);
+    KeepUntilExit(std::move(script));
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << Describe(e) << '\n';
+    return 1;
+  }
 }
 
 int RunWrite(const Options& options) {

@@ -39,6 +39,8 @@ std::string Describe(const std::exception& error);
 
 /// --check: 0 when SOURCE compiles, 1 (message on standard error) when it does not.
 int RunCheck(const Options& options);
+/// --coverage: compiles and prints CoverageReport for the coverage file; 1 on an error.
+int RunCoverage(const Options& options);
 /// Default mode: compiles and writes script.bytes and string.bytes; nothing is written when
 /// compiling fails.
 int RunWrite(const Options& options);

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
     case Mode::Play: return RunPlay(options);
     case Mode::Write: return RunWrite(options);
     case Mode::Watch: return RunWatch(options);
+    case Mode::Coverage: return RunCoverage(options);
   }
   return 2;
 }

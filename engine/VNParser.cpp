@@ -115,6 +115,7 @@ void VNParser::LoadScript() {
   }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
+  if (coverage_ && script_) coverage_->Record(*script_);
 }
 
 // ---------------------------------------------------------------------------- running

@@ -24,6 +24,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "script/Bindings.h"
+#include "script/Coverage.h"
 #include "script/Script.h"
 #include "script/StepSequence.h"
 
@@ -108,6 +109,9 @@ class VNParser : public Mirel::Component {
   /// development build or the game's --watch-story turns it on.
   static void EnableReplayKey(bool enabled) { replayKeyEnabled_ = enabled; }
   static bool ReplayKeyEnabled() { return replayKeyEnabled_; }
+  /// Every script loaded from now on records what its runs reach into `coverage` (none: not
+  /// recorded); the recorder must outlive the scripts' runs.
+  static void RecordCoverage(Vellum::StoryCoverage* coverage) { coverage_ = coverage; }
 
   /// Registers the engine's vocabulary; the game layer extends it.
   virtual void InitSyntax();
@@ -208,6 +212,7 @@ class VNParser : public Mirel::Component {
   bool advanceAgain_ = false;    // a line asked to move on while the loop ran
   bool awaitingChoice_ = false;  // a menu shows: only its choice moves the story on
   static bool replayKeyEnabled_;
+  static inline Vellum::StoryCoverage* coverage_ = nullptr;
 };
 
 }  // namespace TesselEngine

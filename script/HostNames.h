@@ -14,6 +14,8 @@
 #include <string>
 #include <string_view>
 
+#include "script/RawLine.h"
+
 namespace Vellum {
 
 struct HostNames {
@@ -30,6 +32,9 @@ struct CompileChecks {
   bool labels = false;
   /// Every condition, action and function named is one of these (none: not checked).
   const HostNames* host_names = nullptr;
+  /// When given, receives the source position of every line made (which keeps the compile to
+  /// one thread).
+  SourcePositions* positions = nullptr;
 };
 
 }  // namespace Vellum

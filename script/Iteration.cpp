@@ -129,6 +129,7 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
   // One round per instance: a loop pass, or the block a jump continues in.
   const auto begin_round = [&script](Frame& f) {
     CountPassed(script);
+    if (script._on_reached) script._on_reached(*f.self);
     f.book = f.self->Kind() == LineKind::Block ? static_cast<VelBlock*>(f.self) : f.self->_parent;
     // Instance numbers are handed out in increasing order and a block's list only receives
     // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
@@ -155,6 +156,7 @@ Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
     if (!round_over) {
       CountPassed(script);
       Line* x = (*f.self->Contents)[f.p].get();
+      if (x && script._on_reached) script._on_reached(*x);
       IterableContainer* nested = nullptr;
       switch (x ? x->Kind() : LineKind::Pass) {
         case LineKind::Menu:

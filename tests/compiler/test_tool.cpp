@@ -269,6 +269,8 @@ TEST_F(Tool, UsageErrorsExitWithTwoAndAUsageLine) {
       {"--trace-unbound", src},
       {"--watch", "--check", src},
       {"--watch", "--play", "start", src},
+      {"--coverage", "c.txt", "--check", src},
+      {"--coverage", "c.txt", "--out", "x", src},
   };
   for (const auto& args : cases) {
     const ToolRun run = Exec(args);
@@ -285,7 +287,7 @@ TEST_F(Tool, HelpExplainsEveryOption) {
   EXPECT_EQ(run.exit, 0);
   for (const char* option : {"--recursive", "--indent auto|space|tab", "--ignore-unsupported-renpy", "--verbose",
                              "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
-                             "--trace-unbound", "--watch", "--help"})
+                             "--trace-unbound", "--watch", "--coverage FILE", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -416,6 +418,42 @@ TEST_F(Tool, WatchNeedsAFolder) {
   const ToolRun run = Exec({"--watch", file.string()});
   EXPECT_EQ(run.exit, 1);
   EXPECT_EQ(run.err, file.string() + ": --watch needs a folder of .rpy files\n");
+}
+
+// Story coverage through the tool: plays record what they reach into one file, merged run after
+// run; the report names the first unreached label, choice, branch or line of each place at its
+// source line and sums up per file.
+TEST_F(Tool, CoverageListsWhatNoPlayReachedAtItsLine) {
+  const std::string story = kFixtures + "/coverage/story.rpy";
+  const std::string file = (dir_ / "coverage.txt").string();
+  ToolRun run = Exec({"--play", "start", "--set", "tired=false", "--choose", "0", "--coverage", file, story});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  run = Exec({"--coverage", file, story});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out, story + ":6: unreached choice\n" +                       //
+                         story + ":9: unreached branch\n" +                   //
+                         story + ":13: unreached label later\n" +             //
+                         story + ":16: unreached label never\n" +             //
+                         story + ": lines 6 of 15 (40.0 %), labels 1 of 3 (33.3 %), choices 1 of 2 (50.0 %)\n" +
+                         "all files: lines 6 of 15 (40.0 %), labels 1 of 3 (33.3 %), choices 1 of 2 (50.0 %)\n");
+
+  // A second run, from the compiled files, adds to the first: the other choice and its jump.
+  const fs::path compiled = dir_ / "compiled";
+  ASSERT_EQ(Exec({story, "--out", compiled.string()}).exit, 0);
+  run = Exec({"--play", "start", "--set", "tired=true", "--choose", "1", "--coverage", file, compiled.string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  run = Exec({"--coverage", file, story});
+  EXPECT_EQ(run.out, story + ":16: unreached label never\n" + story +
+                         ": lines 13 of 15 (86.7 %), labels 2 of 3 (66.7 %), choices 2 of 2 (100.0 %)\n" +
+                         "all files: lines 13 of 15 (86.7 %), labels 2 of 3 (66.7 %), choices 2 of 2 (100.0 %)\n");
+
+  Write("bad.txt", "start 0\nstart 0..1\n");
+  run = Exec({"--coverage", (dir_ / "bad.txt").string(), story});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "bad.txt").string() + ":2: Not a place of a story!\n");
+  run = Exec({"--coverage", (dir_ / "missing.txt").string(), story});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "missing.txt").string() + ": Cannot read the coverage file!\n");
 }
 
 }  // namespace
