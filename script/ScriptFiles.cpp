@@ -17,6 +17,7 @@
 #include "script/TextManager.h"
 #include "script/Threads.h"
 #include "script/Utils.h"
+#include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum {
 
@@ -60,23 +61,39 @@ void Script::ToFile(const std::string& path) const { WriteFileReplacing(path, To
 
 namespace {
 
-// Writes `bytes` to a new file `path`, synced to the disk. Returns why it failed, or empty.
-std::string WriteSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return "the file cannot be created";
-  created = true;
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      return "writing failed";
-    }
+    if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
-  const bool synced = ::fsync(fd) == 0;
+  return true;
+}
+
+// Writes what `produce` hands to the writer it is given into a new file `path`, synced to the
+// disk. Returns why it failed, or empty; an error `produce` raises closes the file and goes on.
+template <typename Produce>
+std::string WriteSyncedWith(const std::filesystem::path& path, bool& created, Produce&& produce) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "the file cannot be created";
+  created = true;
+  bool failed = false;
+  const auto write = [fd, &failed](std::string_view bytes) { failed = failed || !WriteAll(fd, bytes); };
+  try {
+    produce(write);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  const bool synced = !failed && ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced ? std::string() : "writing failed";
+}
+
+// Writes `bytes` to a new file `path`, synced to the disk. Returns why it failed, or empty.
+std::string WriteSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
+  return WriteSyncedWith(path, created, [bytes](const auto& write) { write(bytes); });
 }
 
 }  // namespace
@@ -104,9 +121,12 @@ void Script::ToFiles(const std::string& script_path, const std::string& strings_
   try {
     RunBoth(
         [&] {
-          const std::vector<std::uint8_t> script = ToBinary();
-          const std::string_view bytes(reinterpret_cast<const char*>(script.data()), script.size());
-          scriptWhy = WriteSynced(scriptAside, bytes, scriptCreated);
+          // The graph's bytes go to the file piece by piece as they are made.
+          scriptWhy = WriteSyncedWith(scriptAside, scriptCreated, [this](const auto& write) {
+            Nrbf::WriteScript(*this, [&write](std::span<const std::uint8_t> piece) {
+              write(std::string_view(reinterpret_cast<const char*>(piece.data()), piece.size()));
+            });
+          });
         },
         [&] { tableWhy = WriteSynced(stringsAside, _text_manager->ToCSVText(), stringsCreated); });
   } catch (...) {
