@@ -19,6 +19,12 @@
 #include "script/Utils.h"
 #include "script/nrbf/ScriptLayout.h"
 
+#if VELLUM_THREADS
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
+
 namespace Vellum {
 
 namespace {
@@ -72,6 +78,79 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes the pieces of a file handed to it, on a thread of its own where there can be one, so
+// that the next piece is made while the last one is written. One piece waits at most.
+class PieceWriter {
+ public:
+  explicit PieceWriter(int fd) : fd_(fd) {
+#if VELLUM_THREADS
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: each piece is written as it comes.
+    }
+#endif
+  }
+  PieceWriter(const PieceWriter&) = delete;
+  PieceWriter& operator=(const PieceWriter&) = delete;
+  ~PieceWriter() { Finish(); }
+
+  void Write(std::string_view piece) {
+#if VELLUM_THREADS
+    if (thread_.joinable()) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [this] { return !full_; });
+      next_.assign(piece);
+      full_ = true;
+      changed_.notify_all();
+      return;
+    }
+#endif
+    failed_ = failed_ || !WriteAll(fd_, piece);
+  }
+
+  /// Waits until every piece is written; whether all were.
+  bool Finish() {
+#if VELLUM_THREADS
+    if (thread_.joinable()) {
+      {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+      }
+      changed_.notify_all();
+      thread_.join();
+    }
+#endif
+    return !failed_;
+  }
+
+ private:
+#if VELLUM_THREADS
+  void Run() {
+    std::string current;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return full_ || closing_; });
+        if (!full_) return;
+        current.swap(next_);
+        full_ = false;
+      }
+      changed_.notify_all();
+      failed_ = failed_ || !WriteAll(fd_, current);
+    }
+  }
+
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::string next_;
+  bool full_ = false, closing_ = false;
+#endif
+  const int fd_;
+  bool failed_ = false;  // the writing thread's own until it is joined
+};
+
 // Writes what `produce` hands to the writer it is given into a new file `path`, synced to the
 // disk. Returns why it failed, or empty; an error `produce` raises closes the file and goes on.
 template <typename Produce>
@@ -79,21 +158,29 @@ std::string WriteSyncedWith(const std::filesystem::path& path, bool& created, Pr
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return "the file cannot be created";
   created = true;
-  bool failed = false;
-  const auto write = [fd, &failed](std::string_view bytes) { failed = failed || !WriteAll(fd, bytes); };
-  try {
-    produce(write);
-  } catch (...) {
-    ::close(fd);
-    throw;
+  bool written = false;
+  {
+    PieceWriter pieces(fd);
+    try {
+      produce([&pieces](std::string_view piece) { pieces.Write(piece); });
+    } catch (...) {
+      pieces.Finish();
+      ::close(fd);
+      throw;
+    }
+    written = pieces.Finish();
   }
-  const bool synced = !failed && ::fsync(fd) == 0;
+  const bool synced = written && ::fsync(fd) == 0;
   return ::close(fd) == 0 && synced ? std::string() : "writing failed";
 }
 
 // Writes `bytes` to a new file `path`, synced to the disk. Returns why it failed, or empty.
 std::string WriteSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
-  return WriteSyncedWith(path, created, [bytes](const auto& write) { write(bytes); });
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return "the file cannot be created";
+  created = true;
+  const bool synced = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced ? std::string() : "writing failed";
 }
 
 }  // namespace
