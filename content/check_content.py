@@ -62,7 +62,10 @@ ENGINE_CONDITIONS = ("True", "False")
 # What the game adds to the vocabulary.
 GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1", "doneAllQ2",
                     "WasCompleteAllConfessions") + tuple(f"DoneQ{n}" for n in range(1, 13))
-                   + tuple(f"WasCompleteConfession{n}" for n in range(5)))
+                   + tuple(f"WasCompleteConfession{n}" for n in range(5))
+                   + tuple(f"{prefix}{n}_{k}" for prefix, count in (("trace_q", 12), ("trace_ev", 9),
+                                                                 ("trace_talk", 24))
+                           for n in range(1, count + 1) for k in range(1, 4)))
 GAME_ACTIONS = ("resetData", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
 GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",

@@ -112,6 +112,17 @@ void MirelGirlParser::InitSyntax() {
   RegisterFunction("CompleteConfession", Function::From([this](I confessionNumber) {
                      CompleteConfession(confessionNumber);
                    }));
+  RegisterTraceConditions();
+}
+
+void MirelGirlParser::RegisterTraceConditions() {
+  for (const auto& [prefix, count] : traceFamilies)
+    for (int n = 1; n <= count; ++n) {
+      const std::string key = std::string(prefix) + std::to_string(n);
+      for (int choice = 1; choice <= traceChoiceCount; ++choice)
+        RegisterCondition(key + "_" + std::to_string(choice),
+                          [key, choice] { return Mirel::Preferences::GetInt(key, 0) == choice; });
+    }
 }
 
 // ---------------------------------------------------------------------------- clips

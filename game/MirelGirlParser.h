@@ -6,6 +6,8 @@
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/VNParser.h"
 #include "screens/Achievements.h"
@@ -22,6 +24,14 @@ class MirelGirlParser : public TesselEngine::VNParser {
   static constexpr char endingKeyFormat[] = "Ending-";
   static constexpr int questionCount = 12;
   static constexpr int confessionCount = 5;
+
+  /// The answers the story keeps: a menu branch stores its choice k (1..traceChoiceCount) with
+  /// saveInt under one of these keys ("trace_q1".."trace_q12" for the twelve questions,
+  /// "trace_ev1".."trace_ev9" for the events, "trace_talk1".."trace_talk24" for everyday talks),
+  /// and later lines test it as the condition "<key>_<k>" (e.g. "trace_q3_2").
+  static constexpr std::array<std::pair<std::string_view, int>, 3> traceFamilies{
+      {{"trace_q", questionCount}, {"trace_ev", 9}, {"trace_talk", 24}}};
+  static constexpr int traceChoiceCount = 3;
 
   /// The per-ending records of the preference store: entry n is "Ending-n" (absent reads 0).
   class ProgressInfo {
@@ -67,6 +77,8 @@ class MirelGirlParser : public TesselEngine::VNParser {
   bool IsMusicAndSFXLoaded() override;
 
  private:
+  /// The conditions "<key>_<k>" of every trace key.
+  void RegisterTraceConditions();
   /// All elements of [first, last] done, tested in order, stopping at the first that is not.
   static bool AllDone(const bool* first, const bool* last);
 };

@@ -61,6 +61,146 @@ void CountPassed(Script& script) {
   }
 }
 
+// The walk through the containers entered (branches, loop bodies, chosen choices, call and
+// jump targets). They are frames of one stack inside one enumerator, so a line reaches the caller
+// in one step however deep it stands, in the order a nested enumerator per container would give.
+// `Step` looks at the top frame and says what comes next; the enumerator below carries it out.
+class LineWalk {
+ public:
+  using Container = Script::IterableContainer;
+
+  enum class Next {
+    Show,     // hand `Line()` to the caller, then advance
+    Offer,    // hand the menu `Line()` to the caller, then advance into the chosen body
+    Advance,  // go on to the next position, entering `Nested()` first if there is one
+    Restart,  // a new round of the top frame: a loop pass, or the block a jump continues in
+    Leave,    // the top frame is done
+  };
+
+  LineWalk(Script& script, Container* root, int depth) : script(script) {
+    frames.reserve(8);
+    Push(root, depth);
+  }
+
+  bool Done() const { return frames.empty(); }
+  Script::Line* Line() const { return line; }
+
+  Next Step() {
+    Frame& f = frames.back();
+    bool over = !f.self->Contents || f.p >= f.self->Contents->size();
+    if (!over) {
+      script.CurrentIterable = f.self;
+      script.CurrentIterableLine = static_cast<std::int32_t>(f.p);
+      over = script.HasReturned || f.left;
+    }
+    return over ? RoundOver(f) : Look(f);
+  }
+
+  // After the line at the top frame's position: on to the next one, into `nested` first.
+  void Advance(Container* nested) {
+    if (script.HasReturned || frames.back().continue_in) return;
+    Frame& f = frames.back();
+    ++f.p;  // where this frame goes on once the nested container is done
+    if (!nested) return;
+    if (f.depth + 1 > Container::MaxNesting)
+      throw ScriptError(Format("Nesting exceeds the maximum of {0} running blocks!", Container::MaxNesting));
+    Push(nested, f.depth + 1);  // `f` is not used after this
+  }
+  void AdvanceIntoNested() { Advance(nested); }
+  void Restart() { BeginRound(frames.back()); }
+  void Leave() { frames.pop_back(); }
+
+ private:
+  struct Frame {
+    Container* self;
+    int depth;
+    Script::VelBlock* book = nullptr;
+    std::int32_t id = 0;
+    std::size_t p = 0;  // the next position
+    bool left = false;  // a jump of this round went elsewhere
+    Script::VelBlock* continue_in = nullptr;
+  };
+
+  void Push(Container* self, int depth) {
+    frames.push_back(Frame{self, depth});
+    BeginRound(frames.back());
+  }
+
+  // One round per instance: a loop pass, or the block a jump continues in.
+  void BeginRound(Frame& f) {
+    CountPassed(script);
+    if (script._on_reached) script._on_reached(*f.self);
+    f.book = f.self->Kind() == Script::LineKind::Block ? static_cast<Script::VelBlock*>(f.self) : f.self->_parent;
+    // Instance numbers are handed out in increasing order and a block's list only receives
+    // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
+    // by a jump of its own (no scan of a list that grows with every round of a jump loop).
+    f.id = script.CurrentBlockID++;
+    f.left = false;
+    f.continue_in = nullptr;
+    f.p = 0;
+    script.CurrentIterable = f.self;
+    script.CurrentIterableLine = -1;
+  }
+
+  // The round is over. After a return every frame ends, each passing its next position once
+  // more, as the frames below it resume.
+  Next RoundOver(Frame& f) {
+    if (script.HasReturned) return Next::Leave;
+    if (f.continue_in) {
+      f.self = f.continue_in;
+      return Next::Restart;
+    }
+    if (f.self->Kind() == Script::LineKind::While && static_cast<Script::VelWhile*>(f.self)->Evaluate())
+      return Next::Restart;
+    return Next::Leave;
+  }
+
+  // The line at the top frame's position.
+  Next Look(Frame& f) {
+    using K = Script::LineKind;
+    CountPassed(script);
+    line = (*f.self->Contents)[f.p].get();
+    if (line && script._on_reached) script._on_reached(*line);
+    nested = nullptr;
+    switch (line ? line->Kind() : K::Pass) {
+      case K::Menu:
+        return Next::Offer;
+      case K::IfElse:
+        nested = static_cast<Script::VelIfElse*>(line)->GetContent();
+        return Next::Advance;
+      case K::GoTo:
+        Go(f, *static_cast<Script::VelGoTo*>(line));
+        return Next::Advance;
+      case K::Return:
+        script.HasReturned = true;
+        return Next::Advance;
+      default:
+        if (line && IsIterableKind(line->Kind())) {
+          nested = static_cast<Container*>(line);
+          return Next::Advance;
+        }
+        return Next::Show;
+    }
+  }
+
+  void Go(Frame& f, Script::VelGoTo& go) {
+    if (!go.Target) throw ScriptError(Format("Invalid '{0}'!", go.ClassName()));
+    nested = go.Target;
+    if (go.IsCall) return;
+    if (f.book) f.book->RegisterID(f.id);
+    f.left = true;
+    // Nothing of this frame runs after the target unless it is a loop, which still evaluates
+    // its condition: elsewhere the target continues in place, so a story that loops by jumping
+    // does not stack frames without end.
+    if (f.self->Kind() != Script::LineKind::While) f.continue_in = go.Target;
+  }
+
+  Script& script;
+  std::vector<Frame> frames;
+  Script::Line* line = nullptr;
+  Container* nested = nullptr;
+};
+
 }  // namespace
 
 Script::RunEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback on_line,
@@ -113,111 +253,27 @@ Script::StepEnumerator Script::IterableContainer::GetEnumerator(OnLineCallback o
 Script::LineEnumerator Script::IterableContainer::GetEnumerator() { return EnumerateLines(0); }
 
 Script::LineEnumerator Script::IterableContainer::EnumerateLines(int depth) {
-  Script& script = RequireScript();
-  // The containers entered (branches, loop bodies, chosen choices, call and jump targets) are
-  // frames of one stack inside this one enumerator, so a line reaches the caller in one step
-  // however deep it stands, in the order a nested enumerator per container would give.
-  struct Frame {
-    IterableContainer* self;
-    int depth;
-    VelBlock* book = nullptr;
-    std::int32_t id = 0;
-    std::size_t p = 0;  // the next position
-    bool left = false;
-    VelBlock* continue_in = nullptr;
-  };
-  // One round per instance: a loop pass, or the block a jump continues in.
-  const auto begin_round = [&script](Frame& f) {
-    CountPassed(script);
-    if (script._on_reached) script._on_reached(*f.self);
-    f.book = f.self->Kind() == LineKind::Block ? static_cast<VelBlock*>(f.self) : f.self->_parent;
-    // Instance numbers are handed out in increasing order and a block's list only receives
-    // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
-    // by a jump of its own (no scan of a list that grows with every round of a jump loop).
-    f.id = script.CurrentBlockID++;
-    f.left = false;
-    f.continue_in = nullptr;
-    f.p = 0;
-    script.CurrentIterable = f.self;
-    script.CurrentIterableLine = -1;
-  };
-  std::vector<Frame> frames;
-  frames.reserve(8);
-  frames.push_back(Frame{this, depth});
-  begin_round(frames.back());
-  while (!frames.empty()) {
-    Frame& f = frames.back();
-    bool round_over = !f.self->Contents || f.p >= f.self->Contents->size();
-    if (!round_over) {
-      script.CurrentIterable = f.self;
-      script.CurrentIterableLine = static_cast<std::int32_t>(f.p);
-      round_over = script.HasReturned || f.left;
+  LineWalk walk(RequireScript(), this, depth);
+  while (!walk.Done()) {
+    switch (walk.Step()) {
+      case LineWalk::Next::Show:
+        co_yield walk.Line();
+        walk.Advance(nullptr);
+        break;
+      case LineWalk::Next::Offer:
+        co_yield walk.Line();
+        walk.Advance(ChosenBody(RequireScript(), *static_cast<VelMenu*>(walk.Line())));
+        break;
+      case LineWalk::Next::Advance:
+        walk.AdvanceIntoNested();
+        break;
+      case LineWalk::Next::Restart:
+        walk.Restart();
+        break;
+      case LineWalk::Next::Leave:
+        walk.Leave();
+        break;
     }
-    if (!round_over) {
-      CountPassed(script);
-      Line* x = (*f.self->Contents)[f.p].get();
-      if (x && script._on_reached) script._on_reached(*x);
-      IterableContainer* nested = nullptr;
-      switch (x ? x->Kind() : LineKind::Pass) {
-        case LineKind::Menu:
-          co_yield x;
-          nested = ChosenBody(script, *static_cast<VelMenu*>(x));
-          break;
-        case LineKind::IfElse:
-          nested = static_cast<VelIfElse*>(x)->GetContent();
-          break;
-        case LineKind::GoTo: {
-          auto* go = static_cast<VelGoTo*>(x);
-          if (!go->Target) throw ScriptError(Format("Invalid '{0}'!", go->ClassName()));
-          nested = go->Target;
-          if (!go->IsCall) {
-            if (f.book) f.book->RegisterID(f.id);
-            f.left = true;
-            // Nothing of this frame runs after the target unless it is a loop, which still
-            // evaluates its condition: elsewhere the target continues in place, so a story
-            // that loops by jumping does not stack frames without end.
-            if (f.self->Kind() != LineKind::While) f.continue_in = go->Target;
-          }
-          break;
-        }
-        case LineKind::Return:
-          script.HasReturned = true;
-          break;
-        default:
-          if (x && IsIterableKind(x->Kind()))
-            nested = static_cast<IterableContainer*>(x);
-          else
-            co_yield x;
-      }
-      round_over = script.HasReturned || f.continue_in;
-      if (!round_over) {
-        ++f.p;  // where this frame goes on once the nested container is done
-        if (nested) {
-          if (f.depth + 1 > MaxNesting)
-            throw ScriptError(Format("Nesting exceeds the maximum of {0} running blocks!", MaxNesting));
-          const int nested_depth = f.depth + 1;
-          frames.push_back(Frame{nested, nested_depth});  // `f` is not used after this
-          begin_round(frames.back());
-        }
-        continue;
-      }
-    }
-    // The round is over. After a return every frame ends, each passing its next position once
-    // more, as the frames below it resume.
-    if (script.HasReturned) {
-      frames.pop_back();
-      continue;
-    }
-    if (f.continue_in) {
-      f.self = f.continue_in;
-      begin_round(f);
-      continue;
-    }
-    if (f.self->Kind() == LineKind::While && static_cast<VelWhile*>(f.self)->Evaluate()) {
-      begin_round(f);
-      continue;
-    }
-    frames.pop_back();
   }
 }
 

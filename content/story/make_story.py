@@ -19,7 +19,8 @@ and their logic line for line:
       ? TEXT_KO || TEXT_JA           a menu choice (the line ends with ":" in the output)
       ? if COND: TEXT_KO || TEXT_JA  a choice offered only when COND holds
 - phrases.py: the phrase tables the everyday dialogues, extra dialogues, touch reactions and
-  idle lines are built from (see the functions below).
+  idle lines are built from (see the functions below); a label a scene writes by hand is not
+  made from the tables.
 
 Every voiced line is listed in voices.tsv (clip, Korean text, Japanese text), which
 make_voices.py turns into the clips of content/audio/voice/KOR and JPN.
@@ -81,6 +82,9 @@ class Writer:
 
 # Names defined by the scenes ([NAME] in a text), per language; voiced lines are spoken with them.
 DEFINES = {}
+# Labels the scenes write by hand: the tables make no label of these names.
+WRITTEN = set()
+LABEL = re.compile(r"^label (\w+):$")
 
 
 def spoken(text, lang):
@@ -112,6 +116,11 @@ def convert_scene(path, writer):
             if stripped.startswith("#"):
                 writer.raw(indent, stripped)
                 continue
+            m = LABEL.match(stripped)
+            if m and indent == 0:
+                if m.group(1) in WRITTEN:
+                    raise SystemExit(f"{where}: label {m.group(1)} is written twice")
+                WRITTEN.add(m.group(1))
             m = DEFINE.match(stripped)
             if m:
                 DEFINES[m.group(1)] = (m.group(2), m.group(3))
@@ -160,6 +169,8 @@ def write_dialogues(writer):
         confessions = P.CONFESSION_PLACES.get(group, {})
         writer.raw(0, f"# Everyday dialogues, affection group {group}")
         for n in range(size):
+            if f"dialogue_{group}_{n}" in WRITTEN:
+                continue
             seed = group * 7 + n
             room = pick(P.ROOMS_BY_GROUP[group], n)
             pose = "A" if (n + group) % 3 else "B"
@@ -238,6 +249,8 @@ def write_extras(writer):
     20-26, 27-36 and 37-41 are calm talks in the low, middle and high mood."""
     writer.raw(0, "# Extra dialogues")
     for n in range(42):
+        if f"extra_dialogue_{n}" in WRITTEN:
+            continue
         writer.raw(0, f"label extra_dialogue_{n}:")
         if n < 20:
             happening = P.HAPPENINGS[n]
@@ -268,6 +281,8 @@ def write_actions(writer):
     for group in range(10):
         mood = mood_of(group)
         for line in range(2):
+            if f"action_{group}_0_{line}" in WRITTEN:
+                continue
             idle = P.IDLE[group * 2 + line]
             writer.raw(0, f"label action_{group}_0_{line}:")
             pose = "B" if line else "A"
@@ -279,6 +294,8 @@ def write_actions(writer):
         for region in REGIONS:
             welcome = region in (1, 6)
             for line in range(4):
+                if f"action_{group}_{region}_{line}" in WRITTEN:
+                    continue
                 pose = "A" if (group + line) % 2 == 0 else "B"
                 narration = pick(P.TOUCH_NARRATION[region], line + group)
                 look, ko, ja = P.TOUCH_REPLIES[region][mood][line]

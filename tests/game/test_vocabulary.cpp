@@ -84,6 +84,20 @@ TEST_F(VocabularyTest, ConfessionsAreNumberedFromZero) {
   EXPECT_EQ(parser->confessions, (std::array<bool, 5>{}));
 }
 
+TEST_F(VocabularyTest, AStoredAnswerIsReadBackAsItsTraceCondition) {
+  EXPECT_FALSE(Condition("trace_q3_1"));
+  Mirel::Preferences::SetInt("trace_q3", 2);
+  EXPECT_FALSE(Condition("trace_q3_1"));
+  EXPECT_TRUE(Condition("trace_q3_2"));
+  EXPECT_FALSE(Condition("trace_q4_2"));
+  Mirel::Preferences::SetInt("trace_ev9", 3);
+  EXPECT_TRUE(Condition("trace_ev9_3"));
+  Mirel::Preferences::SetInt("trace_talk24", 1);
+  EXPECT_TRUE(Condition("trace_talk24_1"));
+  for (const char* outside : {"trace_q13_1", "trace_ev10_1", "trace_talk25_1", "trace_q1_4", "trace_q1_0"})
+    EXPECT_FALSE(parser->conditions->contains(outside)) << outside;
+}
+
 TEST_F(VocabularyTest, AnEndingIsRecordedAndItsAchievementAskedFor) {
   EXPECT_FALSE(Condition("completed"));
   Function("endGame", 3);
