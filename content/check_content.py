@@ -6,9 +6,10 @@
 Two pairs of editions are checked: the engine scene's sample story (DEMO_KOR, DEMO_JPN) and the
 game's story (RPY, RPY_JPN). For both:
 
-- The two editions have the same files and, line for line, the same structure: the same
+- The two editions have the same files and, label for label, the same structure: the same
   statements, labels, command lines and function calls; only texts, speaker names and the
-  values of definitions may differ.
+  values of definitions may differ. A label that differs is reported once, at its first
+  difference.
 - The sample story uses every statement kind, every engine command word and every engine
   function; the game's story uses no condition, action or function beyond the engine's and the
   game's own.
@@ -28,9 +29,14 @@ game's story (RPY, RPY_JPN). For both:
   ends on every choice path (no endless loop, no jump or call to a missing label, no hide of a
   tag the path has not shown); each side story has at least three chapters, and each chapter
   moves its progress key on (to the next chapter, the last one to 0) after its first line.
+- The game's texts (check_story_texts): no text is said or narrated more than six times in an
+  edition (texts of files still made from phrase tables, TABLE_MADE, excepted); every touch
+  reaction on lips, chest, legs or hip says no in one of the words of REFUSALS and none says
+  "not yet"; no word the style sheets rule out is used. The summary gives, per edition, the
+  share of spoken and narrated lines whose text is used at most twice.
 - With --compiler: each edition compiles, and each label plays to its end along every listed
   choice path, calling no name outside the vocabulary; in the game's story every hand-written
-  label is played along all its choice paths, the first generated label of each kind and group
+  label is played along all its choice paths, the first table-made label of each kind and group
   (every one with --every-label) along its first path, and the ending along the condition
   paths of ENDING_PATHS, each reaching exactly its own ending.
 - With --built (the build's content folder): each edition's compiled files there play every
@@ -66,7 +72,7 @@ GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1",
                    + tuple(f"{prefix}{n}_{k}" for prefix, count in (("trace_q", 12), ("trace_ev", 9),
                                                                  ("trace_talk", 24))
                            for n in range(1, count + 1) for k in range(1, 4)))
-GAME_ACTIONS = ("resetData", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
+GAME_ACTIONS = ("resetData", "newRound", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
 GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
@@ -182,13 +188,8 @@ def compare_editions(content, pair, problems):
     if sorted(editions[first]) != sorted(editions[second]):
         problems.add(second, f"files differ from {first}: {sorted(editions[second])} vs {sorted(editions[first])}")
     for name in sorted(set(editions[first]) & set(editions[second])):
-        a, b = editions[first][name], editions[second][name]
-        if len(a) != len(b):
-            problems.add(f"{second}/{name}", f"{len(b)} lines, {first} has {len(a)}")
-        for (la, ia, ta), (lb, ib, tb) in zip(a, b):
-            sa, sb = skeleton(ta, set()), skeleton(tb, set())
-            if ia != ib or sa != sb:
-                problems.add(f"{second}/{name}:{lb}", f"'{tb}' does not match {first}/{name}:{la} '{ta}'")
+        compare_labels(f"{first}/{name}", by_label(editions[first][name]),
+                       f"{second}/{name}", by_label(editions[second][name]), problems)
     game = pair == GAME
     conditions = ENGINE_CONDITIONS + (GAME_CONDITIONS if game else ())
     callables = set(ENGINE_ACTIONS + ENGINE_FUNCTIONS + (GAME_ACTIONS + GAME_FUNCTIONS if game else ()))
@@ -213,6 +214,38 @@ def compare_editions(content, pair, problems):
                 if needed not in uses:
                     problems.add(edition, f"never uses {needed}")
     return editions
+
+
+def by_label(lines):
+    """The lines of one file grouped by the label they belong to, in order; the lines before
+    the first label are grouped under None."""
+    groups, name = {None: []}, None
+    for line in lines:
+        if line[1] == 0 and line[2].startswith("label "):
+            name = line[2][len("label "):].rstrip(":")
+            groups.setdefault(name, [])
+        groups[name].append(line)
+    return groups
+
+
+def compare_labels(first, a, second, b, problems):
+    """Reports each label of file `second` whose structure (statements, their order, indentation
+    and logic) differs from the same label of `first`, once, at its first difference."""
+    for name in [n for n in a if n not in b]:
+        problems.add(second, f"label {name} is missing; {first} has it")
+    for name in [n for n in b if n not in a]:
+        problems.add(f"{second}:{b[name][0][0]}", f"label {name} is not in {first}")
+    for name in [n for n in b if n in a]:
+        what = f"label {name}" if name else "the lines before the first label"
+        la, lb = a[name], b[name]
+        for (na, ia, ta), (nb, ib, tb) in zip(la, lb):
+            if ia != ib or skeleton(ta, set()) != skeleton(tb, set()):
+                problems.add(f"{second}:{nb}", f"{what} differs in structure: '{tb}' does not match {first}:{na} '{ta}'")
+                break
+        else:
+            if len(la) != len(lb):
+                where = f"{second}:{lb[0][0]}" if lb else second
+                problems.add(where, f"{what} differs in structure: {len(lb)} lines, {first.split('/')[0]} has {len(la)}")
 
 
 def view_box(path):
@@ -405,7 +438,6 @@ COSTUME_SUFFIXES = ("_doggy", "_bikini", "_dress", "_witch", "_sister", "_hanbok
 DIALOGUE_GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
 TOUCH_REGIONS = (1, 2, 3, 4, 6, 7)
 SIDE_STORIES = ("bikini", "doggy", "dress", "witch", "sister", "med_pink", "med_yellow", "med_trans")
-GENERATED_LABEL = re.compile(r"^(dialogue|extra_dialogue|action)_[\d_]+$")
 
 
 def game_labels():
@@ -582,6 +614,62 @@ def check_languages(edition, files, problems):
                 problems.add(f"{edition}/{name}:{number}", f"'{found.group(0)}' belongs to the other edition's language")
 
 
+# Touch regions where she sets a boundary, and the words a reply there must hold one of.
+BOUNDARY_REGIONS = (2, 3, 4, 7)
+REFUSALS = {"RPY": ("안 돼", "하지 마", "싫어", "그만", "만지지 마"),
+            "RPY_JPN": ("だめ", "ダメ", "やめて", "いや。", "いやだ", "触らないで")}
+# Words a boundary reply must not use: they promise the touch for later.
+NOT_YET = {"RPY": ("아직",), "RPY_JPN": ("まだ",)}
+# Words neither edition uses anywhere (see the style sheets of README.md).
+RULED_OUT = {"RPY": ("수녀복",), "RPY_JPN": ("線を越え", "線は越え", "線を守", "線は守", "お仕置き", "プライベートゾーン",
+                                             "シスター服")}
+MOST_USES = 6  # a text said or narrated more often than this in one edition is reported
+# Files still made from phrase tables: their texts count in the figures, but their repeats are
+# not reported until their labels are written by hand.
+TABLE_MADE = ("dialogues.rpy",)
+BOUNDARY_LABEL = re.compile(r"^action_(\d+)_(\d+)_(\d+)$")
+
+
+def check_story_texts(editions, problems):
+    """The texts of the game's story as a reader meets them: no text comes back more than
+    MOST_USES times in an edition, every boundary touch reaction says no (and not "not yet"),
+    and no ruled-out word is used. Returns, per edition, (spoken and narrated lines, those whose
+    text is used at most twice, the most uses of one text)."""
+    figures = {}
+    for edition, files in editions.items():
+        uses, first_use, table_only = {}, {}, {}
+        for name, lines in files.items():
+            for number, _, text in lines:
+                m = LINE.match(text)
+                if not m or m.group(1) in COMMAND_WORDS:
+                    continue
+                said = m.group(2)
+                uses[said] = uses.get(said, 0) + 1
+                first_use.setdefault(said, f"{edition}/{name}:{number}")
+                table_only[said] = table_only.get(said, True) and name in TABLE_MADE
+                for word in RULED_OUT.get(edition, ()):
+                    if word in said:
+                        problems.add(f"{edition}/{name}:{number}", f"'{word}' is ruled out by the style sheet")
+        for said, count in uses.items():
+            if count > MOST_USES and not table_only[said]:
+                problems.add(first_use[said], f"'{said}' is used {count} times, more than {MOST_USES}")
+        total = sum(uses.values())
+        figures[edition] = (total, sum(c for c in uses.values() if c <= 2), max(uses.values(), default=0))
+        for label, root in label_trees(edition, files).items():
+            m = BOUNDARY_LABEL.match(label)
+            if not m or int(m.group(2)) not in BOUNDARY_REGIONS:
+                continue
+            replies = [LINE.match(n.text).group(2) for n in descendants(root)
+                       if LINE.match(n.text) and LINE.match(n.text).group(1) not in COMMAND_WORDS + (None,)]
+            if not any(word in reply for reply in replies for word in REFUSALS.get(edition, ())):
+                problems.add(root.where, f"the boundary reaction {label} never says no ({', '.join(REFUSALS[edition])})")
+            for reply in replies:
+                for word in NOT_YET.get(edition, ()):
+                    if word in reply:
+                        problems.add(root.where, f"the boundary reaction {label} says '{word}': '{reply}'")
+    return figures
+
+
 def check_game_rules(editions, definitions, problems, required=None, stories=SIDE_STORIES):
     """The rules the game's code relies on, for each edition of the game's story; `required`
     (the labels that must exist) and `stories` (the side stories) default to the game's."""
@@ -670,11 +758,6 @@ def check_run(where, run, vocabulary, problems):
             problems.add(where, f"calls a name outside the vocabulary: {line}")
 
 
-# Generated labels played besides the first of each kind and group (all with --every-label):
-# the first extra dialogue of each affection range.
-GENERATED_SAMPLE = ("extra_dialogue_20", "extra_dialogue_27", "extra_dialogue_37")
-
-
 def check_with_compiler(content, editions, compiler, built, problems, tmp, every_label=False):
     """Compiles each edition and plays its labels, see the module's description."""
     game = set(editions) == set(GAME)
@@ -690,13 +773,15 @@ def check_with_compiler(content, editions, compiler, built, problems, tmp, every
             continue
         labels = [t.split(" ")[1][:-1] for lines in editions[edition].values()
                   for _, _, t in lines if t.startswith("label ")]
+        sampled = {t.split(" ")[1][:-1] for name, lines in editions[edition].items() if name in TABLE_MADE
+                   for _, _, t in lines if t.startswith("label ")}
 
         def play_label(label):
             found = Problems()
             if not game:
                 runs = [(path, play(compiler, compiled, label, path)) for path in PLAY_PATHS.get(label, [[]])]
-            elif GENERATED_LABEL.match(label):
-                if not every_label and not label.endswith("_0") and label not in GENERATED_SAMPLE:
+            elif label in sampled:
+                if not every_label and not label.endswith("_0"):
                     return found
                 runs = [([], play(compiler, compiled, label, []))]
             else:
@@ -739,18 +824,19 @@ def main(argv):
     parser.add_argument("--compiler", help="vellum-compile, to compile and play every edition")
     parser.add_argument("--built", help="the build's content folder with the compiled editions")
     parser.add_argument("--every-label", action="store_true",
-                        help="play every generated label of the game, not only the first of each kind")
+                        help="play every table-made label of the game, not only the first of each kind")
     args = parser.parse_args(argv[1:])
     if args.built and not args.compiler:
         parser.error("--built needs --compiler")
     content = args.content
     problems = Problems()
-    labels = {}
+    labels, figures = {}, {}
     for pair in EDITION_PAIRS:
         editions = compare_editions(content, pair, problems)
         definitions = check_story_references(content, editions, problems)
         if pair == GAME:
             check_game_rules(editions, definitions, problems)
+            figures = check_story_texts(editions, problems)
             for preview in ("voice_preview_kor", "voice_preview_jpn"):
                 if not os.path.isfile(os.path.join(content, "audio", "voice", preview + ".ogg")):
                     problems.add("audio/voice", f"the preview clip {preview}.ogg is missing")
@@ -761,6 +847,9 @@ def main(argv):
     check_audio(content, problems)
     check_localization(content, problems)
     check_name_plates(content, problems)
+    for edition, (total, rare, most) in figures.items():
+        print(f"content: {edition}: {total} spoken and narrated lines, {100 * rare / max(total, 1):.1f} % of them"
+              f" texts used at most twice; the most used text {most} times")
     for problem in problems:
         print(problem)
     if problems:

@@ -131,6 +131,78 @@ class GameRules(unittest.TestCase):
                                     for p in found), found)
 
 
+    def test_a_label_that_differs_is_reported_once_and_the_labels_after_it_not_at_all(self):
+        for what, old, new in [("a line more", '    SPEAKER "TEXT"\n    if', '    SPEAKER "TEXT"\n    "TEXT"\n    if'),
+                               ("a line less", '    show "A_smile"\n    voice', '    voice')]:
+            with self.subTest(what):
+                found = [p for p in self.problems(japanese=STORY.replace(old, new, 1)) if "structure" in p]
+                self.assertEqual(len(found), 1, found)
+                self.assertIn("label intro differs in structure", found[0])
+
+
+def lines_of(text):
+    """A source text as the (number, indentation, text) lines the checks read."""
+    out = []
+    for number, raw in enumerate(text.splitlines(), 1):
+        if raw.strip():
+            out.append((number, len(raw) - len(raw.lstrip(" ")), raw.strip()))
+    return out
+
+
+class StoryTexts(unittest.TestCase):
+    """What a reader meets: repeats, the answers to boundary touches, ruled-out words."""
+
+    def check(self, files_ko, files_ja=None):
+        editions = {"RPY": {n: lines_of(t) for n, t in files_ko.items()},
+                    "RPY_JPN": {n: lines_of(t) for n, t in (files_ja or {}).items()}}
+        problems = cc.Problems()
+        figures = cc.check_story_texts(editions, problems)
+        return problems, figures
+
+    def test_a_text_used_more_than_six_times_is_reported(self):
+        for what, uses, file, reported in [("six times", 6, "touch.rpy", False),
+                                           ("seven times", 7, "touch.rpy", True),
+                                           ("seven times in a table-made file", 7, "dialogues.rpy", False)]:
+            with self.subTest(what):
+                story = "label a:\n" + '    엘린 "또 왔네."\n' * uses
+                problems, _ = self.check({file: story})
+                self.assertEqual(any("is used 7 times, more than 6" in p for p in problems), reported, problems)
+
+    def test_the_share_of_lines_whose_text_is_used_at_most_twice(self):
+        story = 'label a:\n    "하나"\n    "하나"\n    엘린 "둘"\n    show "A_smile"\n' + '    엘린 "셋"\n' * 3
+        _, figures = self.check({"x.rpy": story})
+        self.assertEqual(figures["RPY"], (6, 3, 3))
+
+    def test_a_boundary_touch_reaction_must_say_no_and_never_not_yet(self):
+        narration = '    "손을 뻗자 엘린이 물러섰다."\n'
+        cases = [
+            # (what, label, her reply, reported words or None)
+            ("a lips reaction that says no", "action_3_2_1", "입은 안 돼.", None),
+            ("a chest reaction that only laughs", "action_0_3_0", "아하하, 간지러워!", "never says no"),
+            ("a hip reaction that says no by a narration only", "action_9_7_3", None, "never says no"),
+            ("a legs reaction that says not yet", "action_5_4_2", "그건 아직 안 돼.", "says '아직'"),
+            ("a head pat needs no refusal", "action_0_1_0", "헤헤, 고마워.", None),
+            ("an idle line needs no refusal", "action_0_0_1", "심심하다.", None),
+        ]
+        for what, label, reply, reported in cases:
+            with self.subTest(what):
+                story = f"label {label}:\n" + narration + (f'    엘린 "{reply}"\n' if reply else "")
+                problems, _ = self.check({"touch.rpy": story})
+                if reported is None:
+                    self.assertEqual(problems, [])
+                else:
+                    self.assertTrue(any(label in p and reported in p for p in problems), problems)
+
+    def test_each_edition_has_its_own_refusals_and_ruled_out_words(self):
+        ja = {"touch.rpy": 'label action_2_3_0:\n    エリン "線を越えるのはいや。"\n'
+                           'label action_2_4_0:\n    エリン "くすぐったい！"\n'}
+        ko = {"touch.rpy": 'label action_2_3_0:\n    엘린 "그만해."\nlabel action_2_4_0:\n    엘린 "다리는 안 돼."\n'}
+        problems, _ = self.check(ko, ja)
+        self.assertEqual(sorted(p.split(": ", 1)[1] for p in problems),
+                         ["'線を越え' is ruled out by the style sheet",
+                          "the boundary reaction action_2_4_0 never says no (だめ, ダメ, やめて, いや。, いやだ, 触らないで)"])
+
+
 class SceneTexts(unittest.TestCase):
     def test_a_scene_text_key_missing_from_the_table_is_reported(self):
         content = tempfile.mkdtemp(prefix="content_fixture_")

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/AudioManager.h"
+#include "engine/Backlog.h"
 #include "engine/BackgroundDisplayer.h"
 #include "engine/DisplayableDisplayer.h"
 #include "engine/TextDisplayer.h"
@@ -103,6 +104,7 @@ void VNAudio::Invoke() {
 
 VNVoice::VNVoice(const Mirel::AudioClip* newClip) : clip(newClip) {}
 void VNVoice::Invoke() {
+  Backlog::NoteVoice(clip);
   if (auto* audio = Require(VNController::audioManager(), "AudioManager", "VNVoice")) audio->PlayVoice(clip);
   MoveStoryOn();
 }

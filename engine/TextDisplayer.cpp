@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Backlog.h"
+#include "engine/ReadingSettings.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -83,7 +85,22 @@ void TextDisplayer::HideDialogueHolder() {
 
 void TextDisplayer::SetSay(const std::string& dialogue) {
   ShowDialogueHolder();
+  NoteLine(nameDisplayer ? nameDisplayer->GetText() : std::string(), dialogue);
   StartTyping(dialogue);
+}
+
+void TextDisplayer::NoteLine(const std::string& speaker, const std::string& dialogue) {
+  currentLineWasRead_ = Backlog::NoteLine(speaker, speaker, dialogue);
+}
+
+void TextDisplayer::SetReading(float letterDelay, int textSize) {
+  timeBetUpdateLetters = letterDelay;
+  if (!sayDisplayer) return;
+  if (mediumFontSize_ < 0) mediumFontSize_ = sayDisplayer->FontSize();
+  const float size = ReadingSettings::FontSizeFor(textSize, mediumFontSize_);
+  sayDisplayer->SetFontSize(size);
+  // A long line in the large size steps down rather than running out of the window.
+  sayDisplayer->SetMinFontSize(std::min(size, std::round(mediumFontSize_ * 0.75f)));
 }
 
 void TextDisplayer::SetSay(const std::string& speakerName, const std::string& dialogue) {
@@ -91,6 +108,7 @@ void TextDisplayer::SetSay(const std::string& speakerName, const std::string& di
   if (nameDisplayer) nameDisplayer->SetText(speakerName);
   if (namePlate) namePlate->SetActive(!speakerName.empty());
   FitNamePlate();
+  NoteLine(speakerName, dialogue);
   StartTyping(dialogue);
 }
 

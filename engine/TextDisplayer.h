@@ -54,6 +54,13 @@ class TextDisplayer : public Mirel::Component {
   /// Types `texts` after what is shown.
   Vellum::StepSequence TypeAndAddText(std::string texts);
 
+  /// True when the line given last had been read before it was shown (see Backlog).
+  bool currentLineWasRead() const { return currentLineWasRead_; }
+  /// The player's reading settings: the wait between letters (0: lines show at once) and the
+  /// text size (0 small, 1 the scene's own size, 2 large; a large line that would not fit the
+  /// window is drawn smaller until it does).
+  void SetReading(float letterDelay, int textSize);
+
   /// Number of UTF-16 code units of a UTF-8 text (malformed bytes count as one unit each).
   static size_t Utf16Length(const std::string& utf8);
 
@@ -69,8 +76,11 @@ class TextDisplayer : public Mirel::Component {
   void FitNamePlate();
   float namePlateWidth_ = -1;  // the plate's width in the scene: the least it is given
   void StopTyping();
+  void NoteLine(const std::string& speaker, const std::string& dialogue);
   std::vector<Mirel::SequenceHandle> typing_;
   bool isTyping_ = false;
+  bool currentLineWasRead_ = false;
+  float mediumFontSize_ = -1;  // the dialogue text's size in the scene
 };
 
 }  // namespace TesselEngine

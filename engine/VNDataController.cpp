@@ -1,6 +1,8 @@
 #include "engine/VNDataController.h"
 
 #include "engine/AudioManager.h"
+#include "engine/Backlog.h"
+#include "engine/ReadingSettings.h"
 #include "engine/VNController.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -59,8 +61,11 @@ void WriteKeptSettings(AudioManager* audio, const KeptAudioSettings& kept) {
 void VNDataController::ResetData() {
   AudioManager* audio = VNController::audioManager();
   const KeptAudioSettings kept = ReadKeptSettings(audio);
+  const ReadingSettings::Kept reading = ReadingSettings::Read();
   Mirel::Preferences::DeleteAll();
+  Backlog::ReloadReadMemory();
   WriteKeptSettings(audio, kept);
+  ReadingSettings::Write(reading);
 }
 
 bool VNDataController::CheckNameFree(const std::string& displayableName) const {

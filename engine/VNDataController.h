@@ -32,7 +32,8 @@ class VNDataController : public Mirel::Component {
   int LoadInt(const std::string& key) const;
   bool HasKey(const std::string& key) const;
 
-  /// Erases the saved progress, keeping the music and voice mute flags and volumes.
+  /// Erases the saved progress, keeping the music and voice mute flags and volumes and the
+  /// reading settings (text speed and size, automatic reading wait).
   virtual void ResetData();
 
   /// Defines a one-sprite displayable of the sprite's size. A taken name, or no sprite, is

@@ -174,7 +174,7 @@ void VNParser::Replay() {
 }
 
 void VNParser::OnUpdate() {
-  if (replayKeyEnabled_ && Mirel::Input::GetReplayKeyDown()) Replay();
+  if (replayKeyEnabled_ && Mirel::Input::GetKeyDown(Mirel::Key::Replay)) Replay();
 }
 
 void VNParser::MoveNext() {

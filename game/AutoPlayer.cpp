@@ -9,6 +9,7 @@
 #include "engine/TextDisplayer.h"
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
+#include "game/EndingScreen.h"
 #include "game/MirelMoveNext.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -91,6 +92,8 @@ void AutoPlayer::OnUpdate() {
     if (WaitedFor(Waiting::Choosing, choosingTime)) ChooseAChoice();
   } else if (parser && parser->isPlaying()) {
     TapTheStory();
+  } else if (const EndingScreen* ending = EndingScreen::Instance(); ending && ending->IsShown()) {
+    if (WaitedFor(Waiting::Reading, readingTime)) TapAside();  // "The End", then the new round's page
   } else if (const MirelMoveNext* scheduler = MirelMoveNext::Instance(); scheduler && scheduler->IsIdle()) {
     if (WaitedFor(Waiting::Idle, idleTime)) ActWhileIdle();
   } else {

@@ -106,7 +106,7 @@ void CostumeButton::OnCostumeButtonClick() {
       if (MirelGame::UIPopupDisplayer* popup = MirelGame::UIPopupDisplayer::Instance()) {
         popup->ShowPopup(MirelGame::ByLanguage("사이드 스토리 플레이 도중에는 옷을 갈아입을 수 없습니다.",
                                                "サイドストーリープレイ中は服を着替えることができません。"));
-        popup->AddPopupButton(MirelGame::ByLanguage("확인", "確認"));
+        popup->AddPopupButton(MirelGame::ByLanguage("확인", "OK"));
       }
       return;
     }

@@ -65,7 +65,7 @@ void DLCStoryLoadButton::OnDLCButtonClicked() {
   if (InSideStory()) {
     popup->ShowPopup(ByLanguage("사이드 스토리를 플레이하는 도중에는 다른 스토리로 전환할 수 없습니다.",
                                 "サイドストーリーをプレイ中は、他のストーリーに切り替えることができません。"));
-    popup->AddPopupButton(ByLanguage("확인", "確認"));
+    popup->AddPopupButton(ByLanguage("확인", "OK"));
     return;
   }
   popup->ShowPopup(ByLanguage(
@@ -75,7 +75,7 @@ void DLCStoryLoadButton::OnDLCButtonClicked() {
   popup->AddPopupButton(ByLanguage("예", "はい"), [self] {
     if (self) self->LoadDLCStoryLabel();
   });
-  popup->AddPopupButton(ByLanguage("아니오", "いいえ"));
+  popup->AddPopupButton(ByLanguage("아니요", "いいえ"));
 }
 
 void DLCStoryLoadButton::LoadDLCStoryLabel() {

@@ -4,6 +4,8 @@
 
 #include "game/BodyTouchPannel.h"
 #include "game/MirelGirlDataContainer.h"
+#include "game/MirelMoveNext.h"
+#include "screens/ReadingControls.h"
 #include "platform/Log.h"
 
 using TesselEngine::Displayable;
@@ -38,5 +40,9 @@ void MirelDisplayableDisplayer::Show(std::shared_ptr<Displayable> displayable) {
       touch->ToggleBodyPose(displayable->name.find(poseAWord) != std::string::npos);
     displayable = Dressed(std::move(displayable));
   }
+  // An ending's picture is seen whole for a moment before its lines come over it.
+  if (displayable && MirelMoveNext::IsOnEnding && displayable->tag == endingPictureTag)
+    if (MirelGame::ReadingControls* controls = MirelGame::ReadingControls::Instance())
+      controls->HideBoxFor(endingPictureSeconds);
   DisplayableDisplayer::Show(std::move(displayable));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game's character layer: a heroine image switches the touch regions to her pose and is
-// shown in the worn costume's variant, unless a side story or the ending is playing.
+// shown in the worn costume's variant, unless a side story or the ending is playing; an ending's
+// picture is seen full screen with the dialogue box hidden for a moment.
 
 #include <memory>
 
@@ -13,6 +14,9 @@ class MirelDisplayableDisplayer : public TesselEngine::DisplayableDisplayer {
   /// Marks heroine images in a displayable's tag, and pose A in its name.
   static constexpr const char* heroineTagWord = "ellin";
   static constexpr const char* poseAWord = "A_";
+  /// An ending's picture: shown during the ending, it is seen without the box for a moment.
+  static constexpr const char* endingPictureTag = "cg";
+  static constexpr float endingPictureSeconds = 2.5f;
 
   void Show(std::shared_ptr<TesselEngine::Displayable> displayable) override;
 

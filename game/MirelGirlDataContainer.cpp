@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/AudioManager.h"
+#include "engine/Backlog.h"
 #include "engine/DisplayableDisplayer.h"
 #include "engine/LocalizationManager.h"
 #include "engine/VNController.h"
@@ -10,6 +11,7 @@
 #include "game/MirelMoveNext.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "screens/TutorialOverlay.h"
 
 namespace {
 constexpr std::array<const char*, 8> skinSuffixes = {"",        "_doggy",  "_bikini", "_dress",
@@ -123,6 +125,28 @@ void MirelGirlDataContainer::CreateCompositeDisplayable(
     made.offset = ellinPoseAOffset;
   else if (displayableName.find("B_") != std::string::npos)
     made.offset = ellinPoseBOffset;
+}
+
+void MirelGirlDataContainer::StartNewRound() {
+  using Audio = TesselEngine::AudioManager;
+  const char* tutorialKey = MirelGame::TutorialOverlay::alreadyShownKey;
+  const bool hasVoice = HasKey(currentVoiceKey), hasSfxMute = HasKey(Audio::sfxMuteKey),
+             hasSfxVolume = HasKey(Audio::sfxVolumeKey), tutorialSeen = HasKey(tutorialKey);
+  const std::string voice = Mirel::Preferences::GetString(currentVoiceKey, "");
+  const int sfxMute = LoadInt(Audio::sfxMuteKey), tutorial = LoadInt(tutorialKey);
+  const float sfxVolume = Mirel::Preferences::GetFloat(Audio::sfxVolumeKey, 1.0f);
+  const std::string read = TesselEngine::Backlog::ReadMemoryText();
+  ResetData();
+  if (hasVoice) Mirel::Preferences::SetString(currentVoiceKey, voice);
+  if (hasSfxMute) SaveInt(Audio::sfxMuteKey, sfxMute);
+  if (hasSfxVolume) Mirel::Preferences::SetFloat(Audio::sfxVolumeKey, sfxVolume);
+  if (tutorialSeen) SaveInt(tutorialKey, tutorial);
+  TesselEngine::Backlog::RestoreReadMemory(read);
+  // The players apply what the store holds now.
+  if (Audio* audio = TesselEngine::VNController::audioManager()) {
+    audio->sfxMute();
+    audio->sfxVolume();
+  }
 }
 
 void MirelGirlDataContainer::ResetData() {

@@ -92,6 +92,10 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
 
   /// The progress reset: affection 0, then the registry's reset, keeping "Complete".
   void ResetData() override;
+  /// The step that begins a new round after an ending: the progress reset, and then the
+  /// player's own choices written back as they were: the sound-effect settings, the voice
+  /// language, which texts were read and whether the tutorial was seen.
+  void StartNewRound();
 
  protected:
   /// Builds the three collections' lookups and makes them the shared ones.

@@ -35,6 +35,7 @@ void MirelGirlParser::ProgressInfo::Set(int endingNumber, bool reached) {
 
 void MirelGirlParser::EndGame(int endingNumber) {
   progressInfo.Set(endingNumber, true);
+  lastEndingNumber = endingNumber;
   if (endingNumber >= 1 && endingNumber <= 9) {
     // Fire and forget: the service logs a failure, the records below are written regardless.
     MirelGame::PlayGameManager::Instance()->UnlockAchievement(MirelGame::EndingAchievementId(endingNumber));
@@ -83,6 +84,12 @@ void MirelGirlParser::InitSyntax() {
       data->ResetData();
     else
       Mirel::Log::Error("resetData: the scene's data controller is not the game's");
+  });
+  RegisterAction(syntax_newRound, [] {
+    if (MirelGirlDataContainer* data = MirelGirlDataContainer::instance())
+      data->StartNewRound();
+    else
+      Mirel::Log::Error("newRound: the scene's data controller is not the game's");
   });
   RegisterAction(syntax_showAds, [this] { MoveNext(); });
   RegisterAction("InvokeTutorialPage", [] {

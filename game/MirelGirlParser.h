@@ -18,6 +18,10 @@ class MirelGirlParser : public TesselEngine::VNParser {
  public:
   static constexpr std::string_view syntaxEndGame = "endGame";
   static constexpr std::string_view syntax_resetData = "resetData";
+  /// The end of an ending's story: a new round begins, keeping the player's own choices.
+  static constexpr std::string_view syntax_newRound = "newRound";
+  /// The ending recorded last by "endGame" in this run (0 before any).
+  static inline int lastEndingNumber = 0;
   static constexpr std::string_view syntax_showAds = "showAds";
   static constexpr std::string_view syntax_completed = "completed";
 

@@ -8,7 +8,11 @@
 #include "engine/DisplayableDisplayer.h"
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
+#include "engine/LocalizationManager.h"
 #include "game/BodyTouchPannel.h"
+#include "game/EndingScreen.h"
+#include "game/LoveGainFeedback.h"
+#include "game/MirelGirlParser.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Engine.h"
@@ -153,7 +157,7 @@ std::string MirelMoveNext::DueEventLabel() {
 bool MirelMoveNext::LoadEvent() {
   const std::string label = DueEventLabel();
   if (label.empty()) return false;
-  if (label == endingLabel) IsOnEnding = true;
+  if (label == endingLabel) StartEnding();
   return ScheduledPlay(label);
 }
 
@@ -176,6 +180,8 @@ void MirelMoveNext::LoadNewDialogue() {
 void MirelMoveNext::LoadNewDialogueMannually(const std::string& labelName) {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser) return;
+  // The ending played by name (the developer panel, --play) is presented as the ending.
+  if (labelName == endingLabel) StartEnding();
   if (!parser->isPlaying()) EnterPlaying();
   if (!PlayLabel(labelName) && returnHandler_ != 0) BackToIdle();
 }
@@ -244,17 +250,53 @@ int MirelMoveNext::DrawGain(int lovePoint) {
 }
 
 void MirelMoveNext::OnReturn() {
+  const bool endingPlayed = IsOnEnding;
   // Back to idle first (this unsubscribes too): an event started below subscribes anew.
   BackToIdle();
+  // Only an ending that recorded itself has its screens (a reset from the settings may have
+  // replaced it by the introduction first).
+  if (endingPlayed && MirelGirlParser::lastEndingNumber != 0) {
+    if (EndingScreen* screen = EndingScreen::Instance()) {
+      // The player reads "The End" and the new round's page first; the round begins after.
+      SetTouch(false);
+      ToggleStartDialogueButton(false);
+      screen->Show(MirelGirlParser::lastEndingNumber, [this] {
+        BackToIdle();
+        AfterReturn();
+      });
+      return;
+    }
+  }
+  AfterReturn();
+}
+
+void MirelMoveNext::AfterReturn() {
   if (!InSideStory()) {
     LovePointContainer* container = LovePointContainer::Instance();
     container->AddLovePoint(DrawGain(container->LovePoint()));
-    if (!LoadEvent()) UpdateRoom();
+    const std::string due = DueEventLabel();
+    if (LoadEvent()) {
+      if (due != introLabel) Notify("love_event_notice");
+    } else {
+      UpdateRoom();
+    }
+  } else {
+    Notify("love_side_story_notice");
   }
   TesselEngine::DisplayableDisplayer* layer = TesselEngine::VNController::displayableDisplayer();
   if (TesselEngine::DisplayableImage* heroine =
           layer ? layer->displayableImages.Find(MirelGirlDataContainer::heroineTag) : nullptr)
     if (Mirel::RectTransform* rect = heroine->imageRect()) rect->localScale = {1, 1, 1};
+}
+
+void MirelMoveNext::StartEnding() {
+  IsOnEnding = true;
+  MirelGirlParser::lastEndingNumber = 0;
+}
+
+void MirelMoveNext::Notify(const char* key) {
+  if (LoveGainFeedback* feedback = LoveGainFeedback::Instance())
+    feedback->ShowNotice(TesselEngine::LocalizationManager::GetLocalizedValue(key));
 }
 
 // ---------------------------------------------------------------------------- presentation

@@ -103,6 +103,12 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   void BackToIdle();
   void SetTouch(bool on);
   void UpdateRoom();
+  /// After a return (and after the ending's screens): the affection gain, then a due event
+  /// or the room for the new affection.
+  void AfterReturn();
+  static void Notify(const char* key);
+  /// The ending begins: the costume is locked and no ending is recorded yet.
+  static void StartEnding();
 
   int returnHandler_ = 0;
   int initHandler_ = 0;

@@ -4,6 +4,8 @@
 
 #include "engine/RegisterDriverComponents.h"
 #include "game/BodyTouchPannel.h"
+#include "game/EndingScreen.h"
+#include "game/LoveGainFeedback.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
@@ -54,6 +56,23 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<UI_LovePointDisplayer>("UI_LovePointDisplayer")
       .Field("lovePointSlider", &UI_LovePointDisplayer::lovePointSlider)
       .Field("lovePointText", &UI_LovePointDisplayer::lovePointText);
+
+  registry.Register<LoveGainFeedback>("LoveGainFeedback")
+      .Field("gainText", &LoveGainFeedback::gainText)
+      .Field("heart", &LoveGainFeedback::heart)
+      .Field("noticeHolder", &LoveGainFeedback::noticeHolder)
+      .Field("noticeText", &LoveGainFeedback::noticeText)
+      .Field("gainSeconds", &LoveGainFeedback::gainSeconds)
+      .Field("noticeSeconds", &LoveGainFeedback::noticeSeconds);
+
+  registry.Register<EndingScreen>("EndingScreen")
+      .Field("screen", &EndingScreen::screen)
+      .Field("theEndPage", &EndingScreen::theEndPage)
+      .Field("newRoundPage", &EndingScreen::newRoundPage)
+      .Field("endingNameText", &EndingScreen::endingNameText)
+      .Field("noticeText", &EndingScreen::noticeText)
+      .Field("pageGuardSeconds", &EndingScreen::pageGuardSeconds)
+      .Method("Next", &EndingScreen::Next);
 
   registry.Register<BodyTouchPannel>("BodyTouchPannel")
       .Field("bodyPoseAHolder", &BodyTouchPannel::bodyPoseAHolder)

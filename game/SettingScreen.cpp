@@ -74,14 +74,14 @@ void SettingScreen::ResetAndRestart() {
   if (menu && menu->isSelecting()) {
     popup->ShowPopup(ByLanguage("선택지를 고르는 도중에는 리셋할 수 없습니다.",
                                 "選択肢を選んでいる途中はリセットできません。"));
-    popup->AddPopupButton(ByLanguage("확인", "確認"));
+    popup->AddPopupButton(ByLanguage("확인", "OK"));
     return;
   }
   popup->ShowPopup(ByLanguage("진행사항이 모두 초기화됩니다. 계속 진행하겠습니까?\n(엔딩 업적 기록은 초기화되지 않습니다.)",
                               "進行がすべて初期化されます。続行しますか？\n（エンディングの実績記録は初期化されません。）"));
   Mirel::ObjectRef<Mirel::SceneObject> pannel = &Owner();
   popup->AddPopupButton(ByLanguage("리셋", "リセット"), [pannel] { ConfirmReset(pannel.Get()); });
-  popup->AddPopupButton(ByLanguage("아니오", "いいえ"));
+  popup->AddPopupButton(ByLanguage("아니요", "いいえ"));
 }
 
 void SettingScreen::ConfirmReset(Mirel::SceneObject* pannel) {

@@ -1,5 +1,7 @@
 #include "platform/Input.h"
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Guarded.h"
 #include "platform/RectTransform.h"
@@ -15,7 +17,14 @@ bool Input::GetPointer() { return Engine::Current().GetInput().PointerHeld(); }
 bool Input::GetPointerUp() { return Engine::Current().GetInput().PointerUp(); }
 Vector2 Input::GetPointerPosition() { return Engine::Current().GetInput().PointerPosition(); }
 bool Input::GetBackKeyDown() { return Engine::Current().GetInput().BackKeyDown(); }
-bool Input::GetReplayKeyDown() { return Engine::Current().GetInput().ReplayKeyDown(); }
+bool Input::GetKeyDown(Key key) { return Engine::Current().GetInput().KeyDown(key); }
+bool Input::GetKey(Key key) { return Engine::Current().GetInput().KeyHeld(key); }
+
+void Input::FeedKey(Key key, bool down) {
+  // A press and release within one frame still counts as a press.
+  if (down) keyDownQueued_[Index(key)] = true;
+  keyHeldQueued_[Index(key)] = down;
+}
 
 namespace {
 
@@ -91,7 +100,12 @@ void Deliver(const Component& receiver, const char* event, Call&& call) {
 void Input::ProcessFrame(Engine& engine) {
   down_ = up_ = false;
   backKey_ = std::exchange(backKeyQueued_, false);
-  replayKey_ = std::exchange(replayKeyQueued_, false);
+  for (std::size_t k = 0; k < kKeys; ++k) {
+    keyDown_[k] = std::exchange(keyDownQueued_[k], false);
+    keyHeld_[k] = keyHeldQueued_[k];
+  }
+  wheel_ = std::exchange(wheelQueued_, 0);
+  secondaryClick_ = std::exchange(secondaryQueued_, false);
   processing_.clear();
   processing_.swap(queue_);  // handlers may feed more: those wait for the next frame
   const Rect canvas = engine.CanvasRect();
@@ -103,6 +117,7 @@ void Input::ProcessFrame(Engine& engine) {
     switch (q.type) {
       case PointerEventType::Pressed: {
         down_ = held_ = true;
+        pressPos_ = pos;
         SceneObject* hit = Raycast(engine, pos);
         Component* receiver = ReceiverOf(hit);
         pressReceiver_ = receiver;

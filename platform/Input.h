@@ -11,6 +11,7 @@
 // its nearest ancestor having one. A click is a press and a release whose receivers are the
 // same component.
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/Math.h"
@@ -40,6 +41,10 @@ class PointerHandler {
 
 enum class PointerEventType { Pressed, Moved, Released };
 
+/// Keys a desktop adds to the touch screen: Space or Enter moves the story on, Ctrl held
+/// hurries through lines already read; F5, the developer's, plays the current label again.
+enum class Key { Advance, Ctrl, Replay };
+
 class Input {
  public:
   Input() { queue_.reserve(64); }
@@ -49,8 +54,12 @@ class Input {
   void FeedPointer(PointerEventType type, Vector2 position);
   /// The device's back key (Escape on desktops).
   void FeedBackKey() { backKeyQueued_ = true; }
-  /// The developer's replay key (F5 on desktops).
-  void FeedReplayKey() { replayKeyQueued_ = true; }
+  /// A key went down or up (a key held down by the system's repeat is fed once).
+  void FeedKey(Key key, bool down);
+  /// The mouse wheel turned by `notches` (positive away from the player: up).
+  void FeedWheel(int notches) { wheelQueued_ += notches; }
+  /// A right-click (the secondary button released).
+  void FeedSecondaryClick() { secondaryQueued_ = true; }
 
   // ---- per-frame state ----
   /// A press began during the last frame.
@@ -64,7 +73,17 @@ class Input {
   /// Pointer position in canvas reference pixels, y upward.
   Vector2 PointerCanvasPosition() const { return canvasPos_; }
   bool BackKeyDown() const { return backKey_; }
-  bool ReplayKeyDown() const { return replayKey_; }
+  /// The key went down during the last frame.
+  bool KeyDown(Key key) const { return keyDown_[Index(key)]; }
+  /// The key is held now.
+  bool KeyHeld(Key key) const { return keyHeld_[Index(key)]; }
+  /// Wheel notches turned during the last frame (positive: up).
+  int WheelDelta() const { return wheel_; }
+  /// A right-click came during the last frame.
+  bool SecondaryClick() const { return secondaryClick_; }
+  /// Where the current press began (or the last one, once released), canvas reference
+  /// pixels, y upward: a release far below it is a downward swipe rather than a tap.
+  Vector2 PressCanvasPosition() const { return pressPos_; }
 
   /// The top-most element that takes touches at `canvasPos`, or nullptr.
   SceneObject* Raycast(const Engine& engine, Vector2 canvasPos) const;
@@ -75,7 +94,8 @@ class Input {
   static bool GetPointerUp();
   static Vector2 GetPointerPosition();
   static bool GetBackKeyDown();
-  static bool GetReplayKeyDown();
+  static bool GetKeyDown(Key key);
+  static bool GetKey(Key key);
 
   /// Engine: latches queued events and routes them (step 2 of a frame).
   void ProcessFrame(Engine& engine);
@@ -88,9 +108,17 @@ class Input {
   PointerEventData MakeData(const Engine& engine, Vector2 canvasPos, SceneObject* hit) const;
   static Component* ReceiverOf(SceneObject* hit);
 
+  static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+  static constexpr std::size_t kKeys = 3;
+
   std::vector<Queued> queue_, processing_;
-  bool backKeyQueued_ = false, replayKeyQueued_ = false;
-  bool down_ = false, held_ = false, up_ = false, backKey_ = false, replayKey_ = false;
+  bool backKeyQueued_ = false;
+  bool keyDownQueued_[kKeys] = {}, keyHeldQueued_[kKeys] = {};
+  bool keyDown_[kKeys] = {}, keyHeld_[kKeys] = {};
+  int wheelQueued_ = 0, wheel_ = 0;
+  bool secondaryQueued_ = false, secondaryClick_ = false;
+  Vector2 pressPos_;
+  bool down_ = false, held_ = false, up_ = false, backKey_ = false;
   Vector2 screenPos_, canvasPos_;
   ObjectRef<Component> pressReceiver_;
 };

@@ -2,11 +2,14 @@
 
 #include "platform/SceneData.h"
 #include "platform/SoundPlayer.h"
+#include "screens/BacklogScreen.h"
 #include "screens/DataDownloader.h"
 #include "screens/GalleryScreen.h"
 #include "screens/GameExit.h"
 #include "screens/LocalizedText.h"
 #include "screens/PlayGameManager.h"
+#include "screens/ReadingControls.h"
+#include "screens/ReadingSettingsControls.h"
 #include "screens/SceneButtons.h"
 #include "screens/SliderFill.h"
 #include "screens/TutorialOverlay.h"
@@ -73,6 +76,37 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Field("slider", &SliderFill::slider)
       .Field("fill", &SliderFill::fill)
       .Field("handle", &SliderFill::handle);
+  registry.Register<ReadingControls>("ReadingControls")
+      .Field("tapSurface", &ReadingControls::tapSurface)
+      .Field("history", &ReadingControls::history)
+      .Field("autoIndicator", &ReadingControls::autoIndicator)
+      .Field("skipIndicator", &ReadingControls::skipIndicator)
+      .Field("hiddenWithBox", &ReadingControls::hiddenWithBox)
+      .Field("showAgainCatcher", &ReadingControls::showAgainCatcher)
+      .Field("panels", &ReadingControls::panels)
+      .Field("skipFrames", &ReadingControls::skipFrames)
+      .Method("ToggleAuto", &ReadingControls::ToggleAuto)
+      .Method("ToggleSkip", &ReadingControls::ToggleSkip)
+      .Method("HideBox", &ReadingControls::HideBox)
+      .Method("ShowBox", &ReadingControls::ShowBox)
+      .Method("TapToShowBox", &ReadingControls::TapToShowBox)
+      .Method("OpenHistory", &ReadingControls::OpenHistory);
+  registry.Register<BacklogScreen>("BacklogScreen")
+      .Field("rows", &BacklogScreen::rows)
+      .Field("emptyNotice", &BacklogScreen::emptyNotice)
+      .Field("dragStep", &BacklogScreen::dragStep)
+      .Method("Close", &BacklogScreen::Close)
+      .Method("ScrollUp", &BacklogScreen::ScrollUp)
+      .Method("ScrollDown", &BacklogScreen::ScrollDown);
+  registry.Register<BacklogRow>("BacklogRow")
+      .Field("nameText", &BacklogRow::nameText)
+      .Field("lineText", &BacklogRow::lineText)
+      .Field("voiceButton", &BacklogRow::voiceButton)
+      .Method("PlayVoice", &BacklogRow::PlayVoice);
+  registry.Register<ReadingSettingsControls>("ReadingSettingsControls")
+      .Field("textSpeedSlider", &ReadingSettingsControls::textSpeedSlider)
+      .Field("textSizeDropdown", &ReadingSettingsControls::textSizeDropdown)
+      .Field("autoDelaySlider", &ReadingSettingsControls::autoDelaySlider);
   registry.Register<InitSettings>("InitSettings").Field("localizationFallBack", &InitSettings::localizationFallBack);
 }
 

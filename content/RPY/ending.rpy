@@ -37,10 +37,10 @@ label event_10:
     show "A_smile"
     voice "end_99"
     엘린 "앞으로도 잘 부탁해. 우리 집에서, 같이."
-    # The round ends here: progress goes back to the start, the "Complete" mark stays, and
-    # the next return plays the introduction again.
+    # The round ends here: progress goes back to the start, the "Complete" mark and the
+    # player's own settings stay, and after the ending's screens the introduction plays again.
     "두 사람의 이야기는 여기까지. 그리고 다시 한번, 처음 만난 날의 봄이 찾아온다."
-    resetData
+    newRound
 
 # All questions and all confessions: a last choice between two happy endings.
 label ending_promise:

@@ -37,10 +37,10 @@ label event_10:
     show "A_smile"
     voice "end_99"
     エリン "これからもよろしくね。わたしたちの家で、一緒に。"
-    # The round ends here: progress goes back to the start, the "Complete" mark stays, and
-    # the next return plays the introduction again.
+    # The round ends here: progress goes back to the start, the "Complete" mark and the
+    # player's own settings stay, and after the ending's screens the introduction plays again.
     "ふたりの物語はここまで。そしてもう一度、出会った日の春がやってくる。"
-    resetData
+    newRound
 
 # All questions and all confessions: a last choice between two happy endings.
 label ending_promise:

@@ -209,25 +209,57 @@ def settings_panel():
                 node("Caption", stretch((30, 0)), [text("", 42, INK)]),
                 node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
                     node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
-    ]
+    ] + reading_rows(C)
     buttons = [
-        button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -850), (PANEL_W - 160, 110)),
+        button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -1210), (PANEL_W - 160, 110)),
                [(C + "/Preview", "Play")], key="voice_preview", color=ROSE_DARK,
                extra=[{"type": "PlayPreview", "m_AudioSource": S + "/PreviewPlayer"}]),
-        button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -990), (390, 110)),
+        button("Reset", C + "/Reset", rect((0.5, 1), None, (-195, -1350), (390, 110)),
                [(P, "ResetAndRestart")], key="reset_progress", size=36),
-        button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -990), (390, 110)),
+        button("Forum", C + "/Forum", rect((0.5, 1), None, (195, -1350), (390, 110)),
                [(P, "MoveToCommunity")], key="forum", size=36, color=ROSE_DARK),
-        button("AudioDownload", C + "/AudioDownload", rect((0.5, 1), None, (0, -1120), (PANEL_W - 160, 100)),
+        button("AudioDownload", C + "/AudioDownload", rect((0.5, 1), None, (0, -1480), (PANEL_W - 160, 100)),
                [(C + "/AudioDownload", "HandleClick")], key="audio_download", size=38, color=[0.95, 0.88, 0.91, 1],
                text_color=INK, sprite_name="ui_button_small", extra=[{"type": "AudioManualDownload"}]),
     ]
-    frame = panel_frame("Settings", P, 1270, "settings_title", rows + buttons, (P, "ClosePannel"))
+    frame = panel_frame("Settings", P, 1630, "settings_title", rows + buttons, (P, "ClosePannel"))
     frame["components"] += [
         {"type": "SettingScreen", "muteMusic": C + "/Music/Switch", "muteVoice": C + "/Voice/Switch",
          "musicSlider": C + "/MusicVolume/Slider", "voiceSlider": C + "/VoiceVolume/Slider"},
-        {"type": "ToggleVoiceLanguage", "voiceDropDown": C + "/VoiceLanguage/Dropdown"}]
+        {"type": "ToggleVoiceLanguage", "voiceDropDown": C + "/VoiceLanguage/Dropdown"},
+        {"type": "ReadingSettingsControls", "textSpeedSlider": C + "/TextSpeed/Slider",
+         "textSizeDropdown": C + "/TextSize/Dropdown", "autoDelaySlider": C + "/AutoDelay/Slider"}]
     return frame
+
+
+def captioned_slider(path, low_key, high_key, low, high, value):
+    """A slider of the reading rows with the meaning of its two ends written under them."""
+    slider = volume_slider(path)
+    slider["components"][1].update({"minValue": low, "maxValue": high, "value": value})
+    slider["children"] += [
+        label("Low", low_key, rect((0, 0), None, (0, -26), (200, 36), (0, 0.5)), 26, MUTED, "MiddleLeft", wrap=False),
+        label("High", high_key, rect((1, 0), None, (0, -26), (200, 36), (1, 0.5)), 26, MUTED, "MiddleRight", wrap=False)]
+    return slider
+
+
+def reading_rows(card):
+    """Text speed (its right end shows lines at once), text size and the automatic reading's wait."""
+    size_path = card + "/TextSize/Dropdown"
+    return [
+        setting_row("TextSpeed", "text_speed", -840,
+                    captioned_slider(card + "/TextSpeed", "text_speed_slow", "text_speed_instant", 0, 1, 0.5)),
+        setting_row("TextSize", "text_size", -960, node(
+            "Dropdown", rect((1, 0.5), None, (0, 0), (380, 96), (1, 0.5)), [
+                image([0.95, 0.88, 0.91, 1], "ui_button_small"),
+                {"type": "Dropdown", "options": ["S", "M", "L"], "captionText": size_path + "/Caption",
+                 "itemTemplate": size_path + "/Item", "itemHeight": 96},
+                {"type": "LocalizedOptions", "keys": ["text_size_small", "text_size_medium", "text_size_large"]}], [
+                node("Caption", stretch((30, 0)), [text("", 42, INK)]),
+                node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
+                    node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
+        setting_row("AutoDelay", "auto_delay", -1080,
+                    captioned_slider(card + "/AutoDelay", "auto_delay_short", "auto_delay_long", 0.5, 3, 1.2)),
+    ]
 
 
 def gallery_panel():
@@ -347,12 +379,155 @@ def debug_panel():
     ]
 
 
+# ---- the reading controls: the box's buttons, the history, the hidden box, the ending ----
+
+BOX = "Canvas/Dialogue/DialogueWindow"
+READING = S + "/Reading"
+HISTORY_ROWS = 6
+
+
+def box_controls():
+    """Four pills along the top edge of the dialogue window, right of the name plate: history,
+    auto, skip and hide. Auto and skip show a rose pill while they are on."""
+    C = BOX + "/Controls"
+    items = [("History", "box_history", "OpenHistory", False), ("Auto", "box_auto", "ToggleAuto", True),
+             ("Skip", "box_skip", "ToggleSkip", True), ("Hide", "box_hide", "HideBox", False)]
+    kids = []
+    for i, (name, key, method, toggles) in enumerate(items):
+        path = C + "/" + name
+        extra = [node("On", stretch(), [image(ROSE, "ui_button_small", raycast=False)], [
+            label("Label", key, stretch((24, 8)), 30, WHITE, wrap=False)], active=False)] if toggles else []
+        pill = button(name, path, rect((0, 0.5), None, (i * 146, 0), (136, 72), (0, 0.5)), [(READING, method)],
+                      key=key, size=30, color=[1, 0.97, 0.98, 1], text_color=ROSE_DARK,
+                      sprite_name="ui_button_small", children=extra)
+        for caption in [pill["children"][0]] + [k for e in extra for k in e["children"]]:
+            caption["components"][0].update({"wrap": False, "minFontSize": 22})
+        kids.append(pill)
+    return node("Controls", rect((1, 1), None, (-30, 0), (4 * 146 - 10, 72), (1, 0.5)), None, kids)
+
+
+def reading_node():
+    hidden = ["Canvas/Dialogue", "Canvas/HUD", S + "/Hud", "Canvas/Wardrobe/OpenButton"]
+    panels = [S + "/Settings", S + "/Gallery/Panel", S + "/Gallery/FullScreen", S + "/Tutorial", S + "/Debug",
+              "Canvas/Wardrobe/Screen", "Canvas/Wardrobe/PotionWindow", S + "/Ending/Screen"]
+    return [
+        node("Reading", None, [{"type": "ReadingControls", "tapSurface": "Canvas/Stage/TapSurface",
+                                "history": S + "/History", "autoIndicator": BOX + "/Controls/Auto/On",
+                                "skipIndicator": BOX + "/Controls/Skip/On", "hiddenWithBox": hidden,
+                                "showAgainCatcher": S + "/ShowAgain", "panels": panels, "skipFrames": 3}]),
+        # While the box is hidden, a tap anywhere brings it back (and reaches nothing else).
+        node("ShowAgain", stretch(), [image([0, 0, 0, 0]),
+                                      {"type": "Button", "onClick": [{"target": READING, "method": "TapToShowBox"}]}],
+             active=False),
+    ]
+
+
+def history_panel():
+    P = S + "/History"
+    C = P + "/Card"
+    rows = []
+    for i in range(HISTORY_ROWS):
+        R = C + "/Row" + str(i)
+        rows.append(node("Row" + str(i), rect((0.5, 1), None, (0, -200 - i * 210), (PANEL_W - 90, 200), (0.5, 1)), [
+            {"type": "BacklogRow", "nameText": R + "/Name", "lineText": R + "/Line", "voiceButton": R + "/Voice"}], [
+            node("Name", rect((0, 1), None, (10, -6), (560, 50), (0, 1)), [text("", 34, ROSE_DARK, "MiddleLeft", False)]),
+            node("Line", rect((0, 0), (1, 1), (-50, -28), (-120, -66), (0.5, 0.5)), [
+                dict(text("", 36, INK, "UpperLeft"), minFontSize=26, lineSpacing=1.1)]),
+            button("Voice", R + "/Voice", rect((1, 0.5), None, (-10, 0), (92, 92), (1, 0.5)), [(R, "PlayVoice")],
+                   caption="\u25b6", size=36, color=ROSE, sprite_name="ui_button_small"),
+            node("Rule", rect((0, 0), (1, 0), (0, 0), (0, 3), (0.5, 0)), [image([0.86, 0.72, 0.78, 0.6], raycast=False)]),
+        ]))
+    arrows = [
+        button("Older", C + "/Older", rect((0.5, 0), None, (-110, 70), (180, 86)), [(P, "ScrollUp")], caption="\u25b2",
+               size=36, color=[0.95, 0.88, 0.91, 1], text_color=ROSE_DARK, sprite_name="ui_button_small"),
+        button("Newer", C + "/Newer", rect((0.5, 0), None, (110, 70), (180, 86)), [(P, "ScrollDown")], caption="\u25bc",
+               size=36, color=[0.95, 0.88, 0.91, 1], text_color=ROSE_DARK, sprite_name="ui_button_small"),
+        label("Empty", "history_empty", rect((0.5, 0.5), None, (0, 0), (PANEL_W - 160, 120)), 40, MUTED),
+    ]
+    frame = panel_frame("History", P, 1620, "history_title", rows + arrows, (P, "Close"))
+    frame["components"].append({"type": "BacklogScreen", "rows": [C + "/Row" + str(i) for i in range(HISTORY_ROWS)],
+                                "emptyNotice": C + "/Empty", "dragStep": 90})
+    return frame
+
+
+def ending_screen():
+    """"The End" with the ending's name and its unlock notices, then the new round's page."""
+    E = S + "/Ending"
+    SC = E + "/Screen"
+    the_end = node("TheEnd", stretch(), None, [
+        label("Title", "ending_the_end", rect((0.5, 0.5), None, (0, 330), (900, 200)), 120, WHITE, wrap=False),
+        node("Name", rect((0.5, 0.5), None, (0, 160), (960, 110)), [text("", 58, [1, 0.88, 0.92, 1])]),
+        node("Notice", rect((0.5, 0.5), None, (0, -80), (900, 240)), [
+            dict(text("", 38, [0.96, 0.92, 0.95, 1]), lineSpacing=1.3)]),
+        label("Hint", "ending_tap_hint", rect((0.5, 0), None, (0, 260), (900, 70)), 34, [0.85, 0.78, 0.84, 1])])
+    new_round = node("NewRound", stretch(), None, [
+        node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, 1000)), [image(PANEL, tall_panel(), raycast=False)], [
+            label("Title", "new_round_title", rect((0.5, 1), None, (0, -120), (PANEL_W - 120, 110)), 54, INK, wrap=False),
+            node("Text", rect((0.5, 1), None, (0, -230), (PANEL_W - 160, 520), (0.5, 1)), [
+                dict(text("", 40, INK, "UpperLeft"), lineSpacing=1.3, minFontSize=30),
+                {"type": "LocalizedText", "key": "new_round_text"}]),
+            node("Start", rect((0.5, 0), None, (0, 110), (PANEL_W - 200, 120)), [image(ROSE, "ui_button", raycast=False)], [
+                label("Label", "new_round_start", stretch((24, 8)), 44, WHITE, wrap=False)])])], active=False)
+    screen = node("Screen", stretch(), [image([0.06, 0.04, 0.08, 0.94]),
+                                        {"type": "Button", "onClick": [{"target": E, "method": "Next"}]}],
+                  [the_end, new_round], active=False)
+    return node("Ending", stretch(), [{"type": "EndingScreen", "screen": SC, "theEndPage": SC + "/TheEnd",
+                                       "newRoundPage": SC + "/NewRound", "endingNameText": SC + "/TheEnd/Name",
+                                       "noticeText": SC + "/TheEnd/Notice", "pageGuardSeconds": 0.8}], [screen])
+
+
+def gauge_feedback():
+    """"+N \u2665" beside the affection number, and the notice under the gauge."""
+    G = "Canvas/HUD/LoveGauge"
+    gain = node("Gain", rect((0, 0.5), None, (470, 0), (200, 60), (0, 0.5)),
+                [text("", 40, ROSE_DARK, "MiddleLeft", False)], active=False)
+    notice = node("Notice", rect((0, 0), None, (10, -20), (660, 84), (0, 1)),
+                  [image(WHITE, "ui_caption_plate", raycast=False)], [
+                      node("Text", stretch((30, 6)), [dict(text("", 32, ROSE_DARK), minFontSize=24)])], active=False)
+    component = {"type": "LoveGainFeedback", "gainText": G + "/Gain", "heart": G + "/Heart",
+                 "noticeHolder": G + "/Notice", "noticeText": G + "/Notice/Text", "gainSeconds": 1.6,
+                 "noticeSeconds": 3.5}
+    return gain, notice, component
+
+
+def replace_child(parent, child):
+    kids = parent.setdefault("children", [])
+    for i, existing in enumerate(kids):
+        if existing["name"] == child["name"]:
+            kids[i] = child
+            return
+    kids.append(child)
+
+
+def find(nodes, path):
+    head, _, rest = path.partition("/")
+    for n in nodes:
+        if n["name"] == head:
+            return find(n.get("children", []), rest) if rest else n
+    return None
+
+
+def place_reading_controls(scene):
+    """The box's buttons into the dialogue window, the feedback into the affection gauge and the
+    tap surface's swipe: parts of the scene outside the Screens subtree that these controls own."""
+    window = find(scene["objects"], BOX)
+    gauge = find(scene["objects"], "Canvas/HUD/LoveGauge")
+    if window is None or gauge is None:
+        return False
+    replace_child(window, box_controls())
+    gain, notice, component = gauge_feedback()
+    replace_child(gauge, gain)
+    replace_child(gauge, notice)
+    gauge["components"] = [c for c in gauge.get("components", []) if c.get("type") != "LoveGainFeedback"] + [component]
+    return True
+
+
 def screens_subtree():
     return node("Screens", stretch(), None,
                 # Started without the start-up scene (mirel --scene game), the game needs its settings.
                 [node("Init Settings", None, [{"type": "InitSettings"}]),
-                 hud(), settings_panel(), gallery_panel(), tutorial()] + debug_panel() + [
-                    node("PreviewPlayer", None, [{"type": "SoundPlayer"}]), popup()])
+                 hud()] + reading_node() + [settings_panel(), gallery_panel(), tutorial()] + debug_panel() + [
+                    history_panel(), ending_screen(), node("PreviewPlayer", None, [{"type": "SoundPlayer"}]), popup()])
 
 
 def write(path, document):
@@ -387,6 +562,10 @@ def main():
             scene = json.load(f)
         if not place_screens(scene):
             print("game.json has no Canvas root: the screens were not placed", file=sys.stderr)
+            return 1
+        if not place_reading_controls(scene):
+            print("game.json has no dialogue window or affection gauge: the reading controls were not placed",
+                  file=sys.stderr)
             return 1
         write(game_path, scene)
     if len(sys.argv) == 3 and sys.argv[1] == "--preview":

@@ -18,8 +18,8 @@ and their logic line for line:
       @s:KO_TAG:JA_TAG TEXT_KO || TEXT_JA   another speaker
       ? TEXT_KO || TEXT_JA           a menu choice (the line ends with ":" in the output)
       ? if COND: TEXT_KO || TEXT_JA  a choice offered only when COND holds
-- phrases.py: the phrase tables the everyday dialogues, extra dialogues, touch reactions and
-  idle lines are built from (see the functions below); a label a scene writes by hand is not
+- phrases.py: the phrase tables the everyday dialogues are built from (see the functions
+  below); a label a scene writes by hand is not
   made from the tables.
 
 Every voiced line is listed in voices.tsv (clip, Korean text, Japanese text), which
@@ -37,7 +37,6 @@ import phrases as P  # noqa: E402
 
 EDITIONS = (("RPY", 0, "엘린"), ("RPY_JPN", 1, "エリン"))
 GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
-REGIONS = (1, 2, 3, 4, 6, 7)
 HEADER = "# Written by content/story/make_story.py; edit the tables or scenes there, then run it.\n"
 
 
@@ -244,72 +243,6 @@ def write_confession(writer, number, pose, look):
     writer.say(4, c["after"], "e")
 
 
-def write_extras(writer):
-    """extra_dialogue_0..19 (any affection) are small happenings around the house;
-    20-26, 27-36 and 37-41 are calm talks in the low, middle and high mood."""
-    writer.raw(0, "# Extra dialogues")
-    for n in range(42):
-        if f"extra_dialogue_{n}" in WRITTEN:
-            continue
-        writer.raw(0, f"label extra_dialogue_{n}:")
-        if n < 20:
-            happening = P.HAPPENINGS[n]
-            writer.raw(4, f'scene "{happening["room"]}"')
-            if happening.get("sound"):
-                writer.raw(4, f'play "{happening["sound"]}"')
-            pose = "B" if n % 2 else "A"
-            for look, who, ko, ja in happening["lines"]:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-        else:
-            band, talks = (0, P.TALKS_LOW) if n < 27 else (2, P.TALKS_MID) if n < 37 else (4, P.TALKS_HIGH)
-            first = {0: 20, 2: 27, 4: 37}[band]
-            talk = talks[n - first]
-            pose = "A" if n % 2 else "B"
-            writer.raw(4, f'scene "{talk["room"]}"')
-            for look, who, ko, ja in talk["lines"]:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-        writer.blank()
-
-
-def write_actions(writer):
-    """action_G_R_L: a touch of region R in group G, line L; action_G_0_L: an idle line."""
-    writer.raw(0, "# Touch reactions and idle lines")
-    for group in range(10):
-        mood = mood_of(group)
-        for line in range(2):
-            if f"action_{group}_0_{line}" in WRITTEN:
-                continue
-            idle = P.IDLE[group * 2 + line]
-            writer.raw(0, f"label action_{group}_0_{line}:")
-            pose = "B" if line else "A"
-            for look, who, ko, ja in idle:
-                if look:
-                    writer.raw(4, f'show "{pose}_{look}"')
-                writer.say(4, (ko, ja), who)
-            writer.blank()
-        for region in REGIONS:
-            welcome = region in (1, 6)
-            for line in range(4):
-                if f"action_{group}_{region}_{line}" in WRITTEN:
-                    continue
-                pose = "A" if (group + line) % 2 == 0 else "B"
-                narration = pick(P.TOUCH_NARRATION[region], line + group)
-                look, ko, ja = P.TOUCH_REPLIES[region][mood][line]
-                follow = pick(P.FOLLOW_WELCOME if welcome else P.FOLLOW_BOUNDARY, group * 4 + line + region)
-                writer.raw(0, f"label action_{group}_{region}_{line}:")
-                state = [None]
-                writer.show(4, f"{pose}_{look}", state)
-                writer.say(4, narration, "n")
-                writer.say(4, (ko, ja), "e")
-                writer.show(4, f"{pose}_{follow[0]}", state)
-                writer.say(4, follow[1:], "e")
-                writer.blank()
-
-
 OUTPUT = {}  # path: text of every file this run makes
 
 
@@ -327,8 +260,7 @@ def main():
         convert_scene(os.path.join(HERE, "scenes", name), writer)
         write_file(name[:-len(".scene")] + ".rpy", writer)
         voices += writer.voices
-    for name, build in (("dialogues.rpy", write_dialogues), ("extras.rpy", write_extras),
-                        ("actions.rpy", write_actions)):
+    for name, build in (("dialogues.rpy", write_dialogues),):
         writer = Writer()
         build(writer)
         write_file(name, writer)

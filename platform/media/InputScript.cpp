@@ -56,8 +56,39 @@ struct LineParser {
     if (w.size() < 2) Fail("missing the event after the frame number");
     const std::string_view verb = w[1];
     if (verb == "key") {
-      if (w.size() != 3 || (w[2] != "escape" && w[2] != "f5")) Fail("expected \"key escape\" or \"key f5\"");
-      event.kind = w[2] == "escape" ? ScriptedEvent::Kind::BackKey : ScriptedEvent::Kind::ReplayKey;
+      if (w.size() != 3 || (w[2] != "escape" && w[2] != "space" && w[2] != "enter" && w[2] != "f5"))
+        Fail("expected \"key escape\", \"key space\", \"key enter\" or \"key f5\"");
+      if (w[2] == "escape") {
+        event.kind = ScriptedEvent::Kind::BackKey;
+        out.push_back(event);
+        return;
+      }
+      const bool replay = w[2] == "f5";
+      event.kind = replay ? ScriptedEvent::Kind::ReplayDown : ScriptedEvent::Kind::AdvanceDown;
+      out.push_back(event);
+      event.kind = replay ? ScriptedEvent::Kind::ReplayUp : ScriptedEvent::Kind::AdvanceUp;
+      event.frame += 1;
+      out.push_back(event);
+      return;
+    }
+    if (verb == "hold" || verb == "letgo") {
+      if (w.size() != 3 || w[2] != "ctrl") Fail("expected \"" + Quoted(verb) + " ctrl\"");
+      event.kind = verb == "hold" ? ScriptedEvent::Kind::CtrlDown : ScriptedEvent::Kind::CtrlUp;
+      out.push_back(event);
+      return;
+    }
+    if (verb == "wheel") {
+      long notches = 0;
+      if (w.size() != 3 || !ToLong(w[2], notches) || notches == 0 || notches < -100 || notches > 100)
+        Fail("expected \"wheel N\" with N from -100 to 100, not 0");
+      event.kind = ScriptedEvent::Kind::Wheel;
+      event.x = static_cast<float>(notches);
+      out.push_back(event);
+      return;
+    }
+    if (verb == "rightclick") {
+      if (w.size() != 2) Fail("expected \"rightclick\" alone");
+      event.kind = ScriptedEvent::Kind::RightClick;
       out.push_back(event);
       return;
     }
@@ -67,7 +98,7 @@ struct LineParser {
     auto kind = std::find_if(std::begin(kinds), std::end(kinds),
                              [&](const auto& k) { return k.first == verb; });
     if (kind == std::end(kinds)) {
-      Fail("unknown event \"" + Quoted(verb) + "\" (tap, press, release, move or key)");
+      Fail("unknown event \"" + Quoted(verb) + "\" (tap, press, release, move, key, hold, letgo, wheel or rightclick)");
     }
     if (w.size() != 4) Fail("expected \"" + Quoted(verb) + " X Y\"");
     if (!ToFloat(w[2], event.x) || !ToFloat(w[3], event.y)) {
@@ -136,8 +167,23 @@ void ScriptedInput::FeedUpTo(Input& input, long frame) {
       case ScriptedEvent::Kind::BackKey:
         input.FeedBackKey();
         break;
-      case ScriptedEvent::Kind::ReplayKey:
-        input.FeedReplayKey();
+      case ScriptedEvent::Kind::AdvanceDown:
+      case ScriptedEvent::Kind::AdvanceUp:
+        input.FeedKey(Key::Advance, e.kind == ScriptedEvent::Kind::AdvanceDown);
+        break;
+      case ScriptedEvent::Kind::CtrlDown:
+      case ScriptedEvent::Kind::CtrlUp:
+        input.FeedKey(Key::Ctrl, e.kind == ScriptedEvent::Kind::CtrlDown);
+        break;
+      case ScriptedEvent::Kind::ReplayDown:
+      case ScriptedEvent::Kind::ReplayUp:
+        input.FeedKey(Key::Replay, e.kind == ScriptedEvent::Kind::ReplayDown);
+        break;
+      case ScriptedEvent::Kind::Wheel:
+        input.FeedWheel(static_cast<int>(e.x));
+        break;
+      case ScriptedEvent::Kind::RightClick:
+        input.FeedSecondaryClick();
         break;
     }
   }

@@ -1,8 +1,9 @@
 #pragma once
 // Scripted input for headless runs: one event a line, "FRAME tap X Y", "FRAME press X Y",
-// "FRAME release X Y", "FRAME move X Y" or "FRAME key escape". Coordinates are reference pixels
-// from the top-left; frames are numbered from 1. Blank lines and lines starting with '#' are
-// ignored.
+// "FRAME release X Y", "FRAME move X Y", "FRAME key escape|space|enter", "FRAME hold ctrl",
+// "FRAME letgo ctrl", "FRAME wheel N" (notches, positive up) or "FRAME rightclick". Coordinates
+// are reference pixels from the top-left; frames are numbered from 1. A key of "key" goes down
+// on its frame and up on the next. Blank lines and lines starting with '#' are ignored.
 
 #include <stdexcept>
 #include <string>
@@ -21,10 +22,12 @@ class InputScriptError : public std::runtime_error {
 inline constexpr long kLastScriptedFrame = 1'000'000'000;
 
 struct ScriptedEvent {
-  enum class Kind { Press, Release, Move, BackKey, ReplayKey };
+  enum class Kind {
+    Press, Release, Move, BackKey, AdvanceDown, AdvanceUp, CtrlDown, CtrlUp, ReplayDown, ReplayUp, Wheel, RightClick
+  };
   long frame = 0;
   Kind kind = Kind::Move;
-  float x = 0;
+  float x = 0;  // for Wheel: the notches
   float y = 0;
 };
 

@@ -107,7 +107,13 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
           input.FeedPointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerEventType::Pressed
                                                               : PointerEventType::Released, at);
         }
+        if (event.button.button == SDL_BUTTON_RIGHT && event.type == SDL_MOUSEBUTTONUP) input.FeedSecondaryClick();
         break;
+      case SDL_MOUSEWHEEL: {
+        const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+        if (notches != 0) input.FeedWheel(notches);
+        break;
+      }
       case SDL_MOUSEMOTION:
         if (ToReference(event.motion.x, event.motion.y, at)) input.FeedPointer(PointerEventType::Moved, at);
         break;
@@ -124,11 +130,16 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
         }
         break;
       case SDL_KEYDOWN:
-        if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-          input.FeedBackKey();
-        }
-        if (!event.key.repeat && event.key.keysym.sym == SDLK_F5) input.FeedReplayKey();
+      case SDL_KEYUP: {
+        const SDL_Keycode key = event.key.keysym.sym;
+        const bool down = event.type == SDL_KEYDOWN;
+        if (event.key.repeat) break;
+        if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.FeedBackKey();
+        if (key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) input.FeedKey(Key::Advance, down);
+        if (key == SDLK_LCTRL || key == SDLK_RCTRL) input.FeedKey(Key::Ctrl, down);
+        if (key == SDLK_F5) input.FeedKey(Key::Replay, down);
         break;
+      }
       default:
         break;
     }

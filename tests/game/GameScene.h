@@ -19,6 +19,7 @@
 #include "engine/TextDisplayer.h"
 #include "engine/VNParser.h"
 #include "game/BodyTouchPannel.h"
+#include "game/EndingScreen.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
 #include "game/RegisterGameComponents.h"
@@ -130,6 +131,17 @@ class GameScene : public GameTest {
       }
     }
     return returns > before;
+  }
+  /// Turns the two pages that follow an ending ("The End", then the new round's), each once
+  /// its guard time has passed; true when they were shown.
+  bool PassEndingScreen() {
+    EndingScreen* screen = EndingScreen::Instance();
+    if (!screen || !screen->IsShown()) return false;
+    for (int page = 0; page < 2; ++page) {
+      engine->RunFrames(60);
+      screen->Next();
+    }
+    return !screen->IsShown();
   }
   /// Runs the first frame: the scheduler plays "init", then what is due.
   void Start() {

@@ -171,12 +171,16 @@ TEST_F(SchedulerTest, TheEndingPlaysAtTheTopAndIsRecorded) {
   std::vector<bool> endingAtGain;
   LovePointContainer::Instance()->AddListener([&](int) { endingAtGain.push_back(MirelMoveNext::IsOnEnding); });
   ASSERT_TRUE(PlayToReturn());
+  // "The End" and the new round's page come first; the gain waits for them.
+  EXPECT_TRUE(endingAtGain.empty());
+  EXPECT_FALSE(parser->isPlaying());
+  ASSERT_TRUE(PassEndingScreen());
   EXPECT_EQ(endingAtGain, std::vector<bool>{false});
   EXPECT_EQ(Mirel::Preferences::GetInt("Ending-1", 0), 1);
   EXPECT_EQ(Mirel::Preferences::GetInt("Complete", 0), 1);
   engine->RunFrames(10);  // the service answers some frames later
   EXPECT_EQ(services.unlocked, std::vector<std::string>{"achievement_end_1"});
-  // The return starts the ending again at once (it has no seen-key); it ends at that return.
+  // The ending starts again once its screens are passed (it has no seen-key).
   EXPECT_EQ(parser->currentLabel(), "event_10");
   EXPECT_TRUE(MirelMoveNext::IsOnEnding);
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);

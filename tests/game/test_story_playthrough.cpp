@@ -114,6 +114,7 @@ TEST_P(StoryPlaythrough, FromAFreshStoreThroughEveryEventToAnEnding) {
   ASSERT_TRUE(PlayLabel());
   ASSERT_EQ(parser->currentLabel(), "event_10");
   ASSERT_TRUE(PlayLabel());
+  ASSERT_TRUE(PassEndingScreen());
   // The ending's achievement is reported; the ending then resets the round, which erases its
   // own record but keeps "Complete", and the introduction begins the next round.
   const bool allAsked = std::all_of(parser->questions.begin(), parser->questions.end(), [](bool b) { return b; });
@@ -130,8 +131,11 @@ TEST_P(StoryPlaythrough, AnEndingBeginsANewRound) {
   std::vector<std::pair<std::string, int>> keys = {{"LovePoint", 1250}, {"intro", 1}, {"Skin", 3}};
   for (int n = 1; n <= 9; ++n) keys.push_back({"event" + std::to_string(n), 1});
   StartGame(keys);
+  Mirel::Preferences::SetString("Current Voice", "KOR");  // the player's own voice language
   ASSERT_EQ(parser->currentLabel(), "event_10");
   ASSERT_TRUE(PlayLabel({0, 0}));
+  ASSERT_TRUE(PassEndingScreen());
+  EXPECT_EQ(Mirel::Preferences::GetString("Current Voice", ""), "KOR");
   ASSERT_TRUE(parser->isPlaying());
   EXPECT_EQ(parser->currentLabel(), "intro");
   EXPECT_EQ(Stored("Complete"), 1);
@@ -186,6 +190,11 @@ TEST_P(EndingPlaythrough, EveryEndingByItsPath) {
     for (int n : c.confessions) parser->confessions[n] = true;
     services.unlocked.clear();
     ASSERT_TRUE(PlayLabel(c.choices));
+    // "The End" names the ending reached; the new round begins after its pages.
+    ASSERT_NE(EndingScreen::Instance(), nullptr);
+    EXPECT_EQ(EndingScreen::Instance()->endingNameText->GetText(),
+              TesselEngine::LocalizationManager::GetLocalizedValue(EndingScreen::EndingNameKey(c.ending)));
+    ASSERT_TRUE(PassEndingScreen());
     // The ending reached is the achievement reported; its record went with the round's reset.
     EXPECT_EQ(services.unlocked, std::vector<std::string>{MirelGame::EndingAchievementId(c.ending)});
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(Stored("Ending-" + std::to_string(n)), 0) << n;

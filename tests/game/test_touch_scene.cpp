@@ -267,7 +267,7 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   const int love = Love();
   OpenWardrobe();
   Tap(std::string(cards) + c.card + "/Story");
-  EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"예", "아니오"}));
+  EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"예", "아니요"}));
   TapPopupButton(0);
   EXPECT_FALSE(WardrobeScreen::instance()->IsOpen());
   if (c.potion) {
@@ -339,7 +339,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   Mirel::Preferences::SetInt("dlc_dress_progress", 3);
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(), "サイドストーリーをプレイ中は、他のストーリーに切り替えることができません。");
-  EXPECT_EQ(PopupButtons(), std::vector<std::string>{"確認"});
+  EXPECT_EQ(PopupButtons(), std::vector<std::string>{"OK"});
   TapPopupButton(0);
   Tap(std::string(cards) + "Hanbok");
   EXPECT_EQ(PopupText(), "サイドストーリープレイ中は服を着替えることができません。");

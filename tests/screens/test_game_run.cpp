@@ -272,7 +272,7 @@ TEST_F(SettingsPanel, AResetIsRefusedWhileAChoiceIsPending) {
   Mirel::Preferences::SetInt("LovePoint", 50);
   for (auto [language, message, label] :
        {std::tuple{TesselEngine::Language::KOR, "선택지를 고르는 도중에는 리셋할 수 없습니다.", "확인"},
-        std::tuple{TesselEngine::Language::JPN, "選択肢を選んでいる途中はリセットできません。", "確認"}}) {
+        std::tuple{TesselEngine::Language::JPN, "選択肢を選んでいる途中はリセットできません。", "OK"}}) {
     TesselEngine::LocalizationManager::currentLanguage = language;
     Screen()->ResetAndRestart();
     EXPECT_EQ(PopupMessage(), message);
@@ -286,7 +286,7 @@ TEST_F(SettingsPanel, AResetIsRefusedWhileAChoiceIsPending) {
 TEST_F(SettingsPanel, TheResetPopupInBothLanguagesAndItsNoButton) {
   PlayUntilIdle();
   for (auto [language, first, yes, no] :
-       {std::tuple{TesselEngine::Language::KOR, "진행사항이 모두 초기화됩니다. 계속 진행하겠습니까?\n(", "리셋", "아니오"},
+       {std::tuple{TesselEngine::Language::KOR, "진행사항이 모두 초기화됩니다. 계속 진행하겠습니까?\n(", "리셋", "아니요"},
         std::tuple{TesselEngine::Language::JPN, "進行がすべて初期化されます。続行しますか？\n（", "リセット", "いいえ"}}) {
     TesselEngine::LocalizationManager::currentLanguage = language;
     Screen()->ResetAndRestart();

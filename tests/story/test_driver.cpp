@@ -305,12 +305,14 @@ TEST_F(DriverTest, TheReplayKeyPlaysTheLabelAgainAsLastCompiled) {
   StoryTesting::CompileKoreanEdition(folder / "story", rewritten);
 
   VNParser::EnableReplayKey(false);
-  engine->GetInput().FeedReplayKey();
+  engine->GetInput().FeedKey(Mirel::Key::Replay, true);
   Frames(2);
   EXPECT_EQ(Buttons().size(), 2u);  // still the menu
 
   VNParser::EnableReplayKey(true);
-  engine->GetInput().FeedReplayKey();
+  engine->GetInput().FeedKey(Mirel::Key::Replay, false);
+  Frames(1);
+  engine->GetInput().FeedKey(Mirel::Key::Replay, true);
   Frames(2);
   EXPECT_EQ(Said(), "rewritten before");
   EXPECT_TRUE(Buttons().empty());
