@@ -108,7 +108,6 @@ class VNParser : public Mirel::Component {
   /// Whether the developer's replay key (F5) replays the current label; off unless a
   /// development build or the game's --watch-story turns it on.
   static void EnableReplayKey(bool enabled) { replayKeyEnabled_ = enabled; }
-  static bool ReplayKeyEnabled() { return replayKeyEnabled_; }
   /// Every script loaded from now on records what its runs reach into `coverage` (none: not
   /// recorded); the recorder must outlive the scripts' runs.
   static void RecordCoverage(Vellum::StoryCoverage* coverage) { coverage_ = coverage; }
