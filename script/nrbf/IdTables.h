@@ -26,6 +26,11 @@ class ObjectIds {
     return e.id;
   }
 
+  /// Starts fetching the slot of `object`, so that a run of look-ups waits for memory once.
+  void Prefetch(const void* object) const noexcept {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Mix(object) & (slots_.size() - 1)]);
+  }
+
   void MarkWritten(std::int32_t id) {
     const auto i = static_cast<std::size_t>(id);
     if (i >= written_.size()) written_.resize(std::max(i + 1, written_.size() * 2));

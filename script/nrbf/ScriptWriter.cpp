@@ -164,6 +164,8 @@ class GraphWriter {
 
   template <typename T>
   void Items(const LineList<T>& items) {
+    for (const auto& item : items)
+      if (item) ids_.Prefetch(static_cast<const Script::Line*>(item.get()));
     w_.ArraySingleObject(next_++, Length(items.size()));
     std::int32_t nulls = 0;
     for (const auto& item : items) {
