@@ -38,6 +38,7 @@
 #include "screens/Achievements.h"
 #include "screens/RegisterScreenComponents.h"
 #include "script/HostNames.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
@@ -370,6 +371,9 @@ std::string WhyNotPlayable(TesselEngine::VNParser* driver, const std::string& la
   }
   if (!driver->loadedScript()) return "the story could not be loaded";
   if (!driver->loadedScript()->Blocks.Contains(label)) return "the story has no label \"" + label + "\"";
+  if (const auto invalid = driver->editionLoader.invalidLabels.find(label);
+      invalid != driver->editionLoader.invalidLabels.end())
+    return "the label \"" + label + "\" cannot be played: " + invalid->second;
   return {};
 }
 
@@ -435,11 +439,15 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
     Vellum::HostNames names;
     for (const auto& entry : *driver->conditions) names.conditions.insert(entry.first);
     for (const auto& entry : *driver->actions) names.actions.insert(entry.first);
-    for (const auto& entry : *driver->functions) names.functions.insert(entry.first);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << names.ToText();
-    out.close();
-    if (!out) return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written");
+    for (const auto& [name, function] : *driver->functions) {
+      names.functions.insert(name);
+      std::vector<Vellum::ArgType>& types = names.function_types[name];
+      for (Vellum::ArgType type : function.ArgumentTypes())
+        if (type != Vellum::ArgType::Script) types.push_back(type);
+    }
+    // Written aside and renamed: a failed write leaves no file, or the earlier one, never a part.
+    if (const std::string why = Vellum::Utils::ReplaceFile(file, names.ToText()); !why.empty())
+      return outcome.Fail("--write-vocabulary " + file + ": the file cannot be written (" + why + ")");
     QuitRoutine::Request();
   });
 }
@@ -459,8 +467,12 @@ int RunScene(Engine& engine, Backend& backend, const Options& options, const Sta
   const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
   if (!engine.LoadSceneNow(scene)) return Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
   RunOutcome outcome;
+  // A scene the running one leads to (the game scene after the loading screen) that cannot
+  // be built ends the run as a failure: nothing else would take the loading screen away.
+  engine.onSceneFailed = [&outcome](const std::string& message) { outcome.Fail(message); };
   ScheduleStartupActions(engine, options, outcome);
   const int status = RunFrames(engine, backend, options, inputs.events, started);
+  engine.onSceneFailed = nullptr;
   if (outcome.Failed()) return Fatal(outcome.Failure());
   return status;
 }

@@ -9,6 +9,7 @@
 #include "script/Coverage.h"
 #include "script/HostNames.h"
 #include "script/Parser.h"
+#include "script/Utils.h"
 
 namespace VellumCompile {
 
@@ -16,13 +17,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The largest vocabulary file read (the game's takes a few kilobytes).
+constexpr std::size_t kMaxVocabularyBytes = std::size_t(4) << 20;
+
 // The names of the --vocabulary file.
 Vellum::HostNames ReadVocabulary(const std::string& path) {
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) throw Vellum::SourceError("Cannot read the vocabulary file!", path, 0);
-  std::ifstream in(path, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in && !in.eof()) throw Vellum::SourceError("Cannot read the vocabulary file!", path, 0);
+  std::string text;
+  if (!Vellum::Utils::ReadFileBounded(path, kMaxVocabularyBytes, text).empty())
+    throw Vellum::SourceError("Cannot read the vocabulary file!", path, 0);
   return Vellum::HostNames::Parse(text, path);
 }
 

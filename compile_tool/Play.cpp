@@ -9,6 +9,8 @@
 
 #include "compile_tool/Compile.h"
 #include "compile_tool/Tracer.h"
+#include "script/CompiledPair.h"
+#include "script/CompiledPairLock.h"
 #include "script/Coverage.h"
 #include "script/Logger.h"
 #include "script/Utils.h"
@@ -20,10 +22,15 @@ using Vellum::Script;
 
 namespace {
 
+// The largest compiled file read, as the game's own bound.
+constexpr std::size_t kMaxCompiledBytes = std::size_t(256) << 20;
+
 std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw Vellum::ScriptError("Cannot read '" + path.string() + "'!");
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  const std::string why = Vellum::Utils::ReadFileBounded(path, kMaxCompiledBytes, bytes);
+  if (why == "cannot be read") throw Vellum::ScriptError("Cannot read '" + path.string() + "'!");
+  if (!why.empty()) throw Vellum::ScriptError("'" + path.string() + "' " + why + "!");
+  return bytes;
 }
 
 // A folder without sources that holds an edition's two compiled files.
@@ -35,8 +42,15 @@ bool IsCompiledEdition(const Options& options) {
 }
 
 std::unique_ptr<Script> LoadCompiled(const fs::path& folder) {
-  const std::string bytes = ReadBytes(folder / "script.bytes");
-  const std::string table = ReadBytes(folder / "string.bytes");
+  const std::string script_path = (folder / "script.bytes").string(), strings_path = (folder / "string.bytes").string();
+  std::string bytes, table;
+  {
+    // Both files of one compile, also where a replacing was cut short.
+    Vellum::CompiledPairLock pair(script_path, strings_path, Vellum::CompiledPairLock::Mode::Read);
+    const Vellum::CompiledPairFiles files = Vellum::CompiledPairInPlace(script_path, strings_path);
+    bytes = ReadBytes(files.script);
+    table = ReadBytes(files.strings);
+  }
   return Script::FromCompiledFiles(
       std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), table);
 }

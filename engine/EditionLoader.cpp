@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/LocalizationManager.h"
+#include "platform/Log.h"
+#include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
@@ -34,6 +36,11 @@ BinaryAsset BinaryAsset::FromBytes(std::string name, std::vector<std::uint8_t> b
 std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (data) return data;
   if (path.empty()) throw Vellum::ScriptError(Vellum::Format("Asset '{0}' is not set!", name));
+  return BytesAt(path);
+}
+
+std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::BytesAt(const std::filesystem::path& file) const {
+  const std::filesystem::path& path = file;
   // Only a regular file of a sane size is read: a device or a pipe named here would hang the
   // game or have it allocate without bound.
   std::error_code ec;
@@ -54,6 +61,20 @@ std::shared_ptr<const std::vector<std::uint8_t>> BinaryAsset::Bytes() const {
   if (in.gcount() != static_cast<std::streamsize>(bytes->size()))
     throw Vellum::ScriptError(Vellum::Format("Asset '{0}' cannot be read!", name));
   return bytes;
+}
+
+void ReadPairInPlace(const BinaryAsset& script, const BinaryAsset& strings,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& scriptBytes,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& stringBytes) {
+  if (scriptBytes && stringBytes) return;
+  if (script.path.empty() || strings.path.empty()) {
+    if (!scriptBytes) scriptBytes = script.Bytes();
+    if (!stringBytes) stringBytes = strings.Bytes();
+    return;
+  }
+  const Vellum::CompiledPairFiles files = Vellum::CompiledPairInPlace(script.path.string(), strings.path.string());
+  if (!scriptBytes) scriptBytes = script.BytesAt(files.script);
+  if (!stringBytes) stringBytes = strings.BytesAt(files.strings);
 }
 
 const std::string& EditionLoader::editorRpyScriptsPath() const {
@@ -85,8 +106,9 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
     // Both files of one compile: an authoring compile replacing the pair waits for this read.
     Vellum::CompiledPairLock pair(scriptAsset.path.string(), stringsAsset.path.string(),
                                   Vellum::CompiledPairLock::Mode::Read);
-    scriptBytes = scriptAsset.Bytes();
-    stringBytes = stringsAsset.Bytes();
+    scriptBytes = scriptAsset.data;
+    stringBytes = stringsAsset.data;
+    ReadPairInPlace(scriptAsset, stringsAsset, scriptBytes, stringBytes);
   }
   const std::string_view text(reinterpret_cast<const char*>(stringBytes->data()), stringBytes->size());
   std::unique_ptr<Vellum::Script> script =
@@ -97,7 +119,22 @@ void EditionLoader::LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions,
   script->SetActions(std::move(actions));
   script->SetFunctions(std::move(functions));
   script->Prime();
-  script->Validate();
+  // Label by label: a label that cannot be played keeps none of the others from playing.
+  std::map<std::string, std::string> invalid;
+  for (auto& [label, block] : script->Blocks) {
+    if (!block) throw Vellum::ScriptError(Vellum::Format("Invalid '{0}'!", Vellum::Logger::NULL_TEXT));
+    try {
+      block->Validate();
+    } catch (const Vellum::ScriptError& e) {
+      invalid[label] = e.what();
+    }
+  }
+  for (const auto& [label, message] : invalid)
+    if (auto [at, added] = reportedInvalid_.emplace(label, message); added || at->second != message) {
+      at->second = message;
+      Mirel::Log::Error("The label " + label + " cannot be played and is passed over: " + message);
+    }
+  invalidLabels = std::move(invalid);
   loadedScript = std::move(script);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,7 +33,17 @@ struct BinaryAsset {
   /// The asset's bytes; an unset asset, an unreadable file, anything but a regular file and a
   /// file larger than kMaxFileBytes throw Vellum::ScriptError.
   std::shared_ptr<const std::vector<std::uint8_t>> Bytes() const;
+  /// The bytes of `file`, read with this asset's name and checks (the file of a compiled pair
+  /// may be read from where an unfinished replacing left it).
+  std::shared_ptr<const std::vector<std::uint8_t>> BytesAt(const std::filesystem::path& file) const;
 };
+
+/// Reads those of the two files of a compiled pair that are not given yet (null), from where
+/// the pair is to be read now (see Vellum::CompiledPairInPlace). Call while holding the
+/// pair's read lock. Assets held in memory give their bytes.
+void ReadPairInPlace(const BinaryAsset& script, const BinaryAsset& strings,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& scriptBytes,
+                     std::shared_ptr<const std::vector<std::uint8_t>>& stringBytes);
 
 class EditionLoader {
  public:
@@ -71,10 +82,20 @@ class EditionLoader {
   /// "string.bytes" next to them. Compile errors propagate and nothing is written.
   void SerializeScript(const std::string& dataFolder);
 
+  /// The labels of loadedScript that failed their validation (a call the host cannot make, ...),
+  /// each with its message: they are not played, every other label is.
+  std::map<std::string, std::string> invalidLabels;
+
   /// Rebuilds loadedScript from the current edition's two files, hands it the three binding
-  /// maps, primes and validates it. Errors propagate; the previous loadedScript then stays.
+  /// maps, primes and validates it. A label that fails its validation is kept out of play
+  /// (invalidLabels) and logged once per edition load; other errors propagate, and the
+  /// previous loadedScript then stays.
   void LoadScript(std::shared_ptr<Vellum::ConditionMap> conditions, std::shared_ptr<Vellum::ActionMap> actions,
                   std::shared_ptr<Vellum::FunctionMap> functions);
+
+ private:
+  // The label and message of each invalid label already logged.
+  std::map<std::string, std::string> reportedInvalid_;
 };
 
 }  // namespace TesselEngine

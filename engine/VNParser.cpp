@@ -95,13 +95,15 @@ void VNParser::KeepInMemory(const BinaryAsset& script, const BinaryAsset& string
     written[k] = std::filesystem::last_write_time(asset->path, error);
     if (!asset->data || (!error && fileTimes_[asset] != written[k])) stale = true;
   }
-  if (!stale) return;
+  if (!stale || !pair[0] || !pair[1]) return;
+  std::shared_ptr<const std::vector<std::uint8_t>> bytes[2];
+  for (int k = 0; k < 2; ++k)
+    if (pair[k]->path.empty()) bytes[k] = pair[k]->data;
+  ReadPairInPlace(*pair[0], *pair[1], bytes[0], bytes[1]);
   for (int k = 0; k < 2; ++k) {
-    BinaryAsset* asset = pair[k];
-    if (!asset || asset->path.empty()) continue;
-    asset->data.reset();
-    asset->data = asset->Bytes();
-    fileTimes_[asset] = written[k];
+    if (pair[k]->path.empty()) continue;
+    pair[k]->data = std::move(bytes[k]);
+    fileTimes_[pair[k]] = written[k];
   }
 }
 
@@ -130,6 +132,11 @@ void VNParser::Play(const std::string& labelName) {
     isPlaying_ = false;
     throw;
   }
+  if (const auto invalid = editionLoader.invalidLabels.find(labelName); invalid != editionLoader.invalidLabels.end()) {
+    Mirel::Log::Error("Can't Load Label : " + labelName + "\n" + invalid->second);
+    isPlaying_ = false;
+    return;
+  }
   Vellum::Script::RunEnumerator run;
   try {
     run = script_->GetLabelEnumerator(
@@ -146,6 +153,7 @@ void VNParser::Play(const std::string& labelName) {
   lineValidateIterator = {};
   runScript_ = script_;
   currentLabel_ = labelName;
+  failedLabel_.clear();
   runLabel_ = std::make_shared<const std::string>(labelName);
   awaitingChoice_ = false;
   if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
@@ -209,8 +217,14 @@ void VNParser::AdvanceOnce() {
     }
     if (scriptIterator.MoveNext()) lineValidateIterator = std::move(scriptIterator.Current());
   } catch (const std::exception& e) {
-    // The run's enumerator has ended; the story stays where it is until the next Play.
+    // The run's enumerators have ended with the error: the label ends as at its last line, so
+    // whoever waits for its end (the scheduler, a touch, an idle line) gets the game back.
     Mirel::Log::Error("Error while playing " + label + ": " + e.what());
+    failedLabel_ = label;
+    lineValidateIterator = {};
+    scriptIterator = {};
+    awaitingChoice_ = false;
+    StartRunSequence(OnReturn());
   }
 }
 

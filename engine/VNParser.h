@@ -91,13 +91,18 @@ class VNParser : public Mirel::Component {
   Vellum::Script* loadedScript() const { return script_.get(); }
   /// The label of the current (or last) run.
   const std::string& currentLabel() const { return currentLabel_; }
+  /// The label of the last run when it ended with a story error, else empty (cleared by the
+  /// next run): an onReturn handler can tell a failed label from one that played through.
+  const std::string& failedLabel() const { return failedLabel_; }
 
   // ---- operations ----
   /// Starts a run of the label from a freshly loaded script. A missing label is logged
   /// ("Can't Load Label : <label>\n<message>") and leaves the driver idle; a failure to load
   /// the compiled files is logged, leaves the driver idle too and propagates.
   void Play(const std::string& labelName);
-  /// Moves the current run on by one step; nothing when idle or while an advance runs.
+  /// Moves the current run on by one step; nothing when idle or while an advance runs. An
+  /// error of the story inside an advance is logged with the label and ends the run as its
+  /// last line would (isPlaying false, dialogue box hidden, onReturn raised).
   void MoveNext();
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();
@@ -204,6 +209,7 @@ class VNParser : public Mirel::Component {
 
  private:
   std::string currentLabel_;
+  std::string failedLabel_;
   std::shared_ptr<const std::string> runLabel_;  // the current run's label, held by its sequences
   std::map<const BinaryAsset*, std::filesystem::file_time_type> fileTimes_;
   bool isPlaying_ = false;

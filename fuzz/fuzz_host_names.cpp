@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const Vellum::HostNames again = Vellum::HostNames::Parse(names.ToText(), "again.txt");
-  if (again.conditions != names.conditions || again.actions != names.actions || again.functions != names.functions)
+  if (again.conditions != names.conditions || again.actions != names.actions || again.functions != names.functions ||
+      again.function_types != names.function_types)
     std::abort();
   return 0;
 }

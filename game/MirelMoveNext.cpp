@@ -63,6 +63,29 @@ constexpr std::array<DialogueGroup, 10> dialogueGroups = {
     {{50, 18}, {100, 19}, {200, 30}, {350, 29}, {500, 25}, {700, 27}, {900, 22}, {1000, 27}, {1100, 16}, {1200, 24}}};
 
 MirelGirlDataContainer* Data() { return MirelGirlDataContainer::instance(); }
+// Whether the loaded story has the label (true when no story is loaded: playing then says why).
+bool StoryHas(const std::string& label) {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  const Vellum::Script* script = parser ? parser->loadedScript() : nullptr;
+  return !script || script->Blocks.Contains(label);
+}
+
+// A side-story chapter that failed while it played would be played again at every dialogue
+// from now on, and keep the affection from rising: the side story counts as finished.
+void EndFailedSideStory() {
+  const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+  MirelGirlDataContainer* data = Data();
+  if (!parser || !data || parser->failedLabel().empty()) return;
+  for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
+    const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+    const int chapter = data->LoadInt(key);
+    if (chapter <= 0 || Formed(sideStoryLabels[i], chapter) != parser->failedLabel()) continue;
+    Mirel::Log::Error("The side story " + std::string(key) + " failed at chapter " + std::to_string(chapter) +
+                      " (" + parser->failedLabel() + "); it counts as finished");
+    data->SaveInt(key, 0);
+  }
+}
+
 bool InSideStory() {
   MirelGirlDataContainer* data = Data();
   return data && data->isONDLC();
@@ -157,15 +180,31 @@ std::string MirelMoveNext::DueEventLabel() {
 bool MirelMoveNext::LoadEvent() {
   const std::string label = DueEventLabel();
   if (label.empty()) return false;
+  // An event that has just failed is not played again at once: it would fail again at once,
+  // each time from inside the return of the one before. It is due again after the next label.
+  if (const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
+      parser && parser->failedLabel() == label) {
+    Mirel::Log::Warning("The event " + label + " failed; the game waits for the player before it is played again");
+    return false;
+  }
   if (label == endingLabel) StartEnding();
   return ScheduledPlay(label);
 }
 
 std::string MirelMoveNext::DrawDialogueLabel() {
   if (MirelGirlDataContainer* data = Data())
-    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i)
-      if (const int chapter = data->LoadInt(MirelGirlDataContainer::sideStoryProgressKeys[i]); chapter > 0)
-        return Formed(sideStoryLabels[i], chapter);
+    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
+      const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+      const int chapter = data->LoadInt(key);
+      if (chapter <= 0) continue;
+      const std::string label = Formed(sideStoryLabels[i], chapter);
+      if (StoryHas(label)) return label;
+      // A chapter the story does not have would fail every dialogue from now on, and keep the
+      // affection from rising: the side story counts as finished.
+      Mirel::Log::Error("The side story " + std::string(key) + " is at chapter " + std::to_string(chapter) +
+                        ", which the story does not have (" + label + "); it counts as finished");
+      data->SaveInt(key, 0);
+    }
   const int lovePoint = LovePoint();
   if (Draw(0, 10) <= 1) return ExtraDialogueLabel(lovePoint);
   return EverydayDialogueLabel(lovePoint);
@@ -271,7 +310,9 @@ void MirelMoveNext::OnReturn() {
 }
 
 void MirelMoveNext::AfterReturn() {
-  if (!InSideStory()) {
+  const bool sideStory = InSideStory();
+  EndFailedSideStory();
+  if (!sideStory) {
     LovePointContainer* container = LovePointContainer::Instance();
     container->AddLovePoint(DrawGain(container->LovePoint()));
     const std::string due = DueEventLabel();

@@ -165,7 +165,9 @@ bool Engine::LoadSceneNow(const std::string& name) {
 
 void Engine::PerformSceneChange() {
   const int index = std::exchange(pendingScene_, -1);
-  BuildScene(sceneList_[static_cast<size_t>(index)], index);
+  const SceneEntry& entry = sceneList_[static_cast<size_t>(index)];
+  if (!BuildScene(entry, index) && onSceneFailed)
+    onSceneFailed("the scene \"" + entry.name + "\" cannot be built (see the log above)");
 }
 
 bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {

@@ -171,6 +171,9 @@ class Engine {
   /// Loads now, outside a frame and outside any hook; false (logged) on failure or when
   /// called from inside a frame, a hook or a scene change.
   bool LoadSceneNow(const std::string& name);
+  /// Called with the logged message when a scene asked for by LoadScene cannot be built (its
+  /// data missing or broken); the application ends the run on it.
+  std::function<void(const std::string&)> onSceneFailed;
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
   /// Starts a sequence of `owner` (see SequenceRunner::Start); its first part runs now.

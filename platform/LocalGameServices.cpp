@@ -1,7 +1,16 @@
 #include "platform/LocalGameServices.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +22,7 @@
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/UI.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
@@ -151,53 +161,154 @@ double LocalGameServices::RecordedPercent(const std::string& id) const {
   return it == progress_.end() ? 0 : it->second;
 }
 
-void LocalGameServices::ReadRecords() {
-  if (config_.recordsPath.empty()) return;
-  std::error_code ec;
-  if (!fs::exists(config_.recordsPath, ec)) return;
-  std::ifstream in(config_.recordsPath, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto document = nlohmann::json::parse(text.str(), nullptr, false);
-  const bool ok = !document.is_discarded() && document.is_object() && document.contains("progress") &&
-                  document["progress"].is_object();
-  if (ok) {
-    for (const auto& [id, value] : document["progress"].items()) {
-      if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kCompleted)
-        progress_[id] = value.get<double>();
+namespace {
+
+// The largest records file read: nine achievements take a few hundred bytes.
+constexpr std::uintmax_t kMaxRecordsBytes = 1 << 20;
+
+enum class RecordsState { Missing, Read, Unreadable, Invalid };
+
+// A number too large for a double (1e400) fails the whole JSON document: such numbers are read
+// as null instead, so only their own record is dropped. Strings are passed over whole.
+std::string WithHugeNumbersAsNull(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '"') {
+      std::size_t j = i + 1;
+      while (j < text.size() && text[j] != '"') j += text[j] == '\\' ? 2 : 1;
+      j = std::min(j + 1, text.size());
+      out.append(text, i, j - i);
+      i = j;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t j = i + 1;
+      while (j < text.size() && std::strchr("0123456789+-.eE", text[j])) ++j;
+      const std::string number = text.substr(i, j - i);
+      errno = 0;
+      const double value = std::strtod(number.c_str(), nullptr);
+      out += errno == ERANGE && std::isinf(value) ? std::string("null") : number;
+      i = j;
+    } else {
+      out += c;
+      ++i;
     }
-    return;
   }
-  // Keep the unreadable file for inspection; start with no progress.
-  const std::string aside = config_.recordsPath + ".damaged-" + std::to_string(std::time(nullptr));
-  fs::rename(config_.recordsPath, aside, ec);
-  Log::Error("Game services: the records file \"" + config_.recordsPath + "\" cannot be read" +
-             (ec ? "" : "; moved to \"" + aside + "\"") + "; starting without records");
+  return out;
 }
 
-bool LocalGameServices::WriteRecords(std::string& error) const {
+// Reads the records file at `path` into `progress` (each entry a percentage from 0 to 100;
+// others are passed over). Unreadable: the file is there but cannot be read (permissions, a
+// folder in its place, too large), `why` says why. Invalid: not JSON of the records' shape.
+RecordsState ReadRecordsFile(const std::string& path, std::map<std::string, double>& progress, std::string& why) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (!fs::exists(status)) return RecordsState::Missing;
+  if (!fs::is_regular_file(status)) {
+    why = "it is not a file";
+    return RecordsState::Unreadable;
+  }
+  if (const auto size = fs::file_size(path, ec); !ec && size > kMaxRecordsBytes) {
+    why = "it is larger than " + std::to_string(kMaxRecordsBytes) + " bytes";
+    return RecordsState::Unreadable;
+  }
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    why = std::strerror(errno ? errno : EIO);
+    return RecordsState::Unreadable;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) {
+    why = "reading failed";
+    return RecordsState::Unreadable;
+  }
+  const auto document = nlohmann::json::parse(WithHugeNumbersAsNull(text.str()), nullptr, false);
+  if (document.is_discarded() || !document.is_object() || !document.contains("progress") ||
+      !document["progress"].is_object())
+    return RecordsState::Invalid;
+  for (const auto& [id, value] : document["progress"].items()) {
+    if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kCompleted)
+      progress[id] = value.get<double>();
+  }
+  return RecordsState::Read;
+}
+
+// Keeps a records file that is not valid for inspection, beside it under a new name.
+void MoveRecordsAside(const std::string& path) {
+  const std::string aside = path + ".damaged-" + std::to_string(std::time(nullptr));
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  Log::Error("Game services: the records file \"" + path + "\" cannot be read" +
+             (ec ? "" : "; moved to \"" + aside + "\"") + "; starting without its records");
+}
+
+// Holds an advisory lock on `path`.lock for the length of a scope: games that share a data
+// folder read, merge and replace the records one after the other.
+class RecordsLock {
+ public:
+  explicit RecordsLock(const std::string& path) {
+    fd_ = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~RecordsLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing unlocks
+  }
+  RecordsLock(const RecordsLock&) = delete;
+  RecordsLock& operator=(const RecordsLock&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+void LocalGameServices::ReadRecords() {
+  if (config_.recordsPath.empty()) return;
+  std::string why;
+  switch (ReadRecordsFile(config_.recordsPath, progress_, why)) {
+    case RecordsState::Missing:
+    case RecordsState::Read: return;
+    case RecordsState::Unreadable:
+      // Not damaged, only out of reach: it stays where it is, and reports are not written over it.
+      Log::Error("Game services: the records file \"" + config_.recordsPath + "\" cannot be opened (" + why +
+                 "); it is left where it is, and starting without its records");
+      return;
+    case RecordsState::Invalid: MoveRecordsAside(config_.recordsPath); return;
+  }
+}
+
+// Under the records lock: what is on disk now (another game on the same data folder may have
+// written since) is merged with what this game holds, each achievement keeping its highest
+// progress, and the result replaces the file through a synced file beside it.
+bool LocalGameServices::WriteRecords(std::string& error) {
   if (config_.recordsPath.empty()) return true;
+  const fs::path path(config_.recordsPath);
+  std::error_code ec;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+  RecordsLock lock(config_.recordsPath);
+  std::map<std::string, double> onDisk;
+  std::string why;
+  const RecordsState state = ReadRecordsFile(config_.recordsPath, onDisk, why);
+  if (state == RecordsState::Unreadable) {
+    error = "the records file \"" + path.string() + "\" cannot be opened (" + why + "); it is left as it is";
+    return false;
+  }
+  if (state == RecordsState::Invalid) MoveRecordsAside(config_.recordsPath);
+  for (const auto& [id, percent] : onDisk) {
+    double& mine = progress_[id];
+    if (percent > mine) mine = percent;
+  }
   nlohmann::json progress = nlohmann::json::object();
   for (const auto& [id, percent] : progress_) progress[id] = percent;
   const nlohmann::json document{{"progress", progress}};
-  const fs::path path(config_.recordsPath);
-  const fs::path temporary = path.string() + ".tmp";
-  std::error_code ec;
-  if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << document.dump(2) << '\n';
-    out.flush();
-    if (!out) {
-      error = "cannot write the records file \"" + temporary.string() + "\"";
-      return false;
-    }
-  }
   // The rename replaces the old records at once: a crash leaves either the old or the new file.
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    error = "cannot replace the records file \"" + path.string() + "\": " + ec.message();
-    fs::remove(temporary, ec);
+  why = Vellum::Utils::ReplaceFile(path, document.dump(2) + "\n");
+  if (!why.empty()) {
+    error = "cannot write the records file \"" + path.string() + "\": " + why;
     return false;
   }
   return true;

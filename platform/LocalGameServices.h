@@ -4,6 +4,11 @@
 // the progress of each achievement is kept in its own records file in the data folder, apart
 // from the preference store, so that a progress reset of the game does not touch it.
 //
+// Games sharing a data folder lose none of each other's records: every write merges with the
+// file on disk under a lock, then replaces it through a synced file beside it. A records file
+// that cannot be opened is left where it is (and not written over); only one that is not JSON
+// of the records' shape is moved aside.
+//
 // Answers come on the main thread a few frames after the request (through the current
 // engine's scheduled calls), in request order, as a platform's would. A request made while
 // no engine runs is dropped with a logged error.
@@ -75,7 +80,7 @@ class LocalGameServices final : public GameServices {
   void Answer(std::function<void()> answer);
   std::vector<PlatformAchievement> CurrentList() const;
   void ReadRecords();
-  bool WriteRecords(std::string& error) const;
+  bool WriteRecords(std::string& error);
 
   Config config_;
   bool signedIn_ = false;

@@ -3,10 +3,14 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <set>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/Log.h"
@@ -46,6 +50,39 @@ std::string UtcStamp() {
 bool IsDamage(int code) {
   code &= 0xff;
   return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+bool IsBusy(int code) {
+  code &= 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+
+// The journal mode the file has now ("wal", "delete", ...), or empty when it cannot be read.
+std::string JournalMode(sqlite3* db, int& rc) {
+  sqlite3_stmt* raw = nullptr;
+  rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &raw, nullptr);
+  std::unique_ptr<sqlite3_stmt, FinalizeStmt> stmt(raw);
+  if (rc != SQLITE_OK) return {};
+  rc = sqlite3_step(raw);
+  if (rc != SQLITE_ROW) return {};
+  rc = SQLITE_OK;
+  const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+  return mode ? mode : "";
+}
+
+// `path` with the characters a URI gives a meaning to escaped.
+std::string UriPath(const std::string& path) {
+  std::string out;
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char buf[4];
+      std::snprintf(buf, sizeof buf, "%%%02X", static_cast<unsigned char>(c));
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -134,6 +171,7 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   db_ = std::make_unique<Db>();
   persistent_ = false;
   readOnly_ = false;
+  bool readOnlyLogged = false;
   const auto fail = [&](int rc) {
     problem = db_->Error();
     return IsDamage(rc) ? OpenResult::Damaged : OpenResult::Unusable;
@@ -156,9 +194,23 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   // each statement waits for it this long before it gives up.
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
   if (!readOnly_) {
-    const char* mode = journal_ == Journal::WriteAhead ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
-    if ((rc = db_->Exec(mode)) != SQLITE_OK || (rc = db_->Exec("PRAGMA synchronous=FULL")) != SQLITE_OK)
+    rc = UseJournal();
+    if (rc == SQLITE_OK) rc = db_->Exec("PRAGMA synchronous=FULL");
+    if (rc != SQLITE_OK && !IsDamage(rc) && !IsBusy(rc)) {
+      // A folder that takes no new file (read-only, or a full disk) keeps the journal from
+      // being set up, while the values in the file may well be readable: read them.
+      const std::string why = db_->Error();
+      if (!OpenForReading(path)) {
+        problem = why;
+        return OpenResult::Unusable;
+      }
+      raw = db_->db.get();
+      Log::Error("Preferences: " + path + " cannot be written (" + why +
+                 "): the saved values are read, changes are not kept");
+      readOnlyLogged = true;
+    } else if (rc != SQLITE_OK) {
       return fail(rc);
+    }
   }
   // quick_check reads every page: damage anywhere shows here rather than in a later write.
   sqlite3_stmt* check = nullptr;
@@ -174,11 +226,51 @@ PreferenceStore::OpenResult PreferenceStore::OpenFile(const std::string& path, s
   }
   checkOwner.reset();
   if (OpenResult layout = UseLayout(problem); layout != OpenResult::Ok) return layout;
-  if (readOnly_) {
+  if (readOnly_ && !readOnlyLogged) {
     Log::Error("Preferences: " + path + " is read-only: the saved values are read, changes are not kept");
   }
   persistent_ = true;
   return OpenResult::Ok;
+}
+
+// Sets the journal mode asked for. A file already in that mode is left as it is. Changing the
+// mode needs the file to itself, and SQLite answers "database is locked" at once when another
+// connection holds it (the busy handler is not asked for this change): so it is tried again
+// until kBusyTimeoutMs have gone by.
+int PreferenceStore::UseJournal() {
+  const char* wanted = journal_ == Journal::WriteAhead ? "wal" : "delete";
+  const std::string change = std::string("PRAGMA journal_mode=") + wanted;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+  for (int pause = 1;; pause = std::min(pause * 2, 50)) {
+    int rc = SQLITE_OK;
+    if (JournalMode(db_->db.get(), rc) == wanted) return SQLITE_OK;
+    if (rc == SQLITE_OK) rc = db_->Exec(change.c_str());
+    if (rc == SQLITE_OK && JournalMode(db_->db.get(), rc) == wanted) return SQLITE_OK;
+    // The change can also be refused without an error code (the mode stays as it was).
+    if (rc == SQLITE_OK) rc = SQLITE_BUSY;
+    if (!IsBusy(rc) || std::chrono::steady_clock::now() >= deadline) return rc;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+  }
+}
+
+// Opens the file again for reading only; a folder that takes no new file is read through an
+// immutable view when the plain read-only open needs files beside it it cannot make.
+bool PreferenceStore::OpenForReading(const std::string& path) {
+  db_ = std::make_unique<Db>();
+  for (const std::string& name : {path, "file:" + UriPath(path) + "?immutable=1"}) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(name.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    db_->db.reset(raw);
+    if (rc != SQLITE_OK) continue;
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    int probe = SQLITE_OK;
+    JournalMode(raw, probe);
+    if (probe == SQLITE_OK) {
+      readOnly_ = true;
+      return true;
+    }
+  }
+  return false;
 }
 
 // Makes the table "prefs" the current layout: created when missing, moved over from the older
@@ -324,15 +416,30 @@ void PreferenceStore::SetString(const std::string& key, const std::string& value
 }
 
 namespace {
+const char* KindName(int kind) {
+  switch (kind) {
+    case 0: return "an integer";
+    case 1: return "a float";
+    case 2: return "a string";
+  }
+  return "an unknown kind of";
+}
+
 // Runs the select for `key`; calls `read` with the statement when a row of `kind` is there.
+// A row of another kind gives the default, logged once per key (`logged` remembers).
 template <typename Read>
-bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, Read read) {
+bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, std::set<std::string>& logged, Read read) {
   if (!s) return false;
   StmtUse use(s);
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(s);
   if (rc == SQLITE_ROW) {
-    if (kind >= 0 && sqlite3_column_int(s, 0) != kind) return false;
+    if (const int held = sqlite3_column_int(s, 0); kind >= 0 && held != kind) {
+      if (logged.insert(key).second)
+        Log::Warning(std::string("Preferences: '") + key + "' holds " + KindName(held) + " value where " +
+                     KindName(kind) + " value is read; the default is used");
+      return false;
+    }
     read(s);
     return true;
   }
@@ -343,21 +450,21 @@ bool Lookup(sqlite3* db, sqlite3_stmt* s, const std::string& key, int kind, Read
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
   int out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Int),
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Int), wrongKindLogged_,
          [&](sqlite3_stmt* s) { out = static_cast<int>(sqlite3_column_int64(s, 1)); });
   return out;
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
   float out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Float),
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::Float), wrongKindLogged_,
          [&](sqlite3_stmt* s) { out = static_cast<float>(sqlite3_column_double(s, 1)); });
   return out;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
   std::string out = defaultValue;
-  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::String), [&](sqlite3_stmt* s) {
+  Lookup(db_->db.get(), db_->select.get(), key, static_cast<int>(Kind::String), wrongKindLogged_, [&](sqlite3_stmt* s) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
     out.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 1)));
   });
@@ -365,7 +472,7 @@ std::string PreferenceStore::GetString(const std::string& key, const std::string
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const {
-  return Lookup(db_->db.get(), db_->select.get(), key, -1, [](sqlite3_stmt*) {});
+  return Lookup(db_->db.get(), db_->select.get(), key, -1, wrongKindLogged_, [](sqlite3_stmt*) {});
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {

@@ -10,18 +10,22 @@
 // Opening never throws a player's values away on a guess. Only a file that is not a database
 // or fails its integrity check is renamed aside with a ".damaged-<UTC timestamp>" suffix (a
 // number is added when that name is taken), an error is logged, and the store starts empty.
-// A store another process holds is waited for (kBusyTimeoutMs per statement); several
-// processes may use one store at once, each write landing whole. A read-only file is read,
-// and each write that fails is logged. The older layout (a table "prefs" of key and value
+// A store another process holds is waited for (kBusyTimeoutMs per statement, and as long for
+// setting the journal mode, which SQLite refuses at once instead of waiting); several
+// processes may use one store at once, each write landing whole. A store already in the
+// journal mode asked for is left as it is. A read-only file, or a healthy file in a folder that
+// takes no new file (read-only, a full disk), is read, and each write that fails is logged. The older layout (a table "prefs" of key and value
 // only) is moved over to the current one. Anything else that keeps the file from being used
 // (still busy after the wait, an I/O error, a table "prefs" of another program) is logged, the
 // file is left untouched, and the values are kept in memory for the run. Read failures log an
 // error and give the default.
 //
-// A value read with another type's getter gives the default (an int key read as float, etc.).
+// A value read with another type's getter gives the default (an int key read as float, etc.),
+// with a warning the first time for each key.
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 struct sqlite3;
@@ -79,6 +83,8 @@ class PreferenceStore {
   enum class OpenResult { Ok, Damaged, Unusable };
   OpenResult OpenFile(const std::string& path, std::string& problem);
   OpenResult UseLayout(std::string& problem);
+  int UseJournal();
+  bool OpenForReading(const std::string& path);
   void MoveAside(const std::string& problem);
   void OpenMemory();
   bool Prepare(const std::string& kindColumn);
@@ -89,6 +95,7 @@ class PreferenceStore {
   std::string path_;
   bool persistent_ = false;
   bool readOnly_ = false;
+  mutable std::set<std::string> wrongKindLogged_;
 };
 
 /// Static access to the store the application opened (the engine's single store).

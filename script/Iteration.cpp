@@ -6,7 +6,6 @@
 // the position reached in it.
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "script/Script.h"
@@ -44,21 +43,12 @@ Script::IterableContainer* ChosenBody(Script& script, Script::VelMenu& menu) {
 }
 
 // Counts one line or jump round of the running advance; fails once the advance has passed
-// too many without a pause, or has taken too long. The clock is read at the first line of each
-// advance and then once every few thousand lines.
+// too many without a pause.
 void CountPassed(Script& script) {
   using Container = Script::IterableContainer;
-  const std::uint32_t passed = ++script._lines_since_pause;
-  if (passed > Container::MaxLinesPerAdvance)
+  if (++script._lines_since_pause > Container::MaxLinesPerAdvance)
     throw ScriptError(Format("More than {0} lines ran without a line to show or a menu to offer!",
                              Container::MaxLinesPerAdvance));
-  if (passed == 1) {
-    script._advance_started = std::chrono::steady_clock::now();
-  } else if (passed % Container::LinesPerClockReading == 0 &&
-             std::chrono::steady_clock::now() - script._advance_started > Container::MaxAdvanceTime) {
-    throw ScriptError(Format("More than {0} ms went by without a line to show or a menu to offer!",
-                             Container::MaxAdvanceTime.count()));
-  }
 }
 
 // The walk through the containers entered (branches, loop bodies, chosen choices, call and

@@ -147,16 +147,11 @@ class Script::IterableContainer : public Script::ChildContainer<Script::Line> {
   /// nests deeper, such as a label that calls itself without end, fails with a clear error
   /// instead of exhausting the native stack.
   static constexpr int MaxNesting = 4000;
-  /// Most lines and jump rounds one advance may pass before it has a line or a menu for the
-  /// host; a story that loops by jumps or passes alone fails with a clear error instead of
-  /// freezing the host for ever.
-  static constexpr std::uint32_t MaxLinesPerAdvance = 1000000;
-  /// Longest one advance may run before it has a line or a menu for the host: a story that
-  /// loops through slow bound calls fails with a clear error instead of freezing the frames.
-  /// (Tests lower it.)
-  static inline std::chrono::milliseconds MaxAdvanceTime{2000};
-  /// The clock is read once every this many lines of an advance.
-  static constexpr std::uint32_t LinesPerClockReading = 1024;
+  /// Most lines and jump rounds (bound calls included) one advance may pass before it has a
+  /// line or a menu for the host; a story that loops by jumps, passes or calls alone fails
+  /// with a clear error instead of freezing the host for ever. A count and not a time, so
+  /// whether a story plays does not depend on the speed of the machine. (Tests lower it.)
+  static inline std::uint32_t MaxLinesPerAdvance = 1000000;
 
   /// -1 from construction on; kept for stored scripts.
   std::int32_t _current_index = -1;

@@ -63,7 +63,7 @@ std::int32_t LineNumberAt(std::string_view text, std::size_t offset) {
 }
 
 [[noreturn]] void BadEncoding(const std::string& source, std::string_view encoding, std::int32_t line) {
-  throw SourceError(Format("'{0}' at line {1}: invalid {2} text!", source, line, encoding), source, line + 1);
+  throw SourceError(Format("'{0}' at line {1}: invalid {2} text!", source, line + 1, encoding), source, line + 1);
 }
 
 // Transcodes UTF-16 (without its byte-order mark) to UTF-8.
@@ -156,7 +156,7 @@ void CheckNoNul(std::string_view text, const std::string& source) {
   if (nul == std::string_view::npos) return;
   const std::int32_t line = LineNumberAt(text, nul);
   throw SourceError(Format("'{0}' at line {1}: a NUL character in the text (UTF-16 without a byte-order mark?)!",
-                           source, line),
+                           source, line + 1),
                     source, line + 1);
 }
 

@@ -368,7 +368,16 @@ void Parser::CheckNames(const Line& line, const Node& node) {
   };
   switch (line.Kind()) {
     case K::Reference: require(host.actions, "action", static_cast<const VelReference&>(line).Tag); break;
-    case K::Function: require(host.functions, "function", static_cast<const VelFunction&>(line).Tag); break;
+    case K::Function: {
+      const auto& call = static_cast<const VelFunction&>(line);
+      require(host.functions, "function", call.Tag);
+      if (std::string mismatch = host.CheckCall(call.Tag, call._argv); !mismatch.empty()) {
+        if (mismatch.back() == '!') mismatch.pop_back();
+        throw ScriptError(Format("Call of '{0}' that the game cannot make ({1}) in {2}", Excerpt(call.Tag), mismatch,
+                                 node.Line().ExceptionString()));
+      }
+      break;
+    }
     case K::If:
     case K::ElseIf:
     case K::While:

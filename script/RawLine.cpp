@@ -66,7 +66,10 @@ const std::string& SharedString::Empty() noexcept {
 
 std::ostream& operator<<(std::ostream& out, const SharedString& s) { return out << s.str(); }
 
-std::string RawLine::ExceptionString() const { return Format("'{0}' at line {1}: {2}!", Source.str(), Index, Excerpt(Text)); }
+// The line counted from 1, as the FILE:LINE before a compile error counts it.
+std::string RawLine::ExceptionString() const {
+  return Format("'{0}' at line {1}: {2}!", Source.str(), Index + 1, Excerpt(Text));
+}
 
 RawLine RawLine::Trim() const { return RawLine{Source, std::string(TrimWhitespace(Text)), Index}; }
 

@@ -41,7 +41,7 @@ struct RawLine {
   /// 0-based physical line number in the file, blank and comment lines counted.
   std::int32_t Index = 0;
 
-  /// "'<Source>' at line <Index>: <Text>!"
+  /// "'<Source>' at line <Index + 1>: <Text>!" (the line counted from 1)
   std::string ExceptionString() const;
   /// A copy whose Text has leading and trailing whitespace removed.
   RawLine Trim() const;

@@ -151,8 +151,6 @@ class Script {
   /// When set, told of every line the runner reaches and every container it enters (story
   /// coverage; not stored).
   std::function<void(const Line&)> _on_reached;
-  /// When the running advance passed its first line (not stored).
-  std::chrono::steady_clock::time_point _advance_started;
 
   /// No blocks, a new empty text table, starting label "start", not primed.
   Script();

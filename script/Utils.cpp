@@ -1,6 +1,10 @@
 #include "script/Utils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <system_error>
 
@@ -102,6 +106,82 @@ std::vector<std::string_view> Utils::SplitRowViews(std::string_view text) {
   }
   rows.emplace_back(text.substr(start));
   return rows;
+}
+
+std::string Utils::ReadFileBounded(const std::filesystem::path& path, std::size_t max_bytes, std::string& text) {
+  text.clear();
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return "is a folder";
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "cannot be read";
+  std::string why;
+  char buffer[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      why = "cannot be read";
+      break;
+    }
+    if (n == 0) break;
+    if (text.size() + static_cast<std::size_t>(n) > max_bytes) {
+      why = "is larger than " + std::to_string(max_bytes) + " bytes";
+      break;
+    }
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  if (!why.empty()) std::string().swap(text);
+  return why;
+}
+
+std::string Utils::WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return std::string("the file cannot be created: ") + std::strerror(errno);
+  created = true;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      const std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
+      ::close(fd);
+      return "writing failed: " + why;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const std::string why = std::strerror(errno);
+    ::close(fd);
+    return "writing failed: " + why;
+  }
+  if (::close(fd) != 0) return std::string("writing failed: ") + std::strerror(errno);
+  return {};
+}
+
+std::string Utils::ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
+  std::filesystem::path aside = path;
+  aside += ".partial";
+  bool created = false;
+  std::string why = WriteFileSynced(aside, bytes, created);
+  std::error_code ec;
+  if (why.empty()) {
+    std::filesystem::rename(aside, path, ec);
+    if (!ec) {
+      SyncFolder(path.parent_path());
+      return {};
+    }
+    why = "the file cannot be put in place: " + ec.message();
+  }
+  if (created) std::filesystem::remove(aside, ec);
+  return why;
+}
+
+void Utils::SyncFolder(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace Vellum

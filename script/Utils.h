@@ -90,6 +90,22 @@ struct Utils {
   /// the file name. A path that is not a directory fails with "Directory not found!".
   static std::vector<std::string> GetScriptFiles(const std::filesystem::path& dir, bool recursive);
 
+  /// Reads the whole of `path` into `text`, at most `max_bytes` of it: a device, a pipe or a
+  /// file that grows is read no further. Returns "" on success, else why it failed ("is a
+  /// folder", "cannot be read", "is larger than N bytes"); `text` is then empty.
+  static std::string ReadFileBounded(const std::filesystem::path& path, std::size_t max_bytes, std::string& text);
+
+  /// Writes `bytes` as the whole of the file `path` (created or truncated) and syncs it to the
+  /// disk. Returns "" on success, else why it failed; every write, the sync and the close are
+  /// checked. `created` tells whether the file was made (and so may need removing).
+  static std::string WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created);
+  /// Replaces the file `path` with `bytes` through a synced file beside it ("<path>.partial")
+  /// and a rename, so a failed write leaves the earlier file as it was and no partial one.
+  /// Returns "" on success, else why it failed.
+  static std::string ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
+  /// Makes renames and removals in `folder` durable (nothing when it cannot be opened).
+  static void SyncFolder(const std::filesystem::path& folder);
+
   /// Splits a text table file's text into rows at line feeds, dropping one carriage return
   /// directly before each line feed. The piece after the last line feed is the final row.
   static std::vector<std::string> SplitRows(std::string_view text);

@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Extra dialogues 0-19: small happenings around the house, met at any affection.
 
 label extra_dialogue_0:

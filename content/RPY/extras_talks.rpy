@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Extra dialogues 20-41: calm talks, 20-26 while the two are getting used to each other,
 # 27-36 as friends, 37-41 as two people who are very close.
 

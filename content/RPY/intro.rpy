@@ -1,10 +1,10 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # The first visit: moving into the shared house.
 
 label intro:
     scene "BG_Corridor"
     music "mati"
-    "짐 가방을 끌고 골목 끝 [house] 앞에 섰다."
+    "짐 가방을 끌고 골목 끝 [house] 앞에 섰다. 담쟁이에 연둣빛 새잎이 돋아 있다."
     "오늘부터 이곳이 새 보금자리다. 집을 함께 쓸 사람이 한 명 있다고 들었다."
     play "sfx_door"
     show "A_surprised"
@@ -22,7 +22,9 @@ label intro:
             show "A_smile"
             엘린 "그렇죠? 담쟁이가 벽을 다 덮어서 여름엔 초록색 집이 돼요."
     show "B_default"
-    엘린 "음, 우리 나이도 비슷한 것 같은데…… 말 편하게 할까요?"
+    엘린 "아, 참. 저 스물두 살인데, 혹시 우리 나이 비슷하지 않아요?"
+    "서로 나이를 말해 보니, 한두 살밖에 차이가 나지 않았다."
+    엘린 "그럼 말 편하게 할까요? 같이 사는데 계속 존댓말이면 어색하잖아요."
     menu:
         "좋아, 편하게 하자.":
             show "B_laugh"
@@ -33,9 +35,11 @@ label intro:
             엘린 "그래, 천천히. ……벌써 반말 했다, 우리."
     scene "BG_Playroom"
     show "A_smile"
-    "엘린이 집 안을 차례로 안내해 준다. 햇살이 드는 거실, 작은 부엌, 삐걱거리는 계단."
+    "엘린이 집 안을 안내해 준다. 햇살이 드는 거실, 작은 부엌, 삐걱거리는 계단."
     엘린 "여기가 거실이야. 같이 쓰는 공간이니까 편하게 써."
     엘린 "나는 보통 이 소파에 있어. 심심하면 언제든 말 걸어."
+    엘린 "부엌 찬장은 위 칸이 내 거, 아래 칸이 네 거. 냉장고 음식엔 이름 쓰기!"
+    엘린 "계단은 세 번째 칸이 제일 크게 삐걱거려. 밤늦게 올라갈 땐 건너뛰어."
     show "A_default"
     엘린 "아, 그리고 이 집에서 지내는 요령을 적어 둔 메모가 있어. 한번 봐 줘."
     InvokeTutorialPage

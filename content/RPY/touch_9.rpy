@@ -1,4 +1,4 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # Touches and idle lines, affection group 9: a year in the ivy house, feelings said aloud.
 
 label action_9_0_0:

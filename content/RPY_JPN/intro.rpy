@@ -1,10 +1,10 @@
-# Written by content/story/make_story.py; edit the tables or scenes there, then run it.
+# Written by content/story/make_story.py; edit the scenes there, then run it.
 # The first visit: moving into the shared house.
 
 label intro:
     scene "BG_Corridor"
     music "mati"
-    "スーツケースを引いて、路地の奥の[house]の前に立った。"
+    "スーツケースを引いて、路地の奥の[house]の前に立った。壁をはうツタに、若葉が出ている。"
     "今日からここが新しい住まいだ。家をシェアする人がひとりいると聞いている。"
     play "sfx_door"
     show "A_surprised"
@@ -22,7 +22,9 @@ label intro:
             show "A_smile"
             エリン "でしょう？ツタが壁一面を覆ってて、夏は緑色の家になるんですよ。"
     show "B_default"
-    エリン "えっと、歳も近そうだし……敬語、やめませんか？"
+    エリン "そういえば、わたし二十二なんですけど……もしかして、歳、近くないですか？"
+    "歳を言い合ってみると、ひとつかふたつしか違わなかった。"
+    エリン "じゃあ、敬語やめませんか？一緒に住むのに、ずっと敬語だとぎこちないし。"
     menu:
         "うん、気楽に話そう。":
             show "B_laugh"
@@ -36,6 +38,8 @@ label intro:
     "エリンが家の中を順番に案内してくれる。日の当たるリビング、小さなキッチン、きしむ階段。"
     エリン "ここがリビング。共用だから、自由に使ってね。"
     エリン "わたしはたいていこのソファにいるよ。退屈なら、いつでも話しかけて。"
+    エリン "台所の棚は、上の段がわたし、下の段がきみ。冷蔵庫のものには名前を書くこと！"
+    エリン "階段は三段目がいちばんきしむの。夜遅くに上がるときは、飛ばしてね。"
     show "A_default"
     エリン "あ、それと、この家で暮らすコツをまとめたメモがあるの。見てみて。"
     InvokeTutorialPage

@@ -1,19 +1,21 @@
-"""The nine ending pictures (1080 x 1920), each a warm scene with Ellin.
+"""The nine ending pictures (1080 x 1920): each shows its own ending, all in
+the spring the ending takes place in.
 
 Ellin is drawn by the same code as her layers (draw_heroine), as one scaled
-group, so she looks the same in the endings as in the story.
-Foreground pieces (a hill, a blanket, a counter, the audience) are drawn
-over her where a scene shows her from the waist up.
+group, so she looks the same in the endings as in the story; what she holds
+is drawn over her in figure space, with her hands again on top. Foreground
+pieces (a flower bed, a table, boxes) are drawn over her where a scene shows
+her from the waist up or far away.
 """
 
 import math
 import random
 
 import draw_heroine as ellin
-from draw_places import (GOLD, H, LINE, ROSE, ROSE_DARK, W, cloud, el, linear, outlined, path, poly,
+from draw_places import (GOLD, GOLD_DARK, H, LINE, ROSE, ROSE_DARK, W, cloud, el, linear, outlined, path, poly,
                          plant, radial, rect, stroke)
 from draw_places import screen as places_screen
-from shapes import heart_path, star_path
+from shapes import heart_path
 
 
 def figure(pose, expression, costume, x, y, scale, over=""):
@@ -51,56 +53,11 @@ def desk(top, wood, edge):
     return out
 
 
-def gift(cx, cy):
-    out = outlined(f"M {cx - 60},{cy - 50} L {cx + 60},{cy - 50} L {cx + 60},{cy + 40} L {cx - 60},{cy + 40} Z",
-                   "#f6b7c6", 4)
-    out += rect(cx - 10, cy - 50, 20, 90, GOLD)
-    out += outlined(f"M {cx},{cy - 50} C {cx - 40},{cy - 90} {cx - 50},{cy - 40} {cx},{cy - 50} "
-                    f"C {cx + 50},{cy - 40} {cx + 40},{cy - 90} {cx},{cy - 50} Z", GOLD, 3)
-    return out + hands_over(cx, cy + 10)
-
-
-def sparkles(points, color="#fff6c8"):
-    return "".join(path(star_path(x, y, r, r * 0.4, 4), color, opacity="0.9") for x, y, r in points)
-
-
-def mug(cx, cy, color="#ef8a86"):
-    """A mug held in both hands, drawn in figure space over her clasped hands."""
-    out = outlined(f"M {cx - 40},{cy - 50} L {cx + 40},{cy - 50} L {cx + 34},{cy + 30} L {cx - 34},{cy + 30} Z", color, 4)
-    out += stroke(f"M {cx + 40},{cy - 34} C {cx + 70},{cy - 34} {cx + 70},{cy + 10} {cx + 38},{cy + 10}", LINE, 10)
-    out += stroke(f"M {cx + 40},{cy - 34} C {cx + 66},{cy - 34} {cx + 66},{cy + 10} {cx + 38},{cy + 10}", color, 5)
-    out += el("ellipse", cx=cx, cy=cy - 50, rx=40, ry=9, fill="#9a6a49", stroke=LINE, stroke_width=3)
-    out += outlined(heart_path(cx, cy - 10, 14), "#ffffff", 2, "#ffffff")
-    for dx in (-14, 12):
-        out += stroke(f"M {cx + dx},{cy - 70} C {cx + dx - 10},{cy - 90} {cx + dx + 10},{cy - 104} {cx + dx},{cy - 124}",
-                      "#ffffff", 5, opacity="0.7")
-    return out
-
-
-def held_letter(cx, cy):
-    out = outlined(f"M {cx - 80},{cy - 56} L {cx + 80},{cy - 56} L {cx + 80},{cy + 44} L {cx - 80},{cy + 44} Z", "#fffaf0", 4)
-    out += outlined(f"M {cx - 80},{cy - 56} L {cx},{cy + 4} L {cx + 80},{cy - 56} Z", "#fff3e2", 4)
-    out += outlined(heart_path(cx, cy, 16), ROSE, 3, ROSE_DARK)
-    return out + hands_over(cx, cy)
-
-
 def hands_over(cx, cy):
     """Her two hands again, over something she holds in front of her."""
     out = el("ellipse", cx=cx - 44, cy=cy + 10, rx=24, ry=20, fill=ellin.SKIN, stroke=LINE, stroke_width=4)
     out += el("ellipse", cx=cx + 44, cy=cy + 6, rx=24, ry=20, fill=ellin.SKIN, stroke=LINE, stroke_width=4)
     return out
-
-
-def music_folder(cx, cy):
-    out = outlined(f"M {cx - 90},{cy - 70} L {cx + 90},{cy - 70} L {cx + 90},{cy + 50} L {cx - 90},{cy + 50} Z",
-                   "#8c3b4f", 4)
-    out += outlined(f"M {cx - 78},{cy - 60} L {cx + 78},{cy - 60} L {cx + 78},{cy + 40} L {cx - 78},{cy + 40} Z",
-                    "#fffaf0", 3)
-    for y in range(cy - 44, cy + 30, 16):
-        out += stroke(f"M {cx - 66},{y} L {cx + 66},{y}", "#c9bfb5", 2)
-    out += el("ellipse", cx=cx - 30, cy=cy - 6, rx=8, ry=6, fill="#4a3a44")
-    out += stroke(f"M {cx - 22},{cy - 6} L {cx - 22},{cy - 40}", "#4a3a44", 3)
-    return out + hands_over(cx, cy + 10)
 
 
 def apron():
@@ -115,272 +72,473 @@ def apron():
     return out
 
 
+def petals(seed, count, box, color="#f9c9d6"):
+    """Cherry petals drifting over the box (x0, y0, x1, y1)."""
+    rng = random.Random(seed)
+    out = ""
+    for _ in range(count):
+        x, y = rng.uniform(box[0], box[2]), rng.uniform(box[1], box[3])
+        out += el("ellipse", cx=f"{x:.0f}", cy=f"{y:.0f}", rx=11, ry=6, fill=color, opacity="0.9",
+                  transform=f"rotate({rng.randint(0, 180)} {x:.0f} {y:.0f})")
+    return out
+
+
+def cherry_crown(circles, seed, flowers=30):
+    """A cherry tree's crown in full bloom: pink clouds with white blossoms on them."""
+    out = ""
+    for cx, cy, r in circles:
+        out += el("circle", cx=cx, cy=cy, r=r, fill="#f9c9d6", stroke="#e8a0b4", stroke_width=5)
+    rng = random.Random(seed)
+    xs = [c[0] for c in circles]
+    ys = [c[1] for c in circles]
+    for _ in range(flowers):
+        x, y = rng.uniform(min(xs) - 60, max(xs) + 60), rng.uniform(min(ys) - 60, max(ys) + 60)
+        out += blossom(x, y, rng.uniform(9, 14))
+    return out
+
+
+def trunk(x, top, bottom, width=60):
+    return path(f"M {x - width / 2:g},{bottom} C {x - width / 2 + 10:g},{(top + bottom) / 2:g} {x - width / 3:g},{top + 60} "
+                f"{x - width / 4:g},{top} L {x + width / 4:g},{top} C {x + width / 3:g},{top + 60} "
+                f"{x + width / 2 - 10:g},{(top + bottom) / 2:g} {x + width / 2:g},{bottom} Z", "#a87148",
+                stroke=LINE, stroke_width=5)
+
+
+def ivy(x0, y0, x1, y1, seed, density=70):
+    """Ivy leaves climbing over a wall."""
+    rng = random.Random(seed)
+    out = ""
+    for _ in range(density):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        col = ("#6fae66", "#5f9a5c", "#88c07a", "#a6d38f")[rng.randrange(4)]
+        r = rng.uniform(14, 24)
+        out += path(f"M {x:.0f},{y + r:.0f} C {x - r * 1.2:.0f},{y:.0f} {x - r * 0.4:.0f},{y - r:.0f} {x:.0f},{y - r * 0.5:.0f} "
+                    f"C {x + r * 0.4:.0f},{y - r:.0f} {x + r * 1.2:.0f},{y:.0f} {x:.0f},{y + r:.0f} Z", col,
+                    stroke="#4f8a4c", stroke_width=2)
+    return out
+
+
+def house_front(x, y, w, h, wall="#fbe8d6", roof="#e98a7c"):
+    """The ivy house seen from the front garden: a wall, a roof, a window, the front door."""
+    out = poly([(x - 40, y + 10), (x + w / 2, y - 200), (x + w + 40, y + 10)], roof, LINE, 5)
+    out += rect(x, y, w, h, wall, stroke=LINE, stroke_width=5)
+    return out
+
+
+def door(x, y, w=170, h=300, plates=2):
+    """The front door with its name plate; `plates` name cards under it (drawn as lines)."""
+    out = rect(x, y, w, h, "#b67a52", rx=10, stroke=LINE, stroke_width=5)
+    out += rect(x + 20, y + 24, w - 40, h / 2 - 40, "#c98c62", rx=6, stroke="#8c5a3c", stroke_width=3)
+    out += rect(x + 20, y + h / 2, w - 40, h / 2 - 40, "#c98c62", rx=6, stroke="#8c5a3c", stroke_width=3)
+    out += el("circle", cx=x + w - 28, cy=y + h / 2 + 10, r=9, fill=GOLD, stroke=GOLD_DARK, stroke_width=2)
+    px, py = x + w + 24, y + 40
+    out += rect(px, py, 90, 40 + 28 * plates, "#fffaf0", rx=6, stroke=LINE, stroke_width=4)
+    for k in range(plates):
+        out += stroke(f"M {px + 16},{py + 32 + 28 * k} L {px + 74},{py + 32 + 28 * k}", "#8a5646", 6)
+    return out
+
+
+def flower_row(x0, x1, y, colors, step=70, r=10):
+    out = ""
+    for i, x in enumerate(range(x0, x1, step)):
+        yy = y + (i % 3) * 18
+        col = colors[i % len(colors)]
+        out += stroke(f"M {x},{yy + 60} L {x},{yy}", "#5f9a5c", 5)
+        for k in range(5):
+            a = math.radians(-90 + k * 72)
+            out += el("circle", cx=f"{x + r * 1.4 * math.cos(a):.1f}", cy=f"{yy + r * 1.4 * math.sin(a):.1f}", r=r,
+                      fill=col, stroke="#d9a0a0", stroke_width=2)
+        out += el("circle", cx=x, cy=yy, r=r * 0.7, fill=GOLD)
+    return out
+
+
+def flower_bed(x, y, w, h=110):
+    """A bed edged with bricks, dark soil inside."""
+    out = rect(x, y, w, h, "#8a6248", rx=10, stroke=LINE, stroke_width=4)
+    for bx in range(x, x + w, 60):
+        out += rect(bx, y + h - 26, 58, 26, "#d98b6a", stroke="#b56a4e", stroke_width=3)
+    return out
+
+
+def strawberry_plant(cx, base):
+    out = ""
+    for a in (-50, -15, 20, 55):
+        r = math.radians(a - 90)
+        tx, ty = cx + math.cos(r) * 70, base + math.sin(r) * 70
+        out += stroke(f"M {cx},{base} L {tx:.0f},{ty:.0f}", "#5f9a5c", 4)
+        out += el("ellipse", cx=f"{tx:.0f}", cy=f"{ty:.0f}", rx=22, ry=16, fill="#6fae66", stroke="#4f8a4c", stroke_width=2)
+    for dx in (-30, 26):
+        out += blossom(cx + dx, base - 40, 12)
+    return out
+
+
+def sprout(cx, base, s=1.0):
+    out = stroke(f"M {cx},{base} L {cx},{base - 50 * s:g}", "#5f9a5c", 5)
+    out += path(f"M {cx},{base - 44 * s:g} C {cx - 40 * s:g},{base - 70 * s:g} {cx - 50 * s:g},{base - 40 * s:g} {cx},{base - 44 * s:g} Z",
+                "#88c07a", stroke="#4f8a4c", stroke_width=2)
+    out += path(f"M {cx},{base - 50 * s:g} C {cx + 40 * s:g},{base - 80 * s:g} {cx + 52 * s:g},{base - 46 * s:g} {cx},{base - 50 * s:g} Z",
+                "#a6d38f", stroke="#4f8a4c", stroke_width=2)
+    return out
+
+
+def bench(x, y, w=320):
+    out = rect(x, y, w, 22, "#c48b5f", rx=6, stroke=LINE, stroke_width=4)
+    out += rect(x, y + 60, w, 22, "#c48b5f", rx=6, stroke=LINE, stroke_width=4)
+    for bx in (x + 20, x + w - 36):
+        out += rect(bx, y + 80, 16, 100, "#a87148", stroke=LINE, stroke_width=3)
+    return out
+
+
+def teacup(cx, cy, color="#fffaf0"):
+    out = outlined(f"M {cx - 34},{cy - 30} L {cx + 34},{cy - 30} C {cx + 32},{cy + 10} {cx + 20},{cy + 20} {cx},{cy + 20} "
+                   f"C {cx - 20},{cy + 20} {cx - 32},{cy + 10} {cx - 34},{cy - 30} Z", color, 4)
+    out += el("ellipse", cx=cx, cy=cy + 24, rx=50, ry=10, fill=color, stroke=LINE, stroke_width=3)
+    out += stroke(f"M {cx - 8},{cy - 44} C {cx - 18},{cy - 60} {cx + 2},{cy - 70} {cx - 8},{cy - 88}", "#ffffff", 4, opacity="0.8")
+    return out
+
+
+def question_mark(cx, cy, s, color):
+    d = (f"M {cx - 22 * s:g},{cy - 20 * s:g} C {cx - 22 * s:g},{cy - 52 * s:g} {cx + 26 * s:g},{cy - 56 * s:g} "
+         f"{cx + 24 * s:g},{cy - 20 * s:g} C {cx + 22 * s:g},{cy} {cx},{cy} {cx},{cy + 18 * s:g}")
+    return stroke(d, color, 9 * s) + el("circle", cx=cx, cy=f"{cy + 38 * s:g}", r=f"{6 * s:g}", fill=color)
+
+
+def notebook(cx, cy):
+    """An open notebook held in both hands: question marks on the left page, a circle on the right."""
+    out = outlined(f"M {cx - 130},{cy - 70} L {cx},{cy - 56} L {cx + 130},{cy - 70} L {cx + 130},{cy + 60} "
+                   f"L {cx},{cy + 74} L {cx - 130},{cy + 60} Z", "#fffaf0", 4)
+    out += stroke(f"M {cx},{cy - 56} L {cx},{cy + 74}", "#c9bfb5", 3)
+    for y in range(cy - 34, cy + 50, 22):
+        out += stroke(f"M {cx + 20},{y} L {cx + 110},{y - 4}", "#d9cfc5", 2)
+    out += question_mark(cx - 86, cy - 14, 0.7, "#8c5a7a") + question_mark(cx - 40, cy - 4, 0.55, "#d56f6b")
+    out += el("circle", cx=cx + 62, cy=cy - 24, r=20, fill="none", stroke=ROSE_DARK, stroke_width=5)
+    return out + hands_over(cx, cy + 30)
+
+
+def sealed_letter(cx, cy):
+    out = outlined(f"M {cx - 90},{cy - 60} L {cx + 90},{cy - 60} L {cx + 90},{cy + 50} L {cx - 90},{cy + 50} Z", "#dff0fb", 4)
+    out += stroke(f"M {cx - 90},{cy - 60} L {cx},{cy} L {cx + 90},{cy - 60}", "#9cc4dc", 4)
+    out += el("circle", cx=cx, cy=cy, r=20, fill="#d9627a", stroke="#a8445a", stroke_width=3)
+    out += blossom(cx, cy, 10)
+    out += stroke(f"M {cx + 30},{cy + 30} L {cx + 76},{cy + 30}", "#7a8c9c", 4)
+    return out + hands_over(cx, cy + 10)
+
+
+def photo_album(cx, cy):
+    out = outlined(f"M {cx - 150},{cy - 80} L {cx + 150},{cy - 80} L {cx + 150},{cy + 80} L {cx - 150},{cy + 80} Z", "#7a5c8e", 4)
+    out += rect(cx - 140, cy - 70, 136, 140, "#fffaf0") + rect(cx + 4, cy - 70, 136, 140, "#fffaf0")
+    for x, y, col in ((cx - 128, cy - 58, "#bfe3f5"), (cx - 70, cy - 4, "#f9d3a8"), (cx + 16, cy - 58, "#f9c9d6")):
+        out += rect(x, y, 52, 58, col, stroke="#c9bfb5", stroke_width=2)
+        out += el("circle", cx=x + 26, cy=y + 24, r=10, fill="#8c5a45")
+    out += rect(cx + 74, cy - 4, 52, 58, "#ffffff", stroke="#c9bfb5", stroke_width=2, stroke_dasharray="6 5")
+    return out + hands_over(cx, cy + 50)
+
+
+def seedling_pot(cx, cy):
+    out = poly([(cx - 46, cy - 30), (cx + 46, cy - 30), (cx + 34, cy + 50), (cx - 34, cy + 50)], "#e58a6e", "#c56c54", 4)
+    out += rect(cx - 52, cy - 40, 104, 16, "#e58a6e", rx=5, stroke="#c56c54", stroke_width=3)
+    out += sprout(cx, cy - 36, 1.3)
+    return out + hands_over(cx, cy + 20)
+
+
+def leaf_keyring(cx, cy):
+    out = el("circle", cx=cx, cy=cy - 56, r=14, fill="none", stroke=GOLD_DARK, stroke_width=5)
+    out += stroke(f"M {cx},{cy - 42} L {cx},{cy - 26}", GOLD_DARK, 4)
+    out += path(f"M {cx},{cy + 20} C {cx - 34},{cy} {cx - 14},{cy - 30} {cx},{cy - 24} "
+                f"C {cx + 14},{cy - 30} {cx + 34},{cy} {cx},{cy + 20} Z", "#6fae66", stroke="#4f8a4c", stroke_width=3)
+    out += path(f"M {cx + 26},{cy - 20} L {cx + 70},{cy - 20} L {cx + 70},{cy - 8} L {cx + 56},{cy - 8} L {cx + 56},{cy} "
+                f"L {cx + 46},{cy} L {cx + 46},{cy - 8} L {cx + 26},{cy - 8} Z", GOLD, stroke=GOLD_DARK, stroke_width=2)
+    return out + hands_over(cx, cy + 30)
+
+
+def loaf(cx, cy, s=1.0, crust="#d9944f"):
+    out = path(f"M {cx - 50 * s:g},{cy + 20 * s:g} C {cx - 56 * s:g},{cy - 30 * s:g} {cx - 20 * s:g},{cy - 40 * s:g} "
+               f"{cx},{cy - 36 * s:g} C {cx + 20 * s:g},{cy - 40 * s:g} {cx + 56 * s:g},{cy - 30 * s:g} {cx + 50 * s:g},{cy + 20 * s:g} Z",
+               crust, stroke="#a8652f", stroke_width=3)
+    for dx in (-20, 0, 20):
+        out += stroke(f"M {cx + (dx - 8) * s:g},{cy - 20 * s:g} L {cx + (dx + 8) * s:g},{cy - 6 * s:g}", "#f2c48a", 4 * s)
+    return out
+
+
+def box(x, y, w, h):
+    out = rect(x, y, w, h, "#d9a77c", stroke="#a8724c", stroke_width=4)
+    out += rect(x + w / 2 - 20, y, 40, h, "#e8c9a0", opacity="0.8")
+    out += stroke(f"M {x},{y + 20} L {x + w},{y + 20}", "#a8724c", 3)
+    return out
+
+
+def suitcase(x, y, w=170, h=230, color="#7fb3d5"):
+    out = stroke(f"M {x + w / 2 - 30:g},{y} L {x + w / 2 - 30:g},{y - 40} L {x + w / 2 + 30:g},{y - 40} L {x + w / 2 + 30:g},{y}", "#5a5a6a", 8)
+    out += rect(x, y, w, h, color, rx=20, stroke=LINE, stroke_width=5)
+    for dx in (w / 3, 2 * w / 3):
+        out += stroke(f"M {x + dx:g},{y + 10} L {x + dx:g},{y + h - 10}", "#5f93b5", 5)
+    out += el("circle", cx=x + 30, cy=y + h + 10, r=12, fill="#5a5a6a") + el("circle", cx=x + w - 30, cy=y + h + 10, r=12, fill="#5a5a6a")
+    return out
+
+
+def photo_border():
+    """A white border over the whole picture, wider at the bottom, as on a printed photo."""
+    return path(f"M 0,0 L {W},0 L {W},{H} L 0,{H} Z M 50,50 L 50,1680 L {W - 50},1680 L {W - 50},50 Z", "#fffdf8",
+                fill_rule="evenodd", stroke="#e0d6cc", stroke_width=4)
+
+
 # --------------------------------------------------------------- scenes
 
-def ending_stars():
-    """1: stargazing on the hill behind the house, a telescope and a shooting star."""
-    defs = linear("sky", "#161a44", "#5b5a9c") + radial("glow", "#fff2c8", "#fff2c8", 0.7, 0)
+def ending_house():
+    """1: spring at the ivy house: a second name on the door, strawberries and sunflowers in the bed,
+    Ellin at the door with the leaf keyring."""
+    defs = linear("sky", "#8fd0f5", "#e7f7ff") + linear("lawn", "#a5d88e", "#7fbf6a")
+    out = rect(0, 0, W, H, "url(#sky)") + cloud(220, 200, 1.0) + cloud(880, 130, 0.7)
+    out += house_front(120, 420, 840, 1080)
+    out += ivy(120, 440, 420, 1480, 11, 120) + ivy(780, 440, 960, 1300, 12, 70)
+    out += rect(640, 560, 200, 220, "#cfe8f7", stroke="#ffffff", stroke_width=12)
+    out += stroke("M 740,560 L 740,780 M 640,670 L 840,670", "#ffffff", 8)
+    out += door(640, 1180, 170, 320, plates=2)
+    out += rect(0, 1480, W, 440, "url(#lawn)")
+    out += trunk(60, 380, 1500, 70)
+    out += cherry_crown(((0, 260, 200), (160, 200, 160), (60, 420, 150), (230, 360, 110)), 21)
+    out += figure("A", "laugh", "", 190, 820, 0.62, over=leaf_keyring(400, 860))
+    out += flower_bed(40, 1640, 1000)
+    for x in range(100, 520, 110):
+        out += strawberry_plant(x, 1680)
+    for x in range(600, 1020, 90):
+        out += sprout(x, 1680, 1.2)
+    out += flower_row(60, 1040, 1800, ("#ef8a86", "#ffffff", "#f2c66d"), 90, 9)
+    out += petals(1, 40, (0, 100, W, 1900))
+    return screen(out, defs)
+
+
+def ending_bakery():
+    """2: the bakery the two opened, on its first morning: the shop window full of bread,
+    the sign over the door, Ellin in her apron."""
+    defs = linear("sky", "#ffe1b8", "#fff6e6") + linear("pave", "#e8d9c8", "#d6c3ae")
     out = rect(0, 0, W, H, "url(#sky)")
-    for i in range(60):
-        x, y = (i * 197) % W, (i * 131) % 1200
-        out += el("circle", cx=x, cy=y, r=2 + i % 3, fill="#fff6e0", opacity=f"{0.5 + (i % 5) / 10:.1f}")
-    out += sparkles([(180, 220, 22), (860, 160, 26), (620, 420, 16), (300, 560, 14), (960, 620, 18)])
-    out += stroke("M 720,300 L 980,180", "#fff6c8", 6, opacity="0.8")
-    out += path(star_path(720, 300, 26, 10), "#fff6c8")
-    out += el("circle", cx=200, cy=900, r=240, fill="url(#glow)", opacity="0.5")
-    out += figure("B", "smile", "", 170, 640, 0.95)
-    out += path("M 0,1450 C 300,1360 760,1380 1080,1470 L 1080,1920 L 0,1920 Z", "#2f4a5e")
-    out += path("M 0,1560 C 360,1500 760,1520 1080,1600 L 1080,1920 L 0,1920 Z", "#3d5e6e")
-    # The telescope on its tripod at the right.
-    out += stroke("M 870,1390 L 800,1640 M 870,1390 L 940,1640 M 870,1390 L 872,1660", "#c9c0b8", 8)
-    out += poly([(760, 1380), (980, 1300), (996, 1344), (776, 1424)], "#7fb3d5", LINE, 5)
-    out += rect(830, 1370, 60, 40, "#f2c66d", stroke=LINE, stroke_width=4, rx=6)
-    for x, y in ((120, 1700), (300, 1800), (980, 1820)):
-        out += el("circle", cx=x, cy=y, r=8, fill="#fff6a8", opacity="0.9")
-        out += el("circle", cx=x, cy=y, r=24, fill="url(#glow)")
+    out += rect(40, 260, 1000, 1360, "#fbeee0", stroke=LINE, stroke_width=5)
+    # The sign board: a loaf and a heart, the two names as two lines beneath.
+    out += rect(240, 300, 600, 170, "#8c5a45", rx=16, stroke=LINE, stroke_width=5)
+    out += loaf(470, 390, 1.2) + outlined(heart_path(610, 380, 30), ROSE, 3, ROSE_DARK)
+    out += stroke("M 330,440 L 480,440 M 600,440 L 750,440", "#fff3d0", 6)
+    # A striped awning.
+    for i, x in enumerate(range(40, 1040, 100)):
+        out += poly([(x, 500), (x + 100, 500), (x + 110, 640), (x - 10, 640)], ROSE if i % 2 else "#fffaf0", LINE, 4)
+        out += path(f"M {x - 10},640 Q {x + 50},690 {x + 110},640 Z", ROSE if i % 2 else "#fffaf0", stroke=LINE, stroke_width=4)
+    # The shop window at the left with shelves of bread, the door at the right.
+    out += rect(80, 720, 520, 560, "#d8eef8", stroke="#8c5a45", stroke_width=14)
+    for y in (900, 1080, 1250):
+        out += rect(90, y, 500, 14, "#c48b5f")
+        for k, x in enumerate(range(150, 560, 110)):
+            out += loaf(x, y - 30, 0.8, ("#d9944f", "#e8b06a", "#c97f3f")[k % 3])
+    out += rect(760, 760, 220, 520, "#b67a52", rx=10, stroke=LINE, stroke_width=5)
+    out += rect(790, 800, 160, 220, "#d8eef8", stroke="#8c5a45", stroke_width=6)
+    out += el("circle", cx=950, cy=1060, r=10, fill=GOLD)
+    out += el("circle", cx=870, cy=740, r=18, fill=GOLD, stroke=GOLD_DARK, stroke_width=3)
+    out += rect(0, 1600, W, 320, "url(#pave)")
+    out += plant(690, 1620, 0.9) + plant(1020, 1620, 0.7)
+    out += figure("A", "smile", "", 250, 900, 0.66, over=apron() + hands_over(400, 880))
+    out += rect(60, 1720, 300, 160, "#fffaf0", rx=12, stroke=LINE, stroke_width=4)
+    for x in (120, 210, 300):
+        out += loaf(x, 1800, 0.7)
+    out += petals(2, 18, (0, 0, W, 700))
     return screen(out, defs)
 
 
-def ending_picnic():
-    """2: a picnic in the garden under a blossoming tree."""
-    defs = linear("sky", "#8fd0f5", "#eaf8ff") + linear("lawn", "#b4e09c", "#86c46f")
+def ending_questions():
+    """3: a spring evening on the garden bench: the notebook of questions, two cups of tea."""
+    defs = linear("sky", "#f6a77c", "#ffe3c0") + linear("lawn", "#95c47e", "#6fa560")
+    defs += radial("glow", "#ffe7a8", "#ffe7a8", 0.8, 0)
     out = rect(0, 0, W, H, "url(#sky)")
-    out += cloud(250, 240, 1.1) + cloud(820, 380, 0.8)
-    out += rect(0, 1120, W, 800, "url(#lawn)")
-    out += path("M 860,1200 C 870,1000 860,900 840,820 L 920,820 C 910,920 920,1040 940,1200 Z", "#a87148",
-                stroke=LINE, stroke_width=5)
-    for cx, cy, r in ((820, 660, 170), (980, 620, 160), (900, 500, 150), (1060, 760, 130), (740, 780, 120)):
-        out += el("circle", cx=cx, cy=cy, r=r, fill="#f9c9d6", stroke="#e8a0b4", stroke_width=5)
-    rng = random.Random(5)
-    for _ in range(40):
-        x, y = rng.uniform(640, 1080), rng.uniform(380, 880)
-        out += blossom(x, y, rng.uniform(9, 14))
-    out += figure("B", "laugh", "", 120, 560, 0.95)
-    # The checked blanket in front of her, a basket and sandwiches on it.
-    out += poly([(-40, 1500), (1120, 1440), (1120, 1920), (-40, 1920)], "#ef8a86", ROSE_DARK, 5)
-    for i in range(0, 1200, 120):
-        out += poly([(i - 40, 1500 - i * 0.05), (i + 20, 1497 - i * 0.05), (i + 60, 1920), (i, 1920)], "#ffffff",
-                    opacity="0.5")
-    for y in (1600, 1720, 1840):
-        out += rect(-40, y, 1160, 50, "#ffffff", opacity="0.35")
-    out += outlined("M 700,1560 L 940,1560 L 910,1720 L 730,1720 Z", "#d9a77c", 5)
-    out += stroke("M 740,1560 Q 820,1440 900,1560", "#a87148", 10)
-    for x in range(736, 920, 36):
-        out += stroke(f"M {x},1570 L {x + 6},1710", "#c48b5f", 3)
-    for x, y in ((260, 1640), (380, 1680)):
-        out += poly([(x - 60, y + 30), (x + 60, y + 30), (x, y - 40)], "#fff3d0", LINE, 4)
-        out += stroke(f"M {x - 44},{y + 18} L {x + 44},{y + 18}", "#9ccf9a", 6)
-    for x, y in ((100, 300), (540, 200), (640, 900), (200, 1100), (980, 1000)):
-        out += el("ellipse", cx=x, cy=y, rx=10, ry=6, fill="#f9c9d6", transform=f"rotate(30 {x} {y})")
+    out += el("circle", cx=820, cy=980, r=120, fill="#ffe49a", opacity="0.9")
+    out += cloud(240, 300, 1.0, "#ffe8d8") + cloud(780, 220, 0.8, "#ffe8d8")
+    out += rect(0, 1100, W, 820, "url(#lawn)")
+    for x in range(0, W, 64):
+        out += poly([(x + 8, 1140), (x + 28, 1110), (x + 48, 1140), (x + 48, 1260), (x + 8, 1260)], "#fff3ea", "#c9a898", 3)
+    out += trunk(980, 420, 1180, 60)
+    out += cherry_crown(((960, 300, 170), (1080, 400, 140), (860, 420, 120)), 31, 24)
+    for k, (x, y, s) in enumerate(((180, 520, 1.3), (860, 700, 1.0), (140, 880, 0.9), (940, 1380, 0.8))):
+        out += question_mark(x, y, s, ("#fff6e0", "#fff0f3")[k % 2])
+    out += el("circle", cx=540, cy=1000, r=480, fill="url(#glow)", opacity="0.5")
+    out += figure("A", "laugh", "", 210, 520, 0.82, over=notebook(400, 880))
+    out += bench(600, 1560, 440)
+    out += teacup(700, 1530, "#fffaf0") + teacup(900, 1530, "#fde2e8")
+    out += flower_row(40, 560, 1720, ("#ef8a86", "#f2c66d", "#ffffff"), 80, 9)
+    out += petals(3, 24, (0, 200, W, 1900))
     return screen(out, defs)
 
 
-def ending_festival():
-    """3: the summer festival at night, lanterns and fireworks, Ellin in her kimono."""
-    defs = linear("sky", "#1b1f4a", "#4a3f7a") + radial("glow", "#ffcf8a", "#ffcf8a", 0.8, 0)
+def ending_sealed_letter():
+    """4: under the cherry tree at dusk, Ellin holds out the sealed letter for next spring."""
+    defs = linear("sky", "#4a4f8e", "#e9a7b8") + linear("lawn", "#6f9a78", "#4f7a60")
     out = rect(0, 0, W, H, "url(#sky)")
-    for cx, cy, r, col in ((260, 300, 180, "#ffb3c7"), (820, 220, 150, "#bfe6ff"), (640, 520, 110, "#ffe08a")):
-        for k in range(16):
-            a = math.radians(k * 22.5)
-            out += stroke(f"M {cx + math.cos(a) * r * 0.3:.0f},{cy + math.sin(a) * r * 0.3:.0f} "
-                          f"L {cx + math.cos(a) * r:.0f},{cy + math.sin(a) * r:.0f}", col, 6, opacity="0.85")
-            out += el("circle", cx=f"{cx + math.cos(a) * r * 1.08:.0f}", cy=f"{cy + math.sin(a) * r * 1.08:.0f}", r=6,
-                      fill=col)
-    out += stroke("M 0,820 Q 540,960 1080,820", "#3a2f44", 3)
-    for i in range(1, 10):
-        x = i * 108
-        y = 820 + 140 * (1 - ((x - 540) / 540) ** 2)
-        out += el("circle", cx=x, cy=y + 50, r=60, fill="url(#glow)")
-        out += el("ellipse", cx=x, cy=y + 50, rx=28, ry=36, fill="#ff8a6a" if i % 2 else "#ffd06a",
-                  stroke=LINE, stroke_width=3)
-        out += stroke(f"M {x - 28},{y + 50} L {x + 28},{y + 50}", "#c9583a", 2)
-    # Stall roofs at the edges.
-    for x, col in ((-60, "#e8607a"), (860, "#7fb3d5")):
-        out += poly([(x, 1160), (x + 280, 1160), (x + 250, 1240), (x + 30, 1240)], col, LINE, 4)
-        out += rect(x + 30, 1240, 220, 500, "#5a4a66", stroke=LINE, stroke_width=4)
-        out += rect(x + 50, 1300, 180, 120, "#ffe3a8", opacity="0.9")
-    out += rect(0, 1700, W, 220, "#3a3350")
-    out += figure("B", "smile", "kimono", 140, 520, 1.0)
-    out += sparkles([(120, 1000, 14), (980, 1100, 16), (540, 1840, 12)], "#ffe08a")
+    for i in range(24):
+        out += el("circle", cx=(i * 173) % W, cy=60 + (i * 97) % 520, r=2 + i % 3, fill="#fff6e0", opacity="0.8")
+    out += el("circle", cx=860, cy=220, r=60, fill="#fff3d0")
+    out += el("circle", cx=884, cy=204, r=56, fill="#6a6aa4", opacity="0.55")
+    out += rect(0, 1380, W, 540, "url(#lawn)")
+    out += trunk(200, 560, 1420, 90)
+    out += cherry_crown(((60, 420, 220), (260, 330, 200), (440, 420, 170), (130, 620, 160), (380, 600, 140),
+                         (620, 360, 130)), 41, 50)
+    out += figure("A", "shy", "", 330, 500, 0.86, over=sealed_letter(400, 870))
+    out += petals(4, 60, (0, 300, W, 1900))
+    for x, y in ((120, 1700), (900, 1780), (600, 1860)):
+        out += el("ellipse", cx=x, cy=y, rx=60, ry=14, fill="#f9c9d6", opacity="0.8")
     return screen(out, defs)
 
 
-def ending_letter():
-    """4: a letter by the window at sunset, read and held close."""
-    defs = linear("wall", "#f3d3c4", "#e4b4a4") + linear("sky", "#f7a66b", "#ffd9a8")
-    defs += radial("glow", "#ffcf8a", "#ffcf8a", 0.8, 0)
-    out = rect(0, 0, W, H, "url(#wall)") + big_window(140, 200, "#fff0e6", "#c99582")
-    out += el("circle", cx=540, cy=1000, r=140, fill="#ffe29a")
-    out += rect(170, 1000, 740, 170, "#e48a8a", opacity="0.45")
-    out += cloud(320, 420, 0.9, "#fff0e0") + cloud(760, 560, 0.7, "#fff0e0")
-    out += rect(534, 230, 12, 940, "#fff0e6") + rect(170, 690, 740, 12, "#fff0e6")
-    out += el("circle", cx=540, cy=900, r=520, fill="url(#glow)", opacity="0.6")
-    out += figure("A", "shy", "", 140, 500, 1.0, over=held_letter(400, 868))
-    out += desk(1560, "#c48b5f", "#a87148")
-    out += plant(900, 1560, 0.8)
-    for k in range(3):
-        out += poly([(150 + k * 8, 1540 - k * 14), (330 + k * 8, 1530 - k * 14), (336 + k * 8, 1556 - k * 14),
-                     (156 + k * 8, 1566 - k * 14)], ("#fffaf0", "#fde2e8", "#e3f2dc")[k], LINE, 3)
-    for x, y in ((200, 1500), (880, 1420), (760, 1700)):
-        out += path(heart_path(x, y, 22), "#ffb3b3", opacity="0.85")
+def ending_photo():
+    """5: the same place as on moving day, a year on: a photo taken on the timer under the
+    cherry tree, the first photo (stiff, with a suitcase) tucked in its corner."""
+    defs = linear("sky", "#9fd8f5", "#eef9ff") + linear("lawn", "#a5d88e", "#7fbf6a")
+    out = rect(0, 0, W, H, "url(#sky)") + cloud(820, 240, 0.9)
+    out += house_front(560, 620, 560, 900)
+    out += ivy(560, 640, 1080, 1500, 51, 110)
+    out += door(720, 1180, 170, 320, plates=1)
+    out += rect(0, 1480, W, 440, "url(#lawn)")
+    out += trunk(150, 460, 1520, 80)
+    out += cherry_crown(((60, 320, 200), (240, 260, 170), (120, 520, 160), (330, 450, 120)), 52)
+    out += figure("B", "laugh", "", 220, 560, 0.8)
+    out += flower_bed(60, 1560, 960, 100)
+    # The phone standing on the bricks, its timer light on.
+    out += rect(700, 1440, 80, 140, "#3a3a4a", rx=12, stroke=LINE, stroke_width=4)
+    out += el("circle", cx=740, cy=1468, r=12, fill="#ff6a6a")
+    out += petals(5, 40, (0, 100, W, 1700))
+    out += photo_border()
+    # The first photo, a year old, tucked into the bottom corner.
+    old = rect(720, 1580, 300, 280, "#fffdf8", stroke="#c9bfb5", stroke_width=4, transform="rotate(-6 870 1720)")
+    old += rect(740, 1600, 260, 200, "#d8e8f0", transform="rotate(-6 870 1720)")
+    for dx, col in ((820, "#8c5a45"), (900, "#5a4a3a")):
+        old += el("circle", cx=dx, cy=1660, r=18, fill=col, transform="rotate(-6 870 1720)")
+        old += rect(dx - 20, 1680, 40, 80, "#c9b3de" if dx == 820 else "#7f9ab5", rx=10, transform="rotate(-6 870 1720)")
+    old += rect(940, 1730, 40, 50, "#7fb3d5", rx=6, transform="rotate(-6 870 1720)")
+    out += old
+    out += stroke("M 120,1760 L 520,1760", "#d9cfc5", 6) + stroke("M 120,1810 L 400,1810", "#e6ddd4", 6)
     return screen(out, defs)
 
 
-def ending_cooking():
-    """5: baking a cake together in the kitchen."""
-    defs = linear("wall", "#fff8e6", "#fbe6c0") + radial("glow", "#ffe7a8", "#ffe7a8", 0.8, 0)
+def ending_albums():
+    """6: at night on the stair landing under the lamp, two albums side by side; Ellin shows hers."""
+    defs = linear("wall", "#e9c9a8", "#c99a78") + radial("glow", "#ffe2a0", "#ffe2a0", 0.85, 0)
     out = rect(0, 0, W, H, "url(#wall)")
-    for y in range(900, 1400, 80):
-        for x in range((y // 80 % 2) * 40, W, 80):
-            out += rect(x, y, 76, 76, "#ffffff", stroke="#e9dcc6", stroke_width=3, rx=6)
-    for x in (80, 760):
-        out += rect(x, 160, 240, 300, "#f7e1c4", stroke="#c99a5e", stroke_width=5, rx=8)
-        out += stroke(f"M {x + 120},160 L {x + 120},460", "#c99a5e", 4)
-        out += el("circle", cx=x + 104, cy=320, r=8, fill=GOLD) + el("circle", cx=x + 136, cy=320, r=8, fill=GOLD)
-    for i, x in enumerate((120, 200, 880, 960)):
-        out += stroke(f"M {x},520 L {x},560", "#9a8c84", 3)
-        out += outlined(f"M {x - 20},560 L {x + 20},560 L {x + 14},620 L {x - 14},620 Z",
-                        ("#ef8a86", "#7fb3d5", "#f2c66d")[i % 3], 3)
-    out += el("circle", cx=540, cy=700, r=420, fill="url(#glow)", opacity="0.6")
-    out += figure("A", "laugh", "", 140, 380, 1.0, over=apron() + hands_over(400, 880))
-    # The counter across the front with the finished cake and mixing bowl.
-    out += rect(-20, 1400, 1120, 60, "#f3e6da", stroke=LINE, stroke_width=5)
-    out += rect(-20, 1460, 1120, 480, "#c48b5f", stroke=LINE, stroke_width=5)
-    for x in (80, 440, 800):
-        out += rect(x, 1520, 300, 340, "#d9a77c", stroke="#a87148", stroke_width=4, rx=10)
-        out += el("circle", cx=x + 150, cy=1560, r=9, fill=GOLD)
-    out += outlined("M 360,1290 L 720,1290 L 720,1400 L 360,1400 Z", "#fff3e2", 4)
-    out += path("M 360,1336 L 720,1336 L 720,1356 L 360,1356 Z", "#f2a6b8")
-    out += el("ellipse", cx=540, cy=1290, rx=180, ry=30, fill="#ffffff", stroke=LINE, stroke_width=4)
-    for x in (420, 480, 540, 600, 660):
-        out += outlined(f"M {x - 16},1276 C {x - 18},1258 {x + 18},1258 {x + 16},1276 C {x + 12},1292 {x - 12},1292 "
-                        f"{x - 16},1276 Z", "#e8485a", 3)
-    out += outlined("M 780,1310 C 780,1410 960,1410 960,1310 Z", "#bfe0f0", 5)
-    out += stroke("M 900,1300 L 980,1180", "#c9c0b8", 10)
-    out += el("ellipse", cx=870, cy=1310, rx=90, ry=16, fill="#fff6e8", stroke=LINE, stroke_width=4)
+    out += rect(60, 200, 300, 420, "#2f3a66", stroke="#8c5a45", stroke_width=14)
+    for i in range(12):
+        out += el("circle", cx=90 + (i * 67) % 250, cy=230 + (i * 53) % 360, r=2 + i % 3, fill="#fff6e0")
+    out += stroke("M 210,200 L 210,620 M 60,410 L 360,410", "#8c5a45", 8)
+    # The lamp on the wall and its warm light.
+    out += el("circle", cx=820, cy=520, r=520, fill="url(#glow)", opacity="0.8")
+    out += rect(800, 380, 40, 70, "#c9923f", stroke=LINE, stroke_width=3)
+    out += path("M 740,460 L 900,460 L 860,360 L 780,360 Z", "#fff3d0", stroke=LINE, stroke_width=4)
+    # The banister and the steps going up at the right.
+    for k in range(6):
+        out += rect(660 + k * 70, 1380 - k * 90, 500, 90, "#c48b5f", stroke=LINE, stroke_width=4)
+    for x in range(60, 640, 80):
+        out += rect(x, 1180, 18, 200, "#a87148", stroke=LINE, stroke_width=3)
+    out += rect(40, 1160, 620, 26, "#8c5a45", rx=10, stroke=LINE, stroke_width=4)
+    out += figure("A", "smile", "", 200, 520, 0.8, over=photo_album(400, 860))
+    out += rect(0, 1560, W, 360, "#b98064", stroke=LINE, stroke_width=4)
+    for x in range(0, W, 180):
+        out += stroke(f"M {x},1560 L {x},1920", "#a06a4e", 3)
+    # The second album open on the floor, its last page still empty.
+    out += poly([(520, 1700), (980, 1660), (1000, 1820), (540, 1860)], "#6a8c7a", LINE, 4)
+    out += poly([(540, 1708), (760, 1690), (770, 1830), (556, 1848)], "#fffaf0")
+    out += poly([(770, 1688), (980, 1670), (990, 1810), (780, 1828)], "#fffaf0")
+    for x, y in ((570, 1720), (660, 1760), (800, 1700)):
+        out += poly([(x, y), (x + 60, y - 4), (x + 64, y + 56), (x + 4, y + 60)], "#f9d3a8", "#c9bfb5", 2)
+    out += poly([(880, 1720), (940, 1716), (944, 1776), (884, 1780)], "none", "#c9bfb5", 3)
     return screen(out, defs)
 
 
-def ending_concert():
-    """6: the choir concert, Ellin singing her solo in the spotlight."""
-    defs = linear("back", "#3b2a4e", "#6a3f5e") + radial("spot", "#fff3c8", "#fff3c8", 0.75, 0)
-    out = rect(0, 0, W, H, "url(#back)")
-    for x in range(0, W, 120):
-        out += path(f"M {x},0 Q {x + 60},60 {x + 120},0 L {x + 120},1300 Q {x + 60},1330 {x},1300 Z", "#7a3850",
-                    opacity="0.55")
-    out += rect(0, 0, W, 120, "#9a3a52")
-    for x in range(0, W, 90):
-        out += path(f"M {x},120 Q {x + 45},170 {x + 90},120 Z", "#9a3a52")
-        out += el("circle", cx=x + 45, cy=150, r=8, fill=GOLD)
-    out += poly([(380, 0), (700, 0), (1000, 1500), (80, 1500)], "#fff3c8", opacity="0.18")
-    out += el("ellipse", cx=540, cy=1460, rx=420, ry=90, fill="url(#spot)")
-    out += rect(0, 1440, W, 480, "#8c5a45")
-    out += rect(0, 1440, W, 20, "#b98064")
-    out += figure("A", "smile", "sister", 140, 300, 1.0, over=music_folder(400, 840))
-    for x, y, s in ((180, 520, 1.0), (900, 460, 1.2), (830, 760, 0.8), (240, 860, 0.9)):
-        out += el("ellipse", cx=x, cy=y + 40 * s, rx=14 * s, ry=10 * s, fill=GOLD)
-        out += stroke(f"M {x + 13 * s:g},{y + 40 * s:g} L {x + 13 * s:g},{y - 10 * s:g} L {x + 36 * s:g},{y:g}", GOLD, 5)
-    # The audience in front: rows of heads and raised light sticks.
-    for row, y in enumerate((1700, 1820)):
-        for i, x in enumerate(range(-20 + row * 60, W + 60, 120)):
-            out += el("circle", cx=x, cy=y, r=56, fill="#2a2036" if row else "#3a2c48")
-            out += rect(x - 70, y + 40, 140, 200, "#2a2036" if row else "#3a2c48", rx=50)
-            if (i + row) % 3 == 0:
-                out += stroke(f"M {x + 40},{y - 20} L {x + 70},{y - 130}", ("#ffb3c7", "#bfe6ff", "#ffe08a")[i % 3], 12)
+def ending_second_spring():
+    """7: a second spring in the garden: a sprout nobody planted beside last year's flowers, and the
+    new seedling Ellin brings to set next to it."""
+    defs = linear("sky", "#bfe8f8", "#fff6f0") + linear("lawn", "#b4e09c", "#86c46f")
+    out = rect(0, 0, W, H, "url(#sky)") + cloud(200, 240, 0.9) + cloud(760, 160, 0.7)
+    out += el("circle", cx=900, cy=300, r=90, fill="#fff3c0", opacity="0.9")
+    out += rect(0, 1180, W, 740, "url(#lawn)")
+    for x in range(0, W, 64):
+        out += poly([(x + 8, 1220), (x + 28, 1190), (x + 48, 1220), (x + 48, 1340), (x + 8, 1340)], "#ffffff", "#c9c0b8", 3)
+    out += trunk(90, 560, 1240, 60) + trunk(990, 600, 1240, 56)
+    out += cherry_crown(((40, 460, 170), (170, 420, 130), (60, 640, 120)), 71, 22)
+    out += cherry_crown(((1040, 480, 170), (900, 460, 120), (1020, 660, 120)), 72, 22)
+    out += figure("A", "smile", "", 220, 470, 0.8, over=seedling_pot(400, 880))
+    out += flower_bed(60, 1600, 960, 140)
+    out += flower_row(110, 520, 1560, ("#ef8a86", "#f2c66d"), 100, 11)
+    out += sprout(660, 1640, 1.1) + sprout(760, 1650, 0.8)
+    out += stroke("M 700,1700 C 760,1760 860,1760 900,1700", "#ffffff", 4, opacity="0.8", stroke_dasharray="8 8")
+    out += outlined("M 860,1760 L 980,1760 L 970,1860 L 870,1860 Z", "#7fb3d5", 4)
+    out += stroke("M 980,1780 L 1040,1720", "#7fb3d5", 10)
+    for x, y in ((150, 1080), (940, 980)):
+        out += el("ellipse", cx=x - 12, cy=y, rx=14, ry=10, fill="#fde2a6", stroke=LINE, stroke_width=2)
+        out += el("ellipse", cx=x + 12, cy=y, rx=14, ry=10, fill="#fde2a6", stroke=LINE, stroke_width=2)
+    out += petals(7, 36, (0, 200, W, 1900))
     return screen(out, defs)
 
 
-def ending_beach():
-    """7: a walk along the beach at sunset."""
-    defs = linear("sky", "#f49a7c", "#ffe0a8") + linear("sea", "#c96f8a", "#f6b28c")
-    defs += linear("sand", "#f6d8b0", "#e8bd8a")
-    out = rect(0, 0, W, 1100, "url(#sky)")
-    out += el("circle", cx=540, cy=1040, r=200, fill="#ffe49a")
-    out += cloud(220, 320, 1.0, "#ffe8d8") + cloud(860, 240, 0.8, "#ffe8d8")
-    out += rect(0, 1040, W, 380, "url(#sea)")
-    for y in (1100, 1170, 1260, 1360):
-        for x in range(-40, W, 170):
-            out += stroke(f"M {x},{y} q 40,-14 80,0", "#ffe0c8", 4, opacity="0.7")
-    out += path("M 0,1420 C 300,1380 700,1460 1080,1400 L 1080,1920 L 0,1920 Z", "url(#sand)")
-    out += figure("B", "laugh", "bikini", 140, 520, 1.0)
-    for i in range(6):
-        x, y = 180 + i * 140, 1860 - i * 40
-        out += el("ellipse", cx=x, cy=y, rx=18, ry=10, fill="#d9a67a", opacity="0.7")
-    out += path(star_path(900, 1800, 40, 18), "#f4a06a", stroke="#d5804c", stroke_width=4, stroke_linejoin="round")
-    for x, y in ((120, 200), (200, 250)):
-        out += stroke(f"M {x},{y} q 14,-14 28,0 q 14,-14 28,0", "#7a5c6e", 4)
+def ending_dinner():
+    """8: a spring evening at the dining table, good friends under one roof: two bowls, two pairs of
+    chopsticks, carrots cut into blossoms, a cherry branch in the window."""
+    defs = linear("wall", "#fbe6cf", "#efc9a8") + linear("sky", "#f2a27e", "#fbd3b0")
+    defs += radial("glow", "#ffd890", "#ffd890", 0.85, 0)
+    out = rect(0, 0, W, H, "url(#wall)") + big_window(140, 180, "#fff6ea", "#c48b5f", 800, 760)
+    out += el("circle", cx=700, cy=820, r=90, fill="#ffe29a")
+    out += rect(534, 210, 12, 700, "#fff6ea") + rect(170, 540, 740, 12, "#fff6ea")
+    out += stroke("M 170,320 C 300,300 400,360 520,330", "#8c5a45", 10)
+    for x, y in ((230, 300), (310, 330), (400, 330), (470, 320), (350, 290)):
+        out += blossom(x, y, 16)
+    # The pendant lamp over the table.
+    out += stroke("M 540,0 L 540,120", "#7a5c4e", 4)
+    out += path("M 460,200 L 620,200 L 580,120 L 500,120 Z", "#f2c66d", stroke=LINE, stroke_width=4)
+    out += el("circle", cx=540, cy=700, r=560, fill="url(#glow)", opacity="0.6")
+    out += figure("B", "laugh", "", 190, 560, 0.85)
+    out += desk(1500, "#c48b5f", "#a87148")
+    for cx in (300, 780):
+        out += el("ellipse", cx=cx, cy=1560, rx=110, ry=26, fill="#ffffff", stroke=LINE, stroke_width=4)
+        out += path(f"M {cx - 110},1560 C {cx - 100},1650 {cx + 100},1650 {cx + 110},1560 Z", "#fffaf0", stroke=LINE, stroke_width=4)
+        out += el("ellipse", cx=cx, cy=1556, rx=90, ry=18, fill="#fff3e2")
+        out += stroke(f"M {cx + 140},1540 L {cx + 150},1680 M {cx + 162},1540 L {cx + 170},1680", "#8c5a45", 6)
+    out += el("ellipse", cx=540, cy=1720, rx=150, ry=34, fill="#ffffff", stroke=LINE, stroke_width=4)
+    for x, y in ((480, 1712), (540, 1728), (600, 1710)):
+        for k in range(5):
+            a = math.radians(-90 + k * 72)
+            out += el("circle", cx=f"{x + 12 * math.cos(a):.1f}", cy=f"{y + 12 * math.sin(a):.1f}", r=10, fill="#f08a4a",
+                      stroke="#c96a30", stroke_width=2)
+        out += el("circle", cx=x, cy=y, r=5, fill="#ffd08a")
     return screen(out, defs)
 
 
-def ending_snow():
-    """8: a snowy evening indoors, cocoa by the window."""
-    defs = linear("wall", "#f5dcc8", "#e6bfa6") + linear("sky", "#3a4a7a", "#8a9cc8")
-    defs += radial("glow", "#ffb870", "#ffb870", 0.7, 0)
-    out = rect(0, 0, W, H, "url(#wall)") + big_window(120, 160, "#fffaf3", "#c48b5f", 840)
-    out += path("M 150,980 C 360,920 700,960 930,900 L 930,1130 L 150,1130 Z", "#f4f6ff")
-    rng = random.Random(8)
-    for i in range(50):
-        x, y = rng.uniform(160, 920), rng.uniform(200, 1120)
-        out += el("circle", cx=x, cy=y, r=4 + i % 4, fill="#ffffff", opacity="0.85")
-    for x in (260, 800):
-        out += poly([(x - 50, 980), (x, 860), (x + 50, 980)], "#5f9a7c")
-        out += poly([(x - 40, 920), (x, 820), (x + 40, 920)], "#6fb08c")
-    out += rect(534, 190, 12, 940, "#fffaf3") + rect(150, 650, 780, 12, "#fffaf3")
-    out += el("circle", cx=980, cy=1500, r=420, fill="url(#glow)", opacity="0.7")
-    out += figure("A", "smile", "doggy", 140, 460, 1.0, over=mug(400, 860))
-    out += desk(1600, "#b98064", "#8c5a45")
-    out += el("ellipse", cx=760, cy=1590, rx=110, ry=22, fill="#ffffff", stroke=LINE, stroke_width=4)
-    for x in (710, 760, 810):
-        out += el("circle", cx=x, cy=1578, r=20, fill="#e0a060", stroke=LINE, stroke_width=3)
-        out += el("circle", cx=x - 5, cy=1574, r=4, fill="#6d4234")
-    # A knitted blanket draped over the sofa arm at the left, fairy lights at the top.
-    out += outlined("M -20,1380 C 120,1360 220,1400 260,1480 L 260,1700 L -20,1700 Z", "#e8607a", 5)
-    for y in range(1420, 1700, 40):
-        out += stroke(f"M 0,{y} L 250,{y}", "#f6b7c6", 4, opacity="0.7")
-    out += stroke("M 0,110 Q 540,220 1080,110", "#7a5c4e", 3)
-    for i in range(10):
-        x = 60 + i * 108
-        y = 110 + 110 * (1 - ((x - 540) / 540) ** 2)
-        out += el("circle", cx=x, cy=y + 12, r=8, fill=("#ffe08a", "#ffb3a7", "#bfe6ff")[i % 3])
-    return screen(out, defs)
-
-
-def ending_party():
-    """9: the evening party under fairy lights, Ellin in her party dress."""
-    defs = linear("back", "#4a3a6e", "#a46a8e") + radial("glow", "#ffe7a8", "#ffe7a8", 0.85, 0)
-    out = rect(0, 0, W, H, "url(#back)")
-    for row in range(4):
-        y0 = 140 + row * 220
-        out += stroke(f"M 0,{y0} Q 540,{y0 + 140} 1080,{y0}", "#5a4a66", 3)
-        for i in range(12):
-            x = 45 + i * 90
-            y = y0 + 140 * (1 - ((x - 540) / 540) ** 2)
-            out += el("circle", cx=x, cy=y + 10, r=26, fill="url(#glow)")
-            out += el("circle", cx=x, cy=y + 10, r=8, fill=("#ffe08a", "#ffb3a7", "#bfe6ff", "#d8f5b0")[(i + row) % 4])
-    out += figure("A", "smile", "dress", 140, 520, 1.0, over=gift(400, 850))
-    # A table with the party cake at the right, balloons at the left.
-    out += rect(760, 1500, 340, 420, "#fffaf3", stroke=LINE, stroke_width=5)
-    out += outlined("M 780,1380 L 1020,1380 L 1020,1500 L 780,1500 Z", "#fff3e2", 4)
-    out += el("ellipse", cx=900, cy=1380, rx=120, ry=24, fill="#ffffff", stroke=LINE, stroke_width=4)
-    for x in (850, 900, 950):
-        out += rect(x - 5, 1320, 10, 50, "#9fd0e6", stroke=LINE, stroke_width=2)
-        out += path(f"M {x},1296 C {x - 8},1308 {x - 6},1318 {x},1320 C {x + 6},1318 {x + 8},1308 {x},1296 Z", "#ffb45a")
-    for x, y, col in ((90, 700, ROSE), (190, 600, "#7fb3d5"), (130, 480, GOLD)):
-        out += stroke(f"M {x},{y + 70} Q {x + 20},{y + 300} {x - 10},{y + 600}", "#e6d9ee", 3)
-        out += outlined(f"M {x},{y - 70} C {x + 60},{y - 70} {x + 60},{y + 60} {x},{y + 70} "
-                        f"C {x - 60},{y + 60} {x - 60},{y - 70} {x},{y - 70} Z", col, 4)
-    out += sparkles([(300, 1700, 18), (700, 1800, 14), (980, 1200, 16), (60, 1300, 14)], "#ffe08a")
+def ending_moving_out():
+    """9: the morning she moves out: boxes stacked at the ivy house's gate under falling petals,
+    Ellin with her suitcase at the corner of the lane, waving."""
+    defs = linear("sky", "#bfe3f5", "#fff4ea") + linear("road", "#d8d0c6", "#c2b8ac")
+    out = rect(0, 0, W, H, "url(#sky)") + cloud(760, 200, 0.9) + cloud(300, 120, 0.6)
+    # The lane runs away between walls to a corner at the back.
+    out += poly([(0, 1000), (420, 1000), (420, 1920), (0, 1920)], "#fbe8d6", LINE, 5)
+    out += ivy(0, 1010, 400, 1500, 91, 90)
+    out += poly([(640, 1020), (1080, 980), (1080, 1920), (760, 1920)], "#f2dcc8", LINE, 5)
+    out += poly([(420, 1920), (460, 1180), (620, 1180), (760, 1920)], "url(#road)")
+    out += trunk(960, 560, 1000, 50)
+    out += cherry_crown(((940, 440, 150), (1060, 520, 120), (840, 520, 110)), 92, 20)
+    # The gate of the house: two posts and the open wooden door.
+    out += rect(300, 1240, 40, 420, "#a87148", stroke=LINE, stroke_width=4)
+    out += rect(440, 1240, 40, 420, "#a87148", stroke=LINE, stroke_width=4)
+    out += poly([(340, 1260), (400, 1290), (400, 1640), (340, 1660)], "#c98c62", LINE, 4)
+    # Ellin at the corner, small in the distance, with her suitcase and a raised hand.
+    out += figure("A", "smile", "", 470, 820, 0.3)
+    out += stroke("M 612,1030 C 640,1000 650,960 648,930", ellin.SKIN, 14)
+    out += el("circle", cx=648, cy=922, r=12, fill=ellin.SKIN, stroke=LINE, stroke_width=3)
+    out += suitcase(700, 1130, 70, 100)
+    # The boxes at the gate in front.
+    out += box(40, 1560, 260, 200) + box(70, 1400, 220, 160) + box(560, 1680, 240, 200)
+    out += petals(9, 50, (0, 300, W, 1900))
     return screen(out, defs)
 
 
 SPRITES = {
-    "CG_Ending_1": ending_stars,
-    "CG_Ending_2": ending_picnic,
-    "CG_Ending_3": ending_festival,
-    "CG_Ending_4": ending_letter,
-    "CG_Ending_5": ending_cooking,
-    "CG_Ending_6": ending_concert,
-    "CG_Ending_7": ending_beach,
-    "CG_Ending_8": ending_snow,
-    "CG_Ending_9": ending_party,
+    "CG_Ending_1": ending_house,
+    "CG_Ending_2": ending_bakery,
+    "CG_Ending_3": ending_questions,
+    "CG_Ending_4": ending_sealed_letter,
+    "CG_Ending_5": ending_photo,
+    "CG_Ending_6": ending_albums,
+    "CG_Ending_7": ending_second_spring,
+    "CG_Ending_8": ending_dinner,
+    "CG_Ending_9": ending_moving_out,
 }

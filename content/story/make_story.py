@@ -5,12 +5,11 @@
   make_story.py --check    writes nothing; exit 1 naming each file that differs from what it
                            would write (the editions were edited by hand or not regenerated)
 
-Two kinds of source feed it, both bilingual so that the two editions always share their labels
-and their logic line for line:
-
-- scenes/*.scene: the scenes written by hand (intro, events, the ending, side stories). Each
-  line is either structure, copied to both editions as it stands (labels, scene/show commands,
-  menus, conditions, function calls), or a text line with a marker:
+Its source is scenes/*.scene, the scenes written by hand (intro, everyday talks, touch reactions,
+extra dialogues, events, the ending, side stories), bilingual so that the two editions always
+share their labels and their logic line for line. Each line is either structure, copied to both
+editions as it stands (labels, scene/show commands, menus, conditions, function calls), or a text
+line with a marker:
       @e TEXT_KO || TEXT_JA          the heroine speaks
       @e:clip TEXT_KO || TEXT_JA     the heroine speaks with the voice clip "clip"
       @n TEXT_KO || TEXT_JA          narration
@@ -18,9 +17,6 @@ and their logic line for line:
       @s:KO_TAG:JA_TAG TEXT_KO || TEXT_JA   another speaker
       ? TEXT_KO || TEXT_JA           a menu choice (the line ends with ":" in the output)
       ? if COND: TEXT_KO || TEXT_JA  a choice offered only when COND holds
-- phrases.py: the phrase tables the everyday dialogues are built from (see the functions
-  below); a label a scene writes by hand is not
-  made from the tables.
 
 Every voiced line is listed in voices.tsv (clip, Korean text, Japanese text), which
 make_voices.py turns into the clips of content/audio/voice/KOR and JPN.
@@ -32,12 +28,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONTENT = os.path.dirname(HERE)
-sys.path.insert(0, HERE)
-import phrases as P  # noqa: E402
 
 EDITIONS = (("RPY", 0, "엘린"), ("RPY_JPN", 1, "エリン"))
-GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
-HEADER = "# Written by content/story/make_story.py; edit the tables or scenes there, then run it.\n"
+HEADER = "# Written by content/story/make_story.py; edit the scenes there, then run it.\n"
 
 
 class Writer:
@@ -50,12 +43,6 @@ class Writer:
     def raw(self, indent, text):
         for out in self.lines:
             out.append(" " * indent + text)
-
-    def show(self, indent, name, state):
-        """Shows the heroine as `name` unless `state` (a one-item list) says she already is."""
-        if state[0] != name:
-            self.raw(indent, f'show "{name}"')
-        state[0] = name
 
     def say(self, indent, pair, speaker="e", clip=None):
         if clip:
@@ -81,7 +68,7 @@ class Writer:
 
 # Names defined by the scenes ([NAME] in a text), per language; voiced lines are spoken with them.
 DEFINES = {}
-# Labels the scenes write by hand: the tables make no label of these names.
+# Labels the scenes have written so far: a label written twice is an error.
 WRITTEN = set()
 LABEL = re.compile(r"^label (\w+):$")
 
@@ -146,103 +133,6 @@ def convert_scene(path, writer):
             writer.raw(indent, stripped)
 
 
-# ---------------------------------------------------------------------------------------------
-# Generated labels
-
-
-def mood_of(group):
-    """The mood band of an affection group: 0 new housemates .. 4 very close."""
-    return min(group // 2, 4)
-
-
-def pick(table, index):
-    return table[index % len(table)]
-
-
-def write_dialogues(writer):
-    """dialogue_G_N: room, her look, an opening, a topic, sometimes a question or a confession,
-    a closing in the group's mood."""
-    for group, size in enumerate(GROUP_SIZES):
-        mood = mood_of(group)
-        questions = P.QUESTION_PLACES.get(group, {})
-        confessions = P.CONFESSION_PLACES.get(group, {})
-        writer.raw(0, f"# Everyday dialogues, affection group {group}")
-        for n in range(size):
-            if f"dialogue_{group}_{n}" in WRITTEN:
-                continue
-            seed = group * 7 + n
-            room = pick(P.ROOMS_BY_GROUP[group], n)
-            pose = "A" if (n + group) % 3 else "B"
-            writer.raw(0, f"label dialogue_{group}_{n}:")
-            writer.raw(4, f'scene "{room}"')
-            topic = pick_topic(group, n)
-            look = [None]
-            writer.show(4, f'{pose}_{topic["look"]}', look)
-            writer.say(4, pick(P.OPENINGS[room], seed), "n")
-            writer.say(4, pick(P.GREETINGS[mood], n + group), "e")
-            write_topic(writer, topic, pose, mood, look)
-            if n in questions:
-                write_question(writer, questions[n], pose, look)
-            if n in confessions:
-                write_confession(writer, confessions[n], pose, look)
-            closing = pick(P.CLOSINGS[mood], n * 3 + group)
-            writer.show(4, f"{pose}_{closing[0]}", look)
-            writer.say(4, closing[1:], "e")
-            writer.blank()
-
-
-def pick_topic(group, n):
-    """The topic of dialogue n of a group: every talk of a group has its own; from group 4 on
-    the topics of two close people are mixed in."""
-    if group < 4:
-        return P.TOPICS[(n * 5 + group * 3) % len(P.TOPICS)]
-    topics = P.TOPICS + P.CLOSE_TOPICS
-    return topics[(n * 7 + group * 3) % len(topics)]
-
-
-def write_topic(writer, topic, pose, mood, look):
-    for step in topic["lines"]:
-        if step[0] == "menu":
-            writer.raw(4, "menu:")
-            for choice in step[1]:
-                writer.choice(8, choice["text"])
-                if "look" in choice:
-                    writer.raw(12, f'show "{pose}_{choice["look"]}"')
-                for reply in choice["replies"]:
-                    writer.say(12, reply, "e")
-            look[0] = None
-            continue
-        face, who, ko, ja = step
-        if face:
-            writer.show(4, f"{pose}_{face}", look)
-        writer.say(4, (ko, ja), who)
-    tail = topic.get("mood")
-    if tail:
-        writer.say(4, tail[mood], "e")
-
-
-def write_question(writer, number, pose, look):
-    q = P.QUESTIONS[number]
-    writer.show(4, f'{pose}_{q["look"]}', look)
-    writer.say(4, q["ask"], "e", clip=f"q{number:02d}")
-    writer.raw(4, "menu:")
-    for text, reply in q["answers"]:
-        writer.choice(8, text)
-        writer.say(12, reply, "e")
-    look[0] = None
-    writer.raw(4, f"DoneQ({number})")
-    writer.say(4, q["after"], "e")
-
-
-def write_confession(writer, number, pose, look):
-    c = P.CONFESSIONS[number]
-    writer.show(4, f"{pose}_shy", look)
-    writer.say(4, c["lead"], "n")
-    writer.say(4, c["line"], "e", clip=f"confess{number}")
-    writer.raw(4, f"CompleteConfession({number})")
-    writer.say(4, c["after"], "e")
-
-
 OUTPUT = {}  # path: text of every file this run makes
 
 
@@ -259,11 +149,6 @@ def main():
         writer = Writer()
         convert_scene(os.path.join(HERE, "scenes", name), writer)
         write_file(name[:-len(".scene")] + ".rpy", writer)
-        voices += writer.voices
-    for name, build in (("dialogues.rpy", write_dialogues),):
-        writer = Writer()
-        build(writer)
-        write_file(name, writer)
         voices += writer.voices
     seen = {}
     for clip, ko, ja in voices:

@@ -14,10 +14,16 @@
 #include "platform/Log.h"
 #include "platform/media/ImageFile.h"
 #include "platform/media/Pictures.h"
+#include "script/Utils.h"
 
 namespace fs = std::filesystem;
 
 namespace Mirel {
+
+namespace {
+// The largest text asset read (the localization table and scene texts take kilobytes).
+constexpr std::size_t kMaxTextAssetBytes = std::size_t(64) << 20;
+}  // namespace
 
 namespace {
 
@@ -228,16 +234,14 @@ std::unique_ptr<AudioClip> FileAssetSource::LoadClip(const std::string& name, co
 
 std::unique_ptr<TextAsset> FileAssetSource::LoadText(const std::string& name, const Paths& paths) {
   const std::string& path = paths.front();
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
-    Log::Error("Resources: cannot read the text asset \"" + path + "\"");
+  std::string text;
+  if (const std::string why = Vellum::Utils::ReadFileBounded(path, kMaxTextAssetBytes, text); !why.empty()) {
+    Log::Error("Resources: cannot read the text asset \"" + path + "\" (it " + why + ")");
     return nullptr;
   }
   auto asset = std::make_unique<TextAsset>();
   asset->name = name;
-  asset->text = text.str();
+  asset->text = std::move(text);
   return asset;
 }
 

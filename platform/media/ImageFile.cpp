@@ -1,10 +1,13 @@
 #include "platform/media/ImageFile.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -219,15 +222,45 @@ bool IsOpaque(const SDL_Surface& surface) {
   return true;
 }
 
+namespace {
+
+// Whether the PNG file at `path` was written to its end (the image library does not report a
+// write cut short, by a full disk for one): its last chunk is IEND, and it is synced.
+std::string CheckWrittenPng(const std::string& path) {
+  static const unsigned char kEnd[12] = {0, 0, 0, 0, 'I', 'E', 'N', 'D', 0xAE, 0x42, 0x60, 0x82};
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return "the written file cannot be opened again";
+  unsigned char tail[12] = {};
+  const off_t size = ::lseek(fd, 0, SEEK_END);
+  const bool whole = size >= 12 && ::pread(fd, tail, sizeof tail, size - 12) == 12 &&
+                     std::memcmp(tail, kEnd, sizeof kEnd) == 0;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  if (!whole) return "the file was cut short (is the disk full?)";
+  if (!synced) return "the file could not be synced to the disk";
+  return {};
+}
+
+}  // namespace
+
 bool SavePng(SDL_Surface* surface, const std::string& path, std::string& error) {
   std::error_code ec;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
+  // Written aside and renamed: a failed write never leaves a partial picture at `path`.
+  const std::string aside = path + ".partial";
+  if (IMG_SavePNG(surface, aside.c_str()) != 0) {
     error = SdlError();
-    return false;
+  } else {
+    error = CheckWrittenPng(aside);
+    if (error.empty()) {
+      std::filesystem::rename(aside, path, ec);
+      if (!ec) return true;
+      error = "the file cannot be put in place: " + ec.message();
+    }
   }
-  return true;
+  std::filesystem::remove(aside, ec);
+  return false;
 }
 
 }  // namespace Mirel

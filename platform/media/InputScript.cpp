@@ -8,6 +8,7 @@
 
 #include "platform/Input.h"
 #include "script/Format.h"
+#include "script/Utils.h"
 
 namespace Mirel {
 namespace {
@@ -136,11 +137,11 @@ std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::st
 std::vector<ScriptedEvent> LoadInputScript(const std::string& path) {
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) throw InputScriptError(path + ": is a folder, not an input file");
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw InputScriptError(path + ": cannot read the input file");
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParseInputScript(text.str(), path);
+  std::string text;
+  const std::string why = Vellum::Utils::ReadFileBounded(path, kMaxInputScriptBytes, text);
+  if (why == "cannot be read") throw InputScriptError(path + ": cannot read the input file");
+  if (!why.empty()) throw InputScriptError(path + ": the input file " + why);
+  return ParseInputScript(text, path);
 }
 
 ScriptedInput::ScriptedInput(std::vector<ScriptedEvent> events) { Add(events); }

@@ -36,7 +36,11 @@ struct ScriptedEvent {
 /// "SOURCE:LINE: what is wrong" on the first bad line.
 std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::string& source);
 
-/// Reads and parses a file; an unreadable file is an InputScriptError too.
+/// The largest input file read (tens of thousands of lines; a longer run is scripted in parts).
+constexpr std::size_t kMaxInputScriptBytes = std::size_t(1) << 20;
+
+/// Reads and parses a file; an unreadable file, and one larger than kMaxInputScriptBytes (a
+/// device or a pipe is read no further), are an InputScriptError too.
 std::vector<ScriptedEvent> LoadInputScript(const std::string& path);
 
 class Input;

@@ -64,11 +64,6 @@ const ClassDef& Schema(ClassId id);
 /// graph holds a line that is never stored (a definition) or refers to a container that is not
 /// part of it.
 std::vector<std::uint8_t> WriteScript(const Script& script);
-/// The same bytes handed to `sink` in pieces of about `chunk` bytes as they are made, so that a
-/// large graph is written out from one small, reused buffer. A failure part way has handed
-/// over some of the bytes already.
-void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& sink,
-                 std::size_t chunk = std::size_t(1) << 20);
 /// A stream whose root is this logger.
 std::vector<std::uint8_t> WriteLogger(const Logger& logger);
 

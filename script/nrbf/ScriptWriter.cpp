@@ -57,17 +57,6 @@ class GraphWriter {
     return End();
   }
 
-  void WriteScript(const Script& s, const std::function<void(std::span<const std::uint8_t>)>& sink,
-                   std::size_t chunk) {
-    w_.StreamTo(sink, chunk);
-    Begin(&s);
-    BeginObject(ClassId::Script, kRootId);
-    Members<Layout<ClassId::Script>>(s);
-    Drain();
-    Finish();
-    w_.Flush(true);
-  }
-
   std::vector<std::uint8_t> WriteLogger(const Logger& logger) {
     Begin(&logger);
     LoggerRecord(kRootId, logger);
@@ -97,13 +86,9 @@ class GraphWriter {
     root_ = root;
   }
 
-  void Finish() {
+  std::vector<std::uint8_t> End() {
     if (ids_.AnyUnwritten()) throw ScriptError("The script refers to a container that is not part of it!");
     w_.MessageEnd();
-  }
-
-  std::vector<std::uint8_t> End() {
-    Finish();
     return w_.Take();
   }
 
@@ -250,7 +235,6 @@ class GraphWriter {
       } else {
         Line(p.cls, p.id, *static_cast<const Script::Line*>(p.object));
       }
-      w_.Flush(false);
     }
   }
 
@@ -325,10 +309,5 @@ class GraphWriter {
 std::vector<std::uint8_t> WriteScript(const Script& script) { return GraphWriter().WriteScript(script); }
 
 std::vector<std::uint8_t> WriteLogger(const Logger& logger) { return GraphWriter().WriteLogger(logger); }
-
-void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& sink,
-                 std::size_t chunk) {
-  GraphWriter().WriteScript(script, sink, chunk);
-}
 
 }  // namespace Vellum::Nrbf

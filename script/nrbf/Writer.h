@@ -4,7 +4,6 @@
 // carry, and that every class record is followed by its member values.
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -81,20 +80,6 @@ class Writer {
   /// Appends bytes as they are (for hand-made streams).
   void Raw(std::span<const std::uint8_t> bytes) { out_.insert(out_.end(), bytes.begin(), bytes.end()); }
 
-  /// From now on, once `chunk` bytes or more are held after a call of Flush(false), they go
-  /// to `sink` instead of being kept; Flush(true) hands over whatever is held.
-  void StreamTo(std::function<void(std::span<const std::uint8_t>)> sink, std::size_t chunk) {
-    sink_ = std::move(sink);
-    chunk_ = chunk;
-    out_.reserve(chunk + chunk / 4);
-  }
-  void Flush(bool all) {
-    if (sink_ && !out_.empty() && (all || out_.size() >= chunk_)) {
-      sink_(out_);
-      out_.clear();
-    }
-  }
-
   std::size_t Size() const noexcept { return out_.size(); }
   const std::vector<std::uint8_t>& Bytes() const noexcept { return out_; }
   std::vector<std::uint8_t> Take() { return std::move(out_); }
@@ -110,8 +95,6 @@ class Writer {
   void AdditionalInfo(const MemberDef& m);
 
   std::vector<std::uint8_t> out_;
-  std::function<void(std::span<const std::uint8_t>)> sink_;
-  std::size_t chunk_ = 0;
 };
 
 }  // namespace Vellum::Nrbf

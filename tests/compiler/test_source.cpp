@@ -55,7 +55,7 @@ TEST(ReadLines, DropsBlankAndCommentLinesButCountsThemAndTrimsTrailingSpace) {
   const auto lines = Parser::ReadLinesFromBytes(text, "f.rpy", false);
   EXPECT_EQ(Texts(lines), (std::vector<std::string>{"label a:", "    e \"Hi\"", "\t\"Track #1\""}));
   EXPECT_EQ(Indices(lines), (std::vector<int>{1, 4, 5}));
-  EXPECT_EQ(lines[0].ExceptionString(), "'f.rpy' at line 1: label a:!");
+  EXPECT_EQ(lines[0].ExceptionString(), "'f.rpy' at line 2: label a:!");
   EXPECT_EQ(lines[1].Trim().Text, "e \"Hi\"");
   EXPECT_EQ(lines[1].Trim().Index, 4);
 }
@@ -87,12 +87,12 @@ TEST(ReadLines, ByteOrderMarkSelectsTheEncoding) {
 
 TEST(ReadLines, TextInvalidInItsEncodingFailsNamingTheLine) {
   const std::pair<std::string, std::string> cases[] = {
-      {"ok\n\"\xC3\x28\"\n", "'f' at line 1: invalid UTF-8 text!"},
-      {"a\nb\n\xED\xA0\x80", "'f' at line 2: invalid UTF-8 text!"},            // encoded surrogate
-      {"\xC0\xAF", "'f' at line 0: invalid UTF-8 text!"},                       // overlong
-      {"label\na:\n  \"x\xE3\x81\"", "'f' at line 2: invalid UTF-8 text!"},  // cut short after ASCII
-      {std::string("\xFF\xFE", 2) + "a", "'f' at line 0: invalid UTF-16 text!"},  // odd length
-      {std::string("\xFF\xFE" "a\0\n\0\x00\xDC", 8), "'f' at line 1: invalid UTF-16 text!"},  // lone surrogate
+      {"ok\n\"\xC3\x28\"\n", "'f' at line 2: invalid UTF-8 text!"},
+      {"a\nb\n\xED\xA0\x80", "'f' at line 3: invalid UTF-8 text!"},            // encoded surrogate
+      {"\xC0\xAF", "'f' at line 1: invalid UTF-8 text!"},                       // overlong
+      {"label\na:\n  \"x\xE3\x81\"", "'f' at line 3: invalid UTF-8 text!"},  // cut short after ASCII
+      {std::string("\xFF\xFE", 2) + "a", "'f' at line 1: invalid UTF-16 text!"},  // odd length
+      {std::string("\xFF\xFE" "a\0\n\0\x00\xDC", 8), "'f' at line 2: invalid UTF-16 text!"},  // lone surrogate
   };
   for (const auto& [bytes, message] : cases) {
     try {
@@ -111,7 +111,7 @@ TEST(ReadLines, AStrayByteIsFoundWhereverItStandsInARunOfAscii) {
       Parser::ReadLinesFromBytes(text, "f", false);
       ADD_FAILURE() << "accepted with the byte at " << offset;
     } catch (const ScriptError& e) {
-      EXPECT_STREQ(e.what(), "'f' at line 1: invalid UTF-8 text!") << offset;
+      EXPECT_STREQ(e.what(), "'f' at line 2: invalid UTF-8 text!") << offset;
     }
   }
 }
@@ -215,7 +215,7 @@ TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBa
     Parser::LoadRawLines(dir_.string(), false, false);
     ADD_FAILURE() << "accepted";
   } catch (const ScriptError& e) {
-    EXPECT_EQ(e.what(), "'" + (dir_ / "fb.rpy").string() + "' at line 1: invalid UTF-8 text!");
+    EXPECT_EQ(e.what(), "'" + (dir_ / "fb.rpy").string() + "' at line 2: invalid UTF-8 text!");
   }
 }
 
@@ -273,7 +273,7 @@ TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
     Script::FromSource(dir_.string(), false, IndentChar::Auto, false);
     FAIL();
   } catch (const ScriptError& e) {
-    EXPECT_EQ(e.what(), "Unexpected indentation in '" + (dir_ / "b.rpy").string() + "' at line 0:       \"deep\"!!");
+    EXPECT_EQ(e.what(), "Unexpected indentation in '" + (dir_ / "b.rpy").string() + "' at line 1:       \"deep\"!!");
   }
 }
 

@@ -170,7 +170,7 @@ TEST_F(Tool, CheckCompilesWithoutWritingAndReportsTheCompilerMessage) {
   const fs::path bad = Write("bad/a.rpy", "label a:\n    menu\n        \"x\":\n            pass\n");
   run = Exec({"--check", bad.string()});
   EXPECT_EQ(run.exit, 1);
-  EXPECT_EQ(run.err, bad.string() + ":2: Expected ending colon in '" + bad.string() + "' at line 1: menu!!\n");
+  EXPECT_EQ(run.err, bad.string() + ":2: Expected ending colon in '" + bad.string() + "' at line 2: menu!!\n");
   EXPECT_EQ(run.out, "");
 
   // The options reach the compiler.
@@ -315,6 +315,43 @@ TEST_F(Tool, CheckRefusesWhatTheGameCouldNotLoad) {
 }
 
 
+// With the game's vocabulary (which names each function's parameter types), a call the game
+// could not make fails the check at its file and line, also in a label nothing plays: a literal
+// that does not fit its parameter (an integer too large for Int32 is a Double) and a call with
+// the wrong number of arguments. Calls that fit pass.
+TEST_F(Tool, CheckRefusesACallTheGameCannotMake) {
+  const fs::path vocabulary = Write("typed.txt",
+                                    "function saveInt String Int32\n"
+                                    "function setScale String Double String Int32\n");
+  const struct {
+    const char* name;
+    const char* call;
+    const char* error;  // after "FILE:4: "; empty: the call fits
+  } cases[] = {
+      {"fits", "saveInt(\"big\", 2147483647)", ""},
+      {"too_big", "saveInt(\"big\", 2147483648)",
+       "Call of 'saveInt' that the game cannot make (Expected argument types <String, Int32>, got <String, "
+       "Double>) in 'FILE' at line 4: saveInt(\"big\", 2147483648)!"},
+      {"too_few", "setScale(\"x\", 1.0)",
+       "Call of 'setScale' that the game cannot make (Expected 4 arguments, got 2) in 'FILE' at line 4: "
+       "setScale(\"x\", 1.0)!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path source = Write(std::string(c.name) + "/a.rpy",
+                                  std::string("label start:\n    \"Hi.\"\nlabel unused:\n    ") + c.call + "\n");
+    const ToolRun run = Exec({"--check", "--vocabulary", vocabulary.string(), source.parent_path().string()});
+    std::string error = c.error;
+    if (error.empty()) {
+      EXPECT_EQ(run.exit, 0) << run.err;
+      continue;
+    }
+    error.replace(error.find("FILE"), 4, source.string());
+    EXPECT_EQ(run.exit, 1);
+    EXPECT_EQ(run.err, source.string() + ":4: " + error + "\n");
+  }
+}
+
 // Sources a new author may well have: each gets a message saying what is wrong with it, naming
 // the file, instead of a misleading one or a raw error of the file system.
 TEST_F(Tool, OddSourcesGetAClearMessage) {
@@ -337,7 +374,7 @@ TEST_F(Tool, OddSourcesGetAClearMessage) {
   const fs::path wide = Write("wide/a.rpy", utf16);
   run = Exec({"--check", wide.string()});
   EXPECT_EQ(run.err, wide.string() + ":1: '" + wide.string() +
-                         "' at line 0: a NUL character in the text (UTF-16 without a byte-order mark?)!\n");
+                         "' at line 1: a NUL character in the text (UTF-16 without a byte-order mark?)!\n");
 
   const fs::path nul = Write("nul/a.rpy", std::string("label a\0b:\n    \"Hi.\"\n", 21));
   run = Exec({"--check", nul.string()});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/LocalizationManager.h"
+#include "script/CompiledPair.h"
 #include "script/Errors.h"
 #include "script/Script.h"
 #include "script/TextManager.h"
@@ -94,6 +96,46 @@ class EditionTest : public testing::Test {
 
 const std::vector<std::string> kKorean{"안녕 미렐", "두 번째 줄; 끝"};
 const std::vector<std::string> kJapanese{"こんにちは ミレル", "二行目; 終わり"};
+
+// An authoring compile killed between putting the new text table in place and the new script:
+// the game reads the new pair as one (the new script from where the compile left it), not the
+// new texts beside the old script.
+TEST(EditionLoading, AnEditionCompiledHalfInPlaceLoadsAsTheNewPair) {
+  const fs::path data = fs::temp_directory_path() / ("tessel_half_" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data / "RPY");
+  LocalizationManager::currentLanguage = Language::KOR;
+  WriteFile(data / "RPY" / "story.rpy", "label start:\n    \"old line\"\n");
+  EditionLoader().SerializeScript(data.string());
+  WriteFile(data / "RPY" / "story.rpy", "label start:\n    \"new line\"\n\nlabel later:\n    \"added\"\n");
+  const pid_t compiler = fork();
+  ASSERT_GE(compiler, 0);
+  if (compiler == 0) {
+    Vellum::compiledPairFaultHook = [](std::string_view step) {
+      if (step == "text table in place") _exit(0);
+    };
+    try {
+      EditionLoader().SerializeScript(data.string());
+    } catch (...) {
+      _exit(2);
+    }
+    _exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(compiler, &status, 0), compiler);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  EditionLoader loader;
+  loader.binaryScriptKOR = BinaryAsset::FromFile(data / "RPY" / "script.bytes");
+  loader.binaryStringsKOR = BinaryAsset::FromFile(data / "RPY" / "string.bytes");
+  loader.LoadScript(std::make_shared<Vellum::ConditionMap>(), std::make_shared<Vellum::ActionMap>(),
+                    std::make_shared<Vellum::FunctionMap>());
+  ASSERT_NE(loader.loadedScript, nullptr);
+  EXPECT_EQ(Play(*loader.loadedScript, "start"), std::vector<std::string>{"new line"});
+  EXPECT_EQ(Play(*loader.loadedScript, "later"), std::vector<std::string>{"added"});
+  fs::remove_all(data);
+  LocalizationManager::ResetToDefaults();
+}
 
 TEST(EditionChoice, EveryAccessFollowsTheUiLanguage) {
   EditionLoader loader;

@@ -5,6 +5,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +100,62 @@ class GameAppTest : public testing::Test {
 
   fs::path dataDir;
 };
+
+// A scene the loading screen leads to that cannot be built ends the run with status 1 and a
+// message, instead of leaving the loading screen up.
+TEST_F(GameAppTest, AGameSceneThatCannotBeBuiltEndsTheRunAsAFailure) {
+  const fs::path content = dataDir / "content";
+  fs::create_directories(content / "scenes");
+  for (const auto& entry : fs::directory_iterator(MIREL_CONTENT_BUILD_DIR))
+    if (entry.path().filename() != "scenes") {
+      std::error_code apart;  // hard links where the two folders share a file system
+      fs::copy(entry.path(), content / entry.path().filename(),
+               fs::copy_options::recursive | fs::copy_options::create_hard_links, apart);
+      if (apart) fs::copy(entry.path(), content / entry.path().filename(), fs::copy_options::recursive |
+                                                                             fs::copy_options::overwrite_existing);
+    }
+  fs::copy_file(fs::path(MIREL_CONTENT_BUILD_DIR) / "scenes" / "startup.json", content / "scenes" / "startup.json");
+  std::ofstream(content / "scenes" / "game.json") << "{ \"objects\": [";
+  const int status = Run({MIREL_EXECUTABLE, "--headless", "--content", content.string(), "--data-dir",
+                          dataDir.string(), "--size", "270x480", "--frames", "600"});
+  EXPECT_EQ(status, 1) << Stderr();
+  EXPECT_NE(Stderr().find("mirel: the scene \"game\" cannot be built"), std::string::npos) << Stderr();
+}
+
+// A vocabulary whose writing is cut short (a file size limit stands in for a full disk) ends the
+// run with status 1 and the path, and leaves no file behind, not even an empty one.
+TEST_F(GameAppTest, AVocabularyWriteCutShortFailsAndLeavesNoFile) {
+  const std::string file = (dataDir / "names.txt").string();
+  std::vector<std::string> args = Arguments("KOR", {"--write-vocabulary", file});
+  int errors[2];
+  ASSERT_EQ(pipe(errors), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // kept across exec: a write past the limit fails instead
+    const rlimit limit{256, 256};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    dup2(errors[1], 2);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  close(errors[1]);
+  std::string output;
+  char buffer[4096];
+  for (ssize_t n; (n = read(errors[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
+  close(errors[0]);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 1) << output;
+  EXPECT_NE(output.find("mirel: --write-vocabulary " + file + ": the file cannot be written"), std::string::npos)
+      << output;
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(file + ".partial"));
+}
 
 TEST_F(GameAppTest, AutoplayFromTheTopOfTheAffectionRecordsAnEndingInBothEditions) {
   for (const char* edition : {"KOR", "JPN"}) {
@@ -195,8 +252,9 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
 
 // --play in the game scene: the scheduler's own "init" defines the story's displayables once,
 // then the label plays with the scheduler's return handling (the affection rises after it).
+// The first event is a scene of some fifteen lines: autoplay needs about 1000 frames for it.
 TEST_F(GameAppTest, PlayALabelRunsItOnceAfterTheSchedulersInit) {
-  ASSERT_EQ(Run(Arguments("KOR", {"--play", "event_1", "--autoplay", "--seed", "3", "--frames", "600"}, true)), 0)
+  ASSERT_EQ(Run(Arguments("KOR", {"--play", "event_1", "--autoplay", "--seed", "3", "--frames", "1800"}, true)), 0)
       << Stderr();
   EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << Stderr();
   auto store = Store();

@@ -200,6 +200,43 @@ TEST_F(SchedulerTest, ASideStoryChapterGainsNoAffection) {
   EXPECT_EQ(parser->currentLabel(), "dlc_doggy_2");
 }
 
+// A side-story key at a chapter the story does not have would fail every dialogue and stop the
+// affection: the side story counts as finished, with a log line, and the game goes on.
+TEST_F(SchedulerTest, ASideStoryAtAChapterTheStoryLacksCountsAsFinished) {
+  AllEventsSeen();
+  SetInts({{"LovePoint", 10}, {"dlc_doggy_progress", 4}});
+  LoadGame();
+  Start();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error,
+                           "The side story dlc_doggy_progress is at chapter 4, which the story does not have "
+                           "(dlc_doggy_4); it counts as finished"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_doggy_progress", -1), 0);
+  EXPECT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel().rfind("dlc_", 0), std::string::npos) << parser->currentLabel();
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_GT(Affection(), 10);
+  EXPECT_TRUE(scheduler->IsIdle());
+}
+
+// A side-story chapter that fails while it plays counts as finished too: otherwise every
+// dialogue from then on would be that chapter failing again.
+TEST_F(SchedulerTest, ASideStoryChapterThatFailsCountsAsFinished) {
+  AllEventsSeen();
+  SetInts({{"LovePoint", 10}, {"dlc_dress_progress", 1}});
+  LoadGame();
+  Start();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Error while playing dlc_dress_1: More than"));
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error,
+                           "The side story dlc_dress_progress failed at chapter 1 (dlc_dress_1); it counts as finished"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
+  EXPECT_EQ(Affection(), 10);  // a side story gains no affection, failed or not
+  EXPECT_TRUE(scheduler->IsIdle());
+  scheduler->LoadNewDialogue();
+  EXPECT_EQ(parser->currentLabel().rfind("dlc_", 0), std::string::npos) << parser->currentLabel();
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_GT(Affection(), 10);
+}
+
 TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   AllEventsSeen();
   LoadGame();
@@ -207,16 +244,6 @@ TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   ASSERT_TRUE(PlayToReturn());
   ASSERT_TRUE(scheduler->IsIdle());
   const size_t listeners = parser->onReturn.ListenerCount();
-  Mirel::Preferences::SetInt("dlc_witch_progress", 1);  // a chapter the test story lacks
-  scheduler->LoadNewDialogue();
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : dlc_witch_1\nInvalid label!"));
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Warning, "dlc_witch_1 could not be played"));
-  EXPECT_FALSE(parser->isPlaying());
-  EXPECT_TRUE(StartButtonShown());
-  EXPECT_TRUE(TouchOn());
-  EXPECT_EQ(parser->onReturn.ListenerCount(), listeners);
-  Mirel::Preferences::SetInt("dlc_witch_progress", 0);
-  log.Clear();
   scheduler->LoadNewDialogueMannually("no_such_label");
   EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : no_such_label\nInvalid label!"));
   EXPECT_FALSE(parser->isPlaying());
@@ -225,6 +252,28 @@ TEST_F(SchedulerTest, ALabelTheStoryLacksBringsTheSchedulerBackToIdle) {
   EXPECT_EQ(parser->onReturn.ListenerCount(), listeners);
   // The player can go on.
   scheduler->LoadNewDialogueMannually("dialogue_0_1");
+  EXPECT_TRUE(parser->isPlaying());
+  ASSERT_TRUE(PlayToReturn());
+  EXPECT_TRUE(scheduler->IsIdle());
+}
+
+// A label that fails while it plays (here a jump cycle) ends with its error logged, and the
+// game waits for the player again: the button, touches and the affection gain all work.
+TEST_F(SchedulerTest, AStoryErrorWhilePlayingBringsTheGameBackToIdle) {
+  AllEventsSeen();
+  LoadGame();
+  Start();
+  ASSERT_TRUE(PlayToReturn());
+  ASSERT_TRUE(scheduler->IsIdle());
+  const int before = Affection();
+  scheduler->LoadNewDialogueMannually("broken_cycle");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Error while playing broken_cycle: More than"));
+  EXPECT_FALSE(parser->isPlaying());
+  EXPECT_TRUE(StartButtonShown());
+  EXPECT_TRUE(TouchOn());
+  EXPECT_TRUE(scheduler->IsIdle());
+  EXPECT_GT(Affection(), before);  // the label ended: its gain is drawn as for any other
+  scheduler->LoadNewDialogue();
   EXPECT_TRUE(parser->isPlaying());
   ASSERT_TRUE(PlayToReturn());
   EXPECT_TRUE(scheduler->IsIdle());

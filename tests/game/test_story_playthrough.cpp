@@ -106,6 +106,7 @@ TEST_P(StoryPlaythrough, FromAFreshStoreThroughEveryEventToAnEnding) {
     ASSERT_EQ(parser->currentLabel(), "event_" + std::to_string(n));
     ASSERT_TRUE(PlayLabel());
     EXPECT_EQ(Stored("event" + std::to_string(n)), 1);
+    EXPECT_EQ(Stored("trace_ev" + std::to_string(n)), 1);  // its menu's first choice, for the ending to recall
   }
   // The events told all five confessions; not every question was asked: ending 3.
   EXPECT_TRUE(std::all_of(parser->confessions.begin(), parser->confessions.end(), [](bool b) { return b; }));

@@ -345,9 +345,24 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   EXPECT_EQ(PopupText(), "サイドストーリープレイ中は服を着替えることができません。");
   TapPopupButton(0);
   Tap("Canvas/Wardrobe/Screen/Close");
-  MirelMoveNext::Instance()->LoadNewDialogue();  // the chapter formed from the key
-  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "Can't Load Label : dlc_dress_3"));
+  // The chapter formed from the key is not in the story: the side story counts as finished.
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "The side story dlc_dress_progress is at chapter 3"));
+  EXPECT_EQ(Mirel::Preferences::GetInt("dlc_dress_progress", -1), 0);
+}
+
+// An event that fails while it plays (here the introduction, calling itself past the nesting
+// bound) is not played again from inside its own return, which would never end: the game
+// waits for the player, and the next dialogue plays.
+TEST_F(TouchPlayTest, AFailingEventIsNotPlayedAgainFromItsOwnReturn) {
+  Start({}, TouchTesting::TouchStory({"intro"}) + "label intro:\n    call intro\n");
+  EXPECT_EQ(parser->failedLabel(), "intro");
+  EXPECT_TRUE(log.Contains(Mirel::LogLevel::Warning, "The event intro failed"));
+  EXPECT_FALSE(parser->isPlaying());
   EXPECT_TRUE(StartButtonShown());
+  MirelMoveNext::Instance()->LoadNewDialogue();
+  EXPECT_TRUE(parser->isPlaying());
+  EXPECT_EQ(parser->currentLabel().rfind("dialogue_0_", 0), 0u) << parser->currentLabel();
 }
 
 TEST_F(TouchPlayTest, MissingReactionIdleOrSideStoryLabelsGoBackToIdle) {

@@ -3,6 +3,8 @@
 // for a fresh script), the text table beside it, and the file operations.
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include "GraphText.h"
 #include "NrbfTestUtil.h"
+#include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
 #include "script/Logger.h"
 #include "script/Script.h"
@@ -418,31 +421,12 @@ TEST_F(ScriptFiles, AFailedPairWriteLeavesThePreviousPairAsItWas) {
   EXPECT_EQ(std::string(texts.begin(), texts.end()), "$;hero;Mina\nstart;h1;Hi [hero]\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
 
-  // A graph that cannot be stored fails while its file is being written: the same.
+  // A graph that cannot be stored fails before anything is written: the same.
   Put(story->GetLabel("other"), std::make_unique<Script::VelDefine>("k", "v", false));
   EXPECT_EQ(ErrorOf([&] { story->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string()); }),
             "A VelDefine line cannot be written to a compiled script!");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   EXPECT_EQ(Bytes(dir_ / "string.bytes"), std::vector<std::uint8_t>(texts.begin(), texts.end()));
-}
-
-// The graph's bytes handed over piece by piece as they are made are the bytes of the whole.
-TEST(ScriptFile, AStreamedGraphIsTheWholeGraphInPieces) {
-  auto s = MakeStory();
-  const std::vector<std::uint8_t> whole = s->ToBinary();
-  for (const std::size_t chunk : {std::size_t(1), std::size_t(16), whole.size(), whole.size() * 2}) {
-    std::vector<std::uint8_t> streamed;
-    std::size_t pieces = 0;
-    Vellum::Nrbf::WriteScript(
-        *s,
-        [&](std::span<const std::uint8_t> piece) {
-          ++pieces;
-          streamed.insert(streamed.end(), piece.begin(), piece.end());
-        },
-        chunk);
-    EXPECT_EQ(streamed, whole) << chunk;
-    EXPECT_EQ(pieces > 1, chunk < whole.size() / 2) << chunk;
-  }
 }
 
 // A reader holding the pair's read lock keeps a writer from replacing the pair until it is done.

@@ -1,6 +1,9 @@
 // Pictures: headers and the size limit, bitmaps of several densities, decoding on first
 // drawing, the texture budget, and the bitmaps the build drew of the content's SVGs.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <SDL_image.h>
@@ -268,6 +271,39 @@ TEST_F(PictureFiles, TexturesOfPicturesThatWentAreReleased) {
   }
   Textures().EndFrame();
   EXPECT_EQ(Textures().Count(), 0u);
+}
+
+// A picture whose writing is cut short (here by a file size limit, as by a full disk) is a
+// failure that says so, and leaves no partial file behind; a full write puts it in place.
+TEST(SavePng, AWriteCutShortFailsAndLeavesNothing) {
+  const fs::path folder = fs::temp_directory_path() / ("mirel_savepng_" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string path = (folder / "shot.png").string();
+  SurfacePtr noisy(SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888));
+  auto* pixels = static_cast<Uint32*>(noisy->pixels);
+  for (int i = 0; i < 256 * 256; ++i) pixels[i] = 0xFF000000u | (static_cast<Uint32>(i) * 2654435761u >> 8);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    if (SavePng(noisy.get(), path, error)) _exit(1);
+    _exit(error.find("cut short") != std::string::npos ? 0 : 2);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(fs::is_empty(folder));
+  std::string error;
+  ASSERT_TRUE(SavePng(noisy.get(), path, error)) << error;
+  SurfacePtr back(IMG_Load(path.c_str()));
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->w, 256);
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+  fs::remove_all(folder);
 }
 
 TEST(Density, FollowsTheOutputSize) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <thread>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -61,10 +62,18 @@ TEST_F(PrefsTest, ValuesRoundTripAndSurviveReopening) {
     EXPECT_EQ(store->GetString("Current Voice"), "KOR");
     EXPECT_TRUE(store->HasKey("empty"));
     EXPECT_EQ(store->GetString("empty", "x"), "");
-    // Absent keys and keys of another type read as the default.
+    // Absent keys and keys of another type read as the default; another type is said once a key.
+    LogCapture log;
     EXPECT_EQ(store->GetInt("Skin", 3), 3);
-    EXPECT_FLOAT_EQ(store->GetFloat("LovePoint", 1.0f), 1.0f);
-    EXPECT_EQ(store->GetInt("Current Voice", -1), -1);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    for (int read = 0; read < 2; ++read) {
+      EXPECT_FLOAT_EQ(store->GetFloat("LovePoint", 1.0f), 1.0f);
+      EXPECT_EQ(store->GetInt("Current Voice", -1), -1);
+    }
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "'LovePoint' holds an integer value where a float value is read; the default is used"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Current Voice' holds a string value where an integer value is read"));
     EXPECT_FALSE(store->HasKey("Skin"));
     store->Save();
   }
@@ -317,6 +326,88 @@ TEST_F(PrefsTest, AReadOnlyStoreIsReadAndItsFailedWritesAreLogged) {
   store->SetInt("LovePoint", 901);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "writing 'LovePoint' failed"));
   EXPECT_EQ(store->GetInt("LovePoint"), 900);
+}
+
+// Changing the journal mode needs the file to itself, and SQLite refuses it at once, without
+// its busy wait, while another connection is about to write: the open waits for it within the
+// busy time instead of giving up.
+TEST_F(PrefsTest, AJournalChangeWaitsForAWriterOfTheStore) {
+  {
+    auto store = PreferenceStore::Open(file, PreferenceStore::Journal::Rollback);
+    store->SetInt("LovePoint", 640);
+  }
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; INSERT INTO prefs VALUES('other', 0, 1);", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  std::thread release([writer] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  LogCapture log;
+  auto store = PreferenceStore::Open(file);
+  release.join();
+  sqlite3_close(writer);
+  EXPECT_TRUE(store->IsPersistent());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_EQ(store->GetInt("LovePoint"), 640);
+  EXPECT_TRUE(store->HasKey("other"));
+  store->SetInt("LovePoint", 641);
+  store.reset();
+  EXPECT_EQ(PreferenceStore::Open(file)->GetInt("LovePoint"), 641);
+}
+
+// Makes a folder take no new file for the length of a scope (an immutable folder, for root as
+// for anyone else). False when the file system cannot.
+class FrozenFolder {
+ public:
+  explicit FrozenFolder(const fs::path& folder) : folder_(folder) { made_ = Set(true); }
+  ~FrozenFolder() {
+    if (made_) Set(false);
+  }
+  bool Made() const { return made_; }
+
+ private:
+  bool Set(bool on) {
+    const int fd = open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    int flags = 0;
+    bool done = false;
+    if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0) close(fd);
+    return done;
+  }
+  fs::path folder_;
+  bool made_ = false;
+};
+
+// A healthy store in a folder that takes no new file (read-only, or a full disk) is read: the
+// player keeps her progress, and the log says changes are not kept.
+TEST_F(PrefsTest, AStoreInAFolderThatTakesNoNewFileIsRead) {
+  for (const auto journal : {PreferenceStore::Journal::WriteAhead, PreferenceStore::Journal::Rollback}) {
+    SCOPED_TRACE(journal == PreferenceStore::Journal::WriteAhead ? "write-ahead" : "rollback");
+    fs::remove_all(dir);
+    {
+      auto store = PreferenceStore::Open(file, journal);
+      store->SetInt("LovePoint", 900);
+      store->SetString("Current Voice", "KOR");
+    }
+    FrozenFolder frozen(fs::path(file).parent_path());
+    if (!frozen.Made()) GTEST_SKIP() << "this file system cannot make a folder immutable";
+    LogCapture log;
+    auto store = PreferenceStore::Open(file, journal);
+    // A rollback journal needs no new file until a write, which then fails and is logged.
+    if (journal == PreferenceStore::Journal::WriteAhead) {
+      EXPECT_TRUE(store->IsReadOnly());
+      EXPECT_TRUE(log.Contains(LogLevel::Error, "changes are not kept"));
+    }
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "kept in memory only"));
+    EXPECT_EQ(store->GetInt("LovePoint"), 900);
+    EXPECT_EQ(store->GetString("Current Voice"), "KOR");
+    EXPECT_TRUE(Damaged().empty());
+  }
 }
 
 // Two processes use one data folder at once, each writing its own keys and a shared one, and

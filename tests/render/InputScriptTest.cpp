@@ -1,6 +1,10 @@
 #include "platform/media/InputScript.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace Mirel {
 namespace {
@@ -74,8 +78,34 @@ INSTANTIATE_TEST_SUITE_P(
                     "...\" (tap, press, release, move, key, hold, letgo, wheel or rightclick)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(InputScript, UnreadableFileIsAnError) {
-  EXPECT_THROW(LoadInputScript("/nonexistent/input.txt"), InputScriptError);
+// A file that cannot be read, and one past the size bound (a device that never ends, or a file
+// of valid lines only too many), are errors that name the file.
+TEST(InputScript, UnreadableOrOverlongFilesAreErrors) {
+  const std::filesystem::path longFile =
+      std::filesystem::temp_directory_path() / ("mirel-input-" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(longFile, std::ios::binary);
+    const std::string line = "5 tap 100 200\n";
+    for (std::size_t written = 0; written <= kMaxInputScriptBytes; written += line.size()) out << line;
+  }
+  const struct {
+    std::string path;
+    std::string message;
+  } cases[] = {
+      {"/nonexistent/input.txt", "/nonexistent/input.txt: cannot read the input file"},
+      {"/dev/zero", "/dev/zero: the input file is larger than 1048576 bytes"},
+      {longFile.string(), longFile.string() + ": the input file is larger than 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    try {
+      LoadInputScript(c.path);
+      ADD_FAILURE() << "no error";
+    } catch (const InputScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  std::filesystem::remove(longFile);
 }
 
 }  // namespace

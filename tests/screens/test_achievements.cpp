@@ -198,5 +198,62 @@ TEST_F(Achievements, AnUnreadableRecordsFileIsMovedAsideAndNothingIsLost) {
   EXPECT_TRUE(aside);
 }
 
+// Two games on one data folder: each report merges with what the other wrote meanwhile.
+TEST_F(Achievements, TwoGamesOnOneDataFolderKeepEachOthersRecords) {
+  auto config = MirelGame::EndingAchievementsConfig();
+  config.recordsPath = RecordsPath();
+  LocalGameServices first(config), second(config);
+  Load(CanvasScene("", R"({ "name": "Nothing" })"));
+  for (LocalGameServices* game : {&first, &second}) game->Authenticate(nullptr);
+  Frames(5);
+  std::vector<std::string> failures;
+  const auto report = [&](LocalGameServices& game, const char* id) {
+    game.ReportProgress(id, 100, [&](bool ok, const std::string& error) {
+      if (!ok) failures.push_back(error);
+    });
+    Frames(5);
+  };
+  report(first, "achievement_end_1");
+  report(second, "achievement_end_8");  // the second game read its records before the first wrote
+  report(first, "achievement_end_7");
+  EXPECT_TRUE(failures.empty()) << failures.front();
+  LocalGameServices next(config);
+  for (const char* id : {"achievement_end_1", "achievement_end_7", "achievement_end_8"})
+    EXPECT_DOUBLE_EQ(next.RecordedPercent(id), 100) << id;
+  EXPECT_DOUBLE_EQ(first.RecordedPercent("achievement_end_8"), 100);
+}
+
+// A records file that cannot be opened is not damage: it stays as it is, also when a report
+// comes. One number too large for a double drops only its own record.
+TEST_F(Achievements, ARecordsFileOutOfReachIsLeftAloneAndOneHugeNumberLosesOnlyItself) {
+  fs::create_directories(fs::path(RecordsPath()) / "inside");
+  {
+    Mirel::LogCapture log;
+    StartServices();
+    EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "cannot be opened (it is not a file); it is left where it is"));
+    LoadManagerScene();
+    Frames(10);
+    manager->UnlockAchievement("achievement_end_3");
+    Frames(10);
+    EXPECT_TRUE(log.Contains(Mirel::LogLevel::Error, "it is left as it is"));
+  }
+  EXPECT_TRUE(fs::is_directory(fs::path(RecordsPath()) / "inside"));
+  for (const auto& entry : fs::directory_iterator(folder))
+    EXPECT_EQ(entry.path().filename().string().find("game-services.json.damaged-"), std::string::npos);
+
+  fs::remove_all(RecordsPath());
+  {
+    std::ofstream(RecordsPath()) << R"({"progress": {"achievement_end_1": 100, "achievement_end_2": 1e400,)"
+                                    R"( "achievement_end_3": 100, "note \" 1e400": 5}})";
+  }
+  Mirel::LogCapture log;
+  StartServices();
+  EXPECT_FALSE(log.Contains(Mirel::LogLevel::Error, "cannot be read"));
+  EXPECT_DOUBLE_EQ(services->RecordedPercent("achievement_end_1"), 100);
+  EXPECT_DOUBLE_EQ(services->RecordedPercent("achievement_end_2"), 0);
+  EXPECT_DOUBLE_EQ(services->RecordedPercent("achievement_end_3"), 100);
+  EXPECT_TRUE(fs::is_regular_file(RecordsPath()));
+}
+
 }  // namespace
 }  // namespace ScreensTesting

@@ -272,25 +272,39 @@ TEST(Control, DeepButFiniteCallsUnwindInOrder) {
   EXPECT_EQ(t[601], "up()");
 }
 
-// One advance through slow bound calls that runs too long fails with a clear error instead of
-// freezing the host; the bound is lowered here so that the test stays quick.
-TEST(Control, AnAdvanceThatRunsTooLongFailsCleanly) {
+// The bound of one advance is a count of lines, not a time: however slow the bound calls, an
+// advance passes exactly the bound's number of lines before it fails with the clear error, and
+// one that stays below it plays through. (The bound is lowered here so that the test stays quick.)
+TEST(Control, AnAdvanceIsBoundedByACountOfLinesNotByTime) {
   struct Bound {
-    std::chrono::milliseconds saved = S::IterableContainer::MaxAdvanceTime;
-    Bound() { S::IterableContainer::MaxAdvanceTime = std::chrono::milliseconds(20); }
-    ~Bound() { S::IterableContainer::MaxAdvanceTime = saved; }
+    std::uint32_t saved = S::IterableContainer::MaxLinesPerAdvance;
+    Bound() { S::IterableContainer::MaxLinesPerAdvance = 60; }
+    ~Bound() { S::IterableContainer::MaxLinesPerAdvance = saved; }
   } bound;
-  Story s;
-  (*s.actions)["slow"] = [] { std::this_thread::sleep_for(std::chrono::microseconds(100)); };
-  s.CondTimes("more", 5000);  // about half a second of calls, were nothing to stop them
-  auto& start = s.Label("start");
-  s.Do(start, "slow");
-  s.Jump(s.If(s.IfElse(start), "more"), "start");
-  s.Say(start, "done");
-  ASSERT_TRUE(s.Ready());
-  s.Start("start");
-  EXPECT_EQ(ErrorOf([&] { s.MoveNext(); }), "More than 20 ms went by without a line to show or a menu to offer!");
-  EXPECT_FALSE(s.MoveNext());
+  for (const int rounds : {10, 40}) {
+    SCOPED_TRACE(rounds);
+    Story s;
+    auto calls = std::make_shared<int>(0);
+    (*s.actions)["slow"] = [calls] {
+      ++*calls;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    s.CondTimes("more", rounds);
+    auto& start = s.Label("start");
+    s.Do(start, "slow");
+    s.Jump(s.If(s.IfElse(start), "more"), "start");
+    s.Say(start, "done");
+    ASSERT_TRUE(s.Ready());
+    s.Start("start");
+    if (rounds == 10) {
+      EXPECT_TRUE(s.MoveNext());
+      EXPECT_EQ(*calls, 11);
+      continue;
+    }
+    EXPECT_EQ(ErrorOf([&] { s.MoveNext(); }), "More than 60 lines ran without a line to show or a menu to offer!");
+    EXPECT_EQ(*calls, 12);  // rounds of five counted lines each: the same on every machine
+    EXPECT_FALSE(s.MoveNext());
+  }
 }
 
 // Lines deep in a call chain run in the same order, with the same results, as near the top:

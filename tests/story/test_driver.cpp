@@ -191,22 +191,75 @@ class FailingWords : public VNParser {
   void InitSyntax() override {
     VNParser::InitSyntax();
     (*actions)["fail"] = [] { throw std::runtime_error("the action failed"); };
+    (*conditions)["loop_on"] = [] { return true; };
   }
 };
 
-TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheRunUntilTheNextPlay) {
-  auto* driver = MakeDriver<FailingWords>(StoryTesting::CompileKoreanEdition(
-      folder / "story", "label start:\n    \"before\"\n    fail\n    \"never\"\n\nlabel again:\n    \"again\"\n"));
-  driver->Play("start");
+// A story that fails while it plays (a failing call, a jump cycle, a call chain past the nesting
+// bound, a while loop past its limit) ends that label with the error logged, as its last line
+// would: the box goes, onReturn is raised once, and the next Play works.
+TEST_F(DriverTest, AnErrorInsideAnAdvanceEndsTheLabelAndRaisesOnReturn) {
+  struct Case {
+    const char* name;
+    const char* body;     // the lines of "start" after its first line
+    const char* extra;    // further labels
+    const char* message;  // part of the logged error
+  };
+  const Case cases[] = {
+      {"failing call", "    fail\n    \"never\"\n", "", "Error while playing start: the action failed"},
+      {"jump cycle", "    jump cyc_a\n", "label cyc_a:\n    jump cyc_b\n\nlabel cyc_b:\n    jump cyc_a\n",
+       "lines ran without a line to show"},
+      {"call too deep", "    call deep\n", "label deep:\n    call deep\n", "Error while playing start: "},
+      {"while limit", "    while loop_on:\n        pass\n", "", "While loop exceed the maximum"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string source = std::string("label start:\n    \"before\"\n") + c.body + "\n" + c.extra +
+                               "\nlabel again:\n    \"again\"\n";
+    auto* driver = MakeDriver<FailingWords>(StoryTesting::CompileKoreanEdition(folder / c.name, source));
+    int returns = 0;
+    driver->onReturn.AddListener([&] { ++returns; });
+    driver->Play("start");
+    EXPECT_EQ(Said(), "before");
+    LogCapture log;
+    Tap();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message));
+    EXPECT_EQ(returns, 1);
+    EXPECT_FALSE(driver->isPlaying());
+    EXPECT_FALSE(DialogueShown());
+    Tap();
+    Frames(2);
+    EXPECT_EQ(returns, 1);
+    driver->Play("again");
+    EXPECT_TRUE(driver->isPlaying());
+    EXPECT_EQ(Said(), "again");
+    engine->Destroy(&driver->Owner());
+    Frames(1);
+  }
+}
+
+// A label with a call the driver cannot make (a literal too large for Int32, a wrong number of
+// arguments) keeps none of the others from playing: the load names it once, and playing it is
+// refused like a missing label.
+TEST_F(DriverTest, ALabelWithACallTheDriverCannotMakeIsNamedAndTheOthersPlay) {
   LogCapture log;
-  Tap();
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Error while playing start: the action failed"));
-  EXPECT_EQ(Said(), "before");
-  Tap();
-  Frames(2);
-  EXPECT_EQ(Said(), "before");
-  driver->Play("again");
-  EXPECT_EQ(Said(), "again");
+  VNParser* driver = DriverFor(
+      "label good:\n    \"fine\"\n\n"
+      "label big:\n    saveInt(\"big\", 2147483648)\n\n"
+      "label few:\n    setScale(\"x\", 1.0)\n");
+  const std::string bigError = "saveInt: Expected argument types <String, Int32>, got <String, Double>!";
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The label big cannot be played and is passed over: " + bigError));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "The label few cannot be played and is passed over: setScale: "));
+  driver->Play("good");
+  EXPECT_TRUE(driver->isPlaying());
+  EXPECT_EQ(Said(), "fine");
+  const size_t errors = log.Count(LogLevel::Error);
+  driver->Play("big");
+  EXPECT_FALSE(driver->isPlaying());
+  EXPECT_EQ(log.Lines().back().message, "Can't Load Label : big\n" + bigError);
+  EXPECT_EQ(log.Count(LogLevel::Error), errors + 1);  // loading again names nothing twice
+  driver->Play("good");
+  EXPECT_EQ(Said(), "fine");
 }
 
 TEST_F(DriverTest, EffectLineShowsNothingAndWaitsForATap) {

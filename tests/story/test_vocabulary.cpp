@@ -131,9 +131,10 @@ TEST_F(VocabularyTest, ScalePercentageMustBeWrittenWithAFraction) {
   {
     LogCapture log;
     VNParser* driver = DriverFor("label start:\n    setScale(\"x\", 2, \"Linear\", 100)\n");
-    EXPECT_EQ(driver->loadedScript(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "VNParser: the story could not be loaded"));
-    EXPECT_ANY_THROW(driver->Play("start"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "The label start cannot be played and is passed over: setScale: "));
+    driver->Play("start");
+    EXPECT_FALSE(driver->isPlaying());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't Load Label : start\nsetScale: "));
     engine->Destroy(&driver->Owner());
     Frames(1);
   }

@@ -1,0 +1,150 @@
+#include "script/CompiledPair.h"
+
+#include <system_error>
+
+#include "script/CompiledPairLock.h"
+#include "script/Errors.h"
+#include "script/Format.h"
+#include "script/Utils.h"
+
+namespace Vellum {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kAside[] = ".partial";
+constexpr char kMark[] = ".replacing";
+constexpr char kKept[] = ".previous";
+
+void Reached(std::string_view step) {
+  if (compiledPairFaultHook) compiledPairFaultHook(step);
+}
+
+fs::path Suffixed(const std::string& path, const char* suffix) { return fs::path(path + suffix); }
+
+std::string WriteSynced(const fs::path& path, std::string_view bytes, bool& created) {
+  return Utils::WriteFileSynced(path, bytes, created);
+}
+
+// Makes the renames and removals done in the folders of `paths` durable.
+void SyncFolders(std::initializer_list<const std::string*> paths) {
+  for (const std::string* path : paths) Utils::SyncFolder(fs::path(*path).parent_path());
+}
+
+// Under the write lock: puts in place what a replacing cut short after its mark had left
+// aside, then removes the mark. Every new file was complete and synced before the mark was.
+void FinishUnfinished(const std::string& script_path, const std::string& strings_path) {
+  std::error_code ec;
+  if (!fs::exists(Suffixed(script_path, kMark), ec)) return;
+  for (const std::string* path : {&strings_path, &script_path})
+    if (fs::exists(Suffixed(*path, kAside), ec)) {
+      fs::rename(Suffixed(*path, kAside), *path, ec);
+      if (ec) throw ScriptError(Format("Cannot write the file '{0}'!", *path));
+    }
+  SyncFolders({&strings_path, &script_path});
+  fs::remove(Suffixed(script_path, kMark), ec);
+  fs::remove(Suffixed(strings_path, kKept), ec);
+  SyncFolders({&script_path});
+}
+
+}  // namespace
+
+CompiledPairFiles CompiledPairInPlace(const std::string& script_path, const std::string& strings_path) {
+  CompiledPairFiles files{script_path, strings_path, false};
+  std::error_code ec;
+  if (!fs::exists(Suffixed(script_path, kMark), ec)) return files;
+  files.unfinished = true;
+  if (fs::exists(Suffixed(script_path, kAside), ec)) files.script = Suffixed(script_path, kAside);
+  if (fs::exists(Suffixed(strings_path, kAside), ec)) files.strings = Suffixed(strings_path, kAside);
+  return files;
+}
+
+void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
+                         std::string_view script_bytes, std::string_view table_bytes) {
+  const fs::path scriptAside = Suffixed(script_path, kAside), stringsAside = Suffixed(strings_path, kAside);
+  const fs::path mark = Suffixed(script_path, kMark), stringsKept = Suffixed(strings_path, kKept);
+  const auto scriptFailure = [&] { return ScriptError(Format("Cannot write the file '{0}'!", script_path)); };
+  const auto tableFailure = [&](const std::string& why) {
+    return ScriptError(Format("Could not write the text table file '{0}': {1}!", strings_path, why));
+  };
+
+  CompiledPairLock lock(script_path, strings_path, CompiledPairLock::Mode::Write);
+  // A replacing that a kill cut short is finished first: its files aside are about to be
+  // written over.
+  FinishUnfinished(script_path, strings_path);
+
+  bool scriptCreated = false, stringsCreated = false, marked = false;
+  const auto dropAside = [&] {
+    std::error_code ignored;
+    if (scriptCreated) fs::remove(scriptAside, ignored);
+    if (stringsCreated) fs::remove(stringsAside, ignored);
+    if (marked) fs::remove(mark, ignored);
+  };
+  if (!WriteSynced(scriptAside, script_bytes, scriptCreated).empty()) {
+    dropAside();
+    throw scriptFailure();
+  }
+  if (std::string why = WriteSynced(stringsAside, table_bytes, stringsCreated); !why.empty()) {
+    dropAside();
+    throw tableFailure(why);
+  }
+  SyncFolders({&script_path, &strings_path});
+  Reached("written aside");
+
+  // The text table in place is kept by a second name until the script is in place too, so
+  // that a failed second rename can be undone.
+  std::error_code ec;
+  fs::remove(stringsKept, ec);
+  const bool hadStrings = fs::is_regular_file(strings_path, ec);
+  if (hadStrings) {
+    fs::create_hard_link(strings_path, stringsKept, ec);
+    if (ec) fs::copy_file(strings_path, stringsKept, ec);  // a file system without hard links
+    if (ec) {
+      dropAside();
+      throw tableFailure("the text table in place cannot be kept until the new one is in place: " + ec.message());
+    }
+  }
+  const auto dropKept = [&] {
+    std::error_code ignored;
+    if (hadStrings) fs::remove(stringsKept, ignored);
+  };
+  bool markCreated = false;
+  if (!WriteSynced(mark, strings_path, markCreated).empty()) {
+    if (markCreated) marked = true;
+    dropAside();
+    dropKept();
+    throw scriptFailure();
+  }
+  marked = true;
+  SyncFolders({&script_path});
+  Reached("marked");
+
+  fs::rename(stringsAside, strings_path, ec);
+  if (ec) {
+    dropAside();
+    dropKept();
+    throw tableFailure(ec.message());
+  }
+  stringsCreated = false;
+  Reached("text table in place");
+  fs::rename(scriptAside, script_path, ec);
+  if (ec) {
+    // Undo the first rename: the earlier text table back, or none when there was none.
+    std::error_code ignored;
+    if (hadStrings)
+      fs::rename(stringsKept, strings_path, ignored);
+    else
+      fs::remove(strings_path, ignored);
+    dropAside();
+    throw scriptFailure();
+  }
+  SyncFolders({&strings_path, &script_path});
+  Reached("script in place");
+  fs::remove(mark, ec);
+  dropKept();
+  SyncFolders({&script_path});
+  Reached("done");
+}
+
+}  // namespace Vellum
