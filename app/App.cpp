@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 
 #include "app/Showcase.h"
 #ifdef __EMSCRIPTEN__
@@ -470,10 +472,21 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   return registry;
 }
 
+// A seed for a launch without --seed, so that no two launches play the same game; it is
+// written out so that the run can be played again with --seed.
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  const auto clock = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+  const std::uint64_t seed = (std::uint64_t(entropy()) << 32 ^ entropy()) ^ clock;
+  std::fprintf(stderr, "mirel: random seed %llu (--seed %llu plays this run again)\n",
+               static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  return seed;
+}
+
 // Step 6: the engine's random source, registry, assets and scene list, and the screen size.
 void SetUpEngine(Engine& engine, const Options& options, ComponentRegistry& registry, AssetSource& assets,
                  const std::string& content, Backend& backend) {
-  if (options.seed) engine.Rng().Seed(*options.seed);
+  engine.Rng().Seed(options.seed ? *options.seed : FreshSeed());
   engine.SetRegistry(&registry);
   engine.SetAssets(&assets);
   engine.SetScenes(SceneList(content));
@@ -600,6 +613,7 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   ~Session() {
+    TesselEngine::VNParser::RecordCoverage(nullptr);
 #ifdef __EMSCRIPTEN__
     ContentArrival::SetProbe(nullptr);
 #endif
@@ -631,6 +645,8 @@ class Session {
     if (!services_) return Fatal(problem);
     servicesInstalled_.emplace(services_.get(), GameServices::Current(), &GameServices::SetCurrent);
     const std::string& storyRoot = options_.storyDir.empty() ? inputs_.content : options_.storyDir;
+    if (options_.watchStory) TesselEngine::VNParser::EnableReplayKey(true);
+    if (!options_.coverageFile.empty()) TesselEngine::VNParser::RecordCoverage(&coverage_);
     registry_.emplace(BuildRegistry(storyRoot, registerMore));
     assets_.emplace(inputs_.content);
 #ifdef __EMSCRIPTEN__
@@ -681,6 +697,17 @@ class Session {
  private:
   int Finish(int status) {
     ShutDown(*store_, *backend_);
+    // The scripts that record into the coverage go with the engine.
+    loop_.reset();
+    engine_.reset();
+    TesselEngine::VNParser::RecordCoverage(nullptr);
+    if (!options_.coverageFile.empty()) {
+      try {
+        coverage_.MergeInto(options_.coverageFile);
+      } catch (const std::exception& e) {
+        return Fatal(std::string("--coverage: ") + e.what());
+      }
+    }
     return status;
   }
 
@@ -696,6 +723,8 @@ class Session {
   std::optional<ScopedGlobal<GameServices>> servicesInstalled_;
   std::optional<ComponentRegistry> registry_;
   std::optional<FileAssetSource> assets_;
+  // Declared before the engine: the scripts that record into it go with the engine.
+  Vellum::StoryCoverage coverage_;
   std::optional<Engine> engine_;
   RunOutcome outcome_;
   std::optional<FrameLoop> loop_;

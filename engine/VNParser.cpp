@@ -13,6 +13,7 @@
 #include "engine/VNEffectPlayer.h"
 #include "engine/Vocabulary.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
@@ -116,6 +117,7 @@ void VNParser::LoadScript() {
   }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
+  if (coverage_ && script_) coverage_->Record(*script_);
 }
 
 // ---------------------------------------------------------------------------- running
@@ -163,7 +165,35 @@ void VNParser::Play(const std::string& labelName) {
   advanceAgain_ = false;
 }
 
+bool VNParser::replayKeyEnabled_ = MIREL_DEVELOPMENT_BUILD;
+
+void VNParser::Replay() {
+  if (currentLabel_.empty()) return;
+  // The run being replaced stops here: a menu of it waiting for a choice would otherwise take
+  // the choice made in the new run.
+  StopAllSequences();
+  if (MenuDisplayer* menu = VNController::menuDisplayer()) menu->RemoveAllSelections();
+  const std::string label = currentLabel_;
+  try {
+    Play(label);
+  } catch (const std::exception&) {
+    // Play has logged why the files could not be loaded; the game goes on as it was.
+  }
+}
+
+void VNParser::OnUpdate() {
+  if (replayKeyEnabled_ && Mirel::Input::GetKeyDown(Mirel::Key::Replay)) Replay();
+}
+
 void VNParser::MoveNext() {
+  if (hold_) {
+    if (hold_()) {
+      heldMoveNext_ = true;
+      return;
+    }
+    hold_ = nullptr;  // over: this call is the move-on that waited
+    heldMoveNext_ = false;
+  }
   if (lineValidateIterator.IsRunning()) return;  // an advance is under way: this call is inside it
   if (awaitingChoice_) return;                   // the menu's choice moves the story on
   if (advancing_) {
@@ -171,6 +201,22 @@ void VNParser::MoveNext() {
     return;
   }
   AdvanceLoop();
+}
+
+void VNParser::HoldWhile(std::function<bool()> held) {
+  if (!held || !held()) return;
+  const bool running = static_cast<bool>(hold_);
+  hold_ = std::move(held);
+  if (!running) StartSequence(ReleaseHold());
+}
+
+StepSequence VNParser::ReleaseHold() {
+  while (hold_ && hold_()) co_yield Step::NextFrame();
+  hold_ = nullptr;
+  if (heldMoveNext_) {
+    heldMoveNext_ = false;
+    MoveNext();
+  }
 }
 
 void VNParser::AdvanceLoop() {

@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "script/Format.h"
@@ -238,6 +237,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
       for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
       return lines;
     }
+#if VELLUM_THREADS
     // Each file read and split on its own thread; the lines are joined in file order and the
     // first file that fails, in that order, gives the error, as a read of one file after the
     // other would.
@@ -253,7 +253,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
         }
       }
     };
-    const std::size_t threads = std::min<std::size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const std::size_t threads = std::min<std::size_t>(files.size(), ThreadsToUse(8));
     std::vector<std::thread> pool;
     pool.reserve(threads - 1);
     try {
@@ -270,6 +270,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     }
     lines.reserve(total);
     for (std::vector<RawLine>& part : parts) std::move(part.begin(), part.end(), std::back_inserter(lines));
+#endif
   } else if (fs::is_regular_file(path, ec)) {
     AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
   } else {

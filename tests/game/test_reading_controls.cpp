@@ -82,6 +82,8 @@ class ReadingControlsTest : public GameScene, public testing::WithParamInterface
   bool Menu() const { return TesselEngine::VNController::menuDisplayer()->isSelecting(); }
   void Choose(int index) {
     auto* menu = TesselEngine::VNController::menuDisplayer();
+    // A menu takes a choice once it has shown for a moment.
+    for (int i = 0; i < 60 && !menu->AcceptsSelection(); ++i) engine->RunFrames(1);
     menu->selectionButtons.at(static_cast<std::size_t>(index))->OnSelect();
     engine->RunFrames(3);
   }
@@ -234,6 +236,13 @@ TEST_P(ReadingControlsTest, HidingTheBoxShowsThePictureAndATapBringsItBack) {
   EXPECT_TRUE(controls->IsBoxHidden());
   Run("1 key space", 3);  // a key brings it back too, without moving on
   EXPECT_FALSE(controls->IsBoxHidden());
+  EXPECT_EQ(Lines(), lines);
+
+  Tap(kHidePill);
+  ASSERT_TRUE(controls->IsBoxHidden());
+  Run("1 key escape", 3);  // Back brings the box back before it would offer to quit
+  EXPECT_FALSE(controls->IsBoxHidden());
+  EXPECT_FALSE(MirelGame::UIPopupDisplayer::Instance()->isActive);
   EXPECT_EQ(Lines(), lines);
 }
 

@@ -80,6 +80,23 @@ TEST_F(TouchPlayTest, EachRegionPlaysItsReactionOfTheGroupAndGainsAtMostOne) {
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
 }
 
+// A touch she refuses is answered by the region's reactions in order, each firmer than the last,
+// the firmest again once all four are said; none of them gains affection.
+TEST_F(TouchPlayTest, ARepeatedRefusedTouchIsAnsweredFirmerAndGainsNothing) {
+  StartIdle(idleAt120);
+  const int love = Love();
+  for (const char* region : {"LipTouch", "HipTouch"}) {
+    const std::string number = region == std::string("LipTouch") ? "2" : "7";
+    for (const char* line : {"0", "1", "2", "3", "3"}) {
+      Tap(std::string(pose) + region);
+      ASSERT_TRUE(parser->isPlaying()) << region;
+      EXPECT_EQ(parser->currentLabel(), "action_2_" + number + "_" + line);
+      ASSERT_TRUE(PlayThrough());
+    }
+  }
+  EXPECT_EQ(Love(), love);
+}
+
 TEST_F(TouchPlayTest, AReturnStartsADueEvent) {
   StartIdle(idleAt120);
   Mirel::Preferences::SetInt("event2", 0);
@@ -284,7 +301,8 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 1);
-  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), "DLC 플레이중");
+  EXPECT_TRUE(Object("Canvas/HUD/LoveGauge/SideStory")->ActiveSelf());
+  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), std::to_string(love));
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 2);
   EXPECT_EQ(Love(), love);
@@ -330,7 +348,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(),
             "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\n"
-            "DLCストーリーを進めますか？");
+            "サイドストーリーを始めますか？");
   EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"はい", "いいえ"}));
   TapPopupButton(1);  // no: nothing starts, the wardrobe stays
   EXPECT_FALSE(parser->isPlaying());
