@@ -160,6 +160,8 @@ void FindLineBreaks(std::span<const char32_t> codes, std::span<BreakAfter> after
       }
       b = LB::AL;
     }
+    // Every class left here has a row and a column: hard breaks and spaces were taken above, the
+    // classes without a row resolved by Resolve.
     Pair pair = kTable[static_cast<int>(cls)][static_cast<int>(b)];
     if (pair == Pair::Indirect && cls == LB::RI && b == LB::RI && regional % 2 == 0) pair = Pair::Direct;
     bool allowed = pair == Pair::Direct || (pair == Pair::Indirect && afterSpace);
