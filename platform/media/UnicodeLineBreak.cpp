@@ -88,6 +88,14 @@ constexpr auto kTable = [] {
   return table;
 }();
 
+// The table's entry; hard breaks and spaces are taken by the loop before it reads the table, and
+// the other classes without a row are resolved, so the last line is for safety only.
+Pair TableEntry(LB a, LB b) {
+  const int row = static_cast<int>(a), column = static_cast<int>(b);
+  if (row < kTableClasses && column < kTableClasses) return kTable[row][column];
+  return Pair::Direct;
+}
+
 // LB1: the classes the table has no row for, resolved as text without a language of its own.
 LB Resolve(LB c) {
   switch (c) {
@@ -160,9 +168,7 @@ void FindLineBreaks(std::span<const char32_t> codes, std::span<BreakAfter> after
       }
       b = LB::AL;
     }
-    // Every class left here has a row and a column: hard breaks and spaces were taken above, the
-    // classes without a row resolved by Resolve.
-    Pair pair = kTable[static_cast<int>(cls)][static_cast<int>(b)];
+    Pair pair = TableEntry(cls, b);
     if (pair == Pair::Indirect && cls == LB::RI && b == LB::RI && regional % 2 == 0) pair = Pair::Direct;
     bool allowed = pair == Pair::Direct || (pair == Pair::Indirect && afterSpace);
     if (afterJoiner || (hebrewHyphen && !afterSpace)) allowed = false;
