@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "app/Showcase.h"
 #include "engine/LocalizationManager.h"
@@ -351,10 +353,21 @@ ComponentRegistry BuildRegistry(const std::string& content, const RegisterClasse
   return registry;
 }
 
+// A seed for a launch without --seed, so that no two launches play the same game; it is
+// written out so that the run can be played again with --seed.
+std::uint64_t FreshSeed() {
+  std::random_device entropy;
+  const auto clock = std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+  const std::uint64_t seed = (std::uint64_t(entropy()) << 32 ^ entropy()) ^ clock;
+  std::fprintf(stderr, "mirel: random seed %llu (--seed %llu plays this run again)\n",
+               static_cast<unsigned long long>(seed), static_cast<unsigned long long>(seed));
+  return seed;
+}
+
 // Step 6: the engine's random source, registry, assets and scene list, and the screen size.
 void SetUpEngine(Engine& engine, const Options& options, ComponentRegistry& registry, AssetSource& assets,
                  const std::string& content, Backend& backend) {
-  if (options.seed) engine.Rng().Seed(*options.seed);
+  engine.Rng().Seed(options.seed ? *options.seed : FreshSeed());
   engine.SetRegistry(&registry);
   engine.SetAssets(&assets);
   engine.SetScenes(SceneList(content));

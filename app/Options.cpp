@@ -71,7 +71,7 @@ const std::vector<OptionEntry>& OptionTable() {
        [](Options& o, const std::string& v) { o.screenshots.push_back(ParseScreenshot(v)); }},
       {"--data-dir", "DIR", "where the preference store and saved state live",
        [](Options& o, const std::string& v) { o.dataDir = v; }},
-      {"--seed", "N", "seed of the random source",
+      {"--seed", "N", "seed of the random source (without it, one drawn for this launch and written out)",
        [](Options& o, const std::string& v) {
          o.seed = ParseNumber<std::uint64_t>("--seed", v, 0);
        }},

@@ -10,6 +10,7 @@ namespace TesselEngine {
 
 void MenuDisplayer::OnCreate() {
   if (rayBlocker) rayBlocker->SetEnabled(false);
+  if (questionHolder) questionHolder->SetActive(false);
   Pool();
 }
 
@@ -28,7 +29,24 @@ SelectionButton* MenuDisplayer::selectedButton() const {
   return nullptr;
 }
 
+bool MenuDisplayer::AcceptsSelection() const {
+  return isSelecting() && Mirel::Engine::Current().Time() - shownAt_ >= selectionDelay;
+}
+
+void MenuDisplayer::ShowQuestion() {
+  if (!questionHolder) return;
+  const TextDisplayer* text = VNController::textDisplayer();
+  const bool onScreen = text && text->dialougeWindowHolder && text->dialougeWindowHolder->ActiveSelf() &&
+                        !text->m_currentTypingDialgoue.empty();
+  if (onScreen && questionText) questionText->SetText(text->m_currentTypingDialgoue);
+  questionHolder->SetActive(onScreen && questionText);
+}
+
 void MenuDisplayer::AddNewSelection(const std::string& choiceName, std::int32_t index) {
+  if (selectionButtons.empty()) {
+    shownAt_ = Mirel::Engine::Current().Time();
+    ShowQuestion();
+  }
   if (TextDisplayer* text = VNController::textDisplayer()) text->HideDialogueHolder();
   if (rayBlocker) rayBlocker->SetEnabled(true);
   Mirel::SceneObject* element = Pool()->GetObject();
@@ -57,10 +75,18 @@ void MenuDisplayer::ArrangeButtons() {
     rect->SetPivot({0.5f, 0.5f});
     rect->SetAnchoredPosition({0, (middle - static_cast<float>(i)) * buttonSpacing});
   }
+  // The question above the top button, a gap of half the spacing between them.
+  if (Mirel::RectTransform* q = questionHolder ? questionHolder->GetRectTransform() : nullptr) {
+    q->SetAnchorMin({0.5f, 0.5f});
+    q->SetAnchorMax({0.5f, 0.5f});
+    q->SetPivot({0.5f, 0});
+    q->SetAnchoredPosition({0, (middle + 1) * buttonSpacing});
+  }
 }
 
 void MenuDisplayer::RemoveAllSelections() {
   if (rayBlocker) rayBlocker->SetEnabled(false);
+  if (questionHolder) questionHolder->SetActive(false);
   while (!selectionButtons.empty()) {
     SelectionButton* button = selectionButtons.front().Get();
     selectionButtons.erase(selectionButtons.begin());

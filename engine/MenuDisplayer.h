@@ -1,6 +1,8 @@
 #pragma once
 // The choice menu: one button per offered choice, laid out under this component's element
-// and taken from a pool; a ray blocker keeps touches off the tap surface while it shows.
+// and taken from a pool; a ray blocker keeps touches off the tap surface while it shows. The
+// line that asked the question stays readable above the buttons, and a choice is taken only
+// once the menu has been on screen for a moment, so a tap meant for the story picks nothing.
 
 #include <cstdint>
 #include <string>
@@ -30,6 +32,12 @@ class MenuDisplayer : public Mirel::Component {
   /// Distance between the centres of two buttons, stacked top to bottom about the middle of
   /// this element in the order they were added.
   float buttonSpacing = 170;
+  /// Seconds from the menu's appearance before a click chooses.
+  float selectionDelay = 0.3f;
+  /// Optional: a plate above the buttons and its text, which shows the line on screen when
+  /// the menu appears (the dialogue window itself is hidden).
+  Mirel::ObjectRef<Mirel::SceneObject> questionHolder;
+  Mirel::ObjectRef<Mirel::Text> questionText;
 
   /// The buttons on screen, in the order they were added.
   std::vector<Mirel::ObjectRef<SelectionButton>> selectionButtons;
@@ -39,6 +47,8 @@ class MenuDisplayer : public Mirel::Component {
   bool isSelecting() const { return !selectionButtons.empty(); }
   /// The first shown button the player clicked, or none.
   SelectionButton* selectedButton() const;
+  /// A click on a button chooses: the menu has been shown for selectionDelay seconds.
+  bool AcceptsSelection() const;
 
   /// Hides the dialogue window, blocks the tap surface and adds a button for the choice.
   virtual void AddNewSelection(const std::string& choiceName, std::int32_t index);
@@ -52,6 +62,8 @@ class MenuDisplayer : public Mirel::Component {
  private:
   SimpleObjectPool* Pool();
   void ArrangeButtons();
+  void ShowQuestion();
+  double shownAt_ = 0;
 };
 
 }  // namespace TesselEngine

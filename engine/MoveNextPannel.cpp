@@ -29,6 +29,9 @@ void MoveNextPannel::MoveNext() {
     text->SkipTypingLetter();
     return;
   }
+  // A second tap within the frame that completed the line would move on before the whole
+  // line was ever drawn.
+  if (text && text->CompletedThisFrame()) return;
   const MenuDisplayer* menu = VNController::menuDisplayer();
   const DisplayableDisplayer* layer = VNController::displayableDisplayer();
   const BackgroundDisplayer* background = VNController::backgroundDisplayer();

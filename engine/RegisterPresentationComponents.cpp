@@ -38,7 +38,10 @@ void RegisterPresentationComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<MenuDisplayer>("MenuDisplayer")
       .Field("selectionButtonPrefab", &MenuDisplayer::selectionButtonPrefab)
       .Field("rayBlocker", &MenuDisplayer::rayBlocker)
-      .Field("buttonSpacing", &MenuDisplayer::buttonSpacing);
+      .Field("buttonSpacing", &MenuDisplayer::buttonSpacing)
+      .Field("selectionDelay", &MenuDisplayer::selectionDelay)
+      .Field("questionHolder", &MenuDisplayer::questionHolder)
+      .Field("questionText", &MenuDisplayer::questionText);
   registry.Register<SelectionButton>("SelectionButton")
       .Field("m_text", &SelectionButton::m_text)
       .Method("OnSelect", &SelectionButton::OnSelect);

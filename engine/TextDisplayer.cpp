@@ -158,9 +158,14 @@ void TextDisplayer::SetNameColor(Mirel::Color nameColor) {
   if (nameDisplayer) nameDisplayer->color = nameColor;
 }
 
+bool TextDisplayer::CompletedThisFrame() const {
+  return skippedOnFrame_ != 0 && skippedOnFrame_ == Mirel::Engine::Current().FrameCount() + 1;
+}
+
 void TextDisplayer::SkipTypingLetter() {
   StopTyping();
   isTyping_ = false;
+  skippedOnFrame_ = Mirel::Engine::Current().FrameCount() + 1;
   if (sayDisplayer) sayDisplayer->SetText(m_currentTypingDialgoue);
 }
 

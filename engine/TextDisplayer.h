@@ -5,6 +5,7 @@
 // sized as a whole before it types, so a dialogue text that fits by stepping its font down
 // (Text::SetMinFontSize) keeps one size while it types.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ class TextDisplayer : public Mirel::Component {
   std::string m_currentTypingDialgoue;
 
   bool isTyping() const { return isTyping_; }
+  /// The line was completed by SkipTypingLetter in the current frame: it has not been on
+  /// screen whole yet.
+  bool CompletedThisFrame() const;
 
   virtual void ShowDialogueHolder();
   virtual void HideDialogueHolder();
@@ -79,6 +83,7 @@ class TextDisplayer : public Mirel::Component {
   void NoteLine(const std::string& speaker, const std::string& dialogue);
   std::vector<Mirel::SequenceHandle> typing_;
   bool isTyping_ = false;
+  std::uint64_t skippedOnFrame_ = 0;  // frame of the last SkipTypingLetter, counted from 1
   bool currentLineWasRead_ = false;
   float mediumFontSize_ = -1;  // the dialogue text's size in the scene
 };

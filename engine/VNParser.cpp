@@ -164,6 +164,14 @@ void VNParser::Play(const std::string& labelName) {
 }
 
 void VNParser::MoveNext() {
+  if (hold_) {
+    if (hold_()) {
+      heldMoveNext_ = true;
+      return;
+    }
+    hold_ = nullptr;  // over: this call is the move-on that waited
+    heldMoveNext_ = false;
+  }
   if (lineValidateIterator.IsRunning()) return;  // an advance is under way: this call is inside it
   if (awaitingChoice_) return;                   // the menu's choice moves the story on
   if (advancing_) {
@@ -171,6 +179,22 @@ void VNParser::MoveNext() {
     return;
   }
   AdvanceLoop();
+}
+
+void VNParser::HoldWhile(std::function<bool()> held) {
+  if (!held || !held()) return;
+  const bool running = static_cast<bool>(hold_);
+  hold_ = std::move(held);
+  if (!running) StartSequence(ReleaseHold());
+}
+
+StepSequence VNParser::ReleaseHold() {
+  while (hold_ && hold_()) co_yield Step::NextFrame();
+  hold_ = nullptr;
+  if (heldMoveNext_) {
+    heldMoveNext_ = false;
+    MoveNext();
+  }
 }
 
 void VNParser::AdvanceLoop() {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,6 +104,11 @@ class VNParser : public Mirel::Component {
   /// error of the story inside an advance is logged with the label and ends the run as its
   /// last line would (isPlaying false, dialogue box hidden, onReturn raised).
   void MoveNext();
+  /// Holds the story while `held` answers true (a page covers it): a MoveNext asked for
+  /// meanwhile waits, and is taken in the first frame after the hold ends.
+  void HoldWhile(std::function<bool()> held);
+  /// A hold is in force.
+  bool isHeld() const { return static_cast<bool>(hold_); }
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();
 
@@ -203,6 +209,9 @@ class VNParser : public Mirel::Component {
   bool advancing_ = false;       // inside AdvanceLoop
   bool advanceAgain_ = false;    // a line asked to move on while the loop ran
   bool awaitingChoice_ = false;  // a menu shows: only its choice moves the story on
+  std::function<bool()> hold_;   // answers true while the story is held
+  bool heldMoveNext_ = false;    // a MoveNext came while held
+  Vellum::StepSequence ReleaseHold();
 };
 
 }  // namespace TesselEngine

@@ -3,6 +3,7 @@
 #include "engine/AudioManager.h"
 #include "engine/VNController.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
@@ -25,7 +26,16 @@ constexpr CardRow cardRows[] = {
     {CostumeCardTarget::Portions, "Portions", false, Skin::Mirel, true, Story::PORTION},
     {CostumeCardTarget::Hanbok, "Hanbok", true, Skin::Hanbok, false, Story::BIKINI},
     {CostumeCardTarget::Kimono, "Kimono", true, Skin::Kimono, false, Story::BIKINI},
+    {CostumeCardTarget::Everyday, "Everyday", true, Skin::Mirel, false, Story::BIKINI},
 };
+
+// The progress keys of the three potion stories (the last three side stories).
+bool PotionStoryInProgress() {
+  const auto& keys = MirelGirlDataContainer::sideStoryProgressKeys;
+  for (size_t i = keys.size() - 3; i < keys.size(); ++i)
+    if (Mirel::Preferences::GetInt(keys[i], 0) > 0) return true;
+  return false;
+}
 
 const CardRow* RowOf(CostumeCardTarget target) {
   for (const CardRow& row : cardRows)
@@ -84,7 +94,7 @@ void CostumeButton::OnDestroy() {
 
 bool CostumeButton::IsItemActivated() const {
   Skin skin;
-  if (!CostumeOf(cardTarget, skin)) return true;
+  if (!CostumeOf(cardTarget, skin)) return PotionStoryInProgress();
   const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
   return data && data->CurrentSkin() == skin;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A wardrobe card: puts its costume on or takes it off, lights its indicator while the costume
-// is worn, and carries the side-story button of its costume (or the potion stories').
+// is worn, and carries the side-story button of its costume (or the potion stories'). The
+// everyday card puts her own clothes back on; the potion card lights while a potion story runs.
 
 #include "game/DLCStoryLoadButton.h"
 #include "game/MirelGirlDataContainer.h"
@@ -10,7 +11,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
-enum class CostumeCardTarget { SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, Portions, Hanbok, Kimono };
+enum class CostumeCardTarget { SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, Portions, Hanbok, Kimono, Everyday };
 
 class CostumeButton : public Mirel::Component {
   MIREL_COMPONENT(CostumeButton)
@@ -38,7 +39,7 @@ class CostumeButton : public Mirel::Component {
   /// The target named as in code ("SkinDoggy", ...); false for any other name.
   static bool TargetNamed(const std::string& name, CostumeCardTarget& target);
 
-  /// For a costume card, its costume is worn; always true for the potion card.
+  /// For a costume card, its costume is worn; for the potion card, a potion story is in progress.
   bool IsItemActivated() const;
   /// The card stands for a costume (any target but the potions).
   bool IsCloth() const { return cardTarget != CostumeCardTarget::Portions; }

@@ -92,10 +92,13 @@ void MirelGirlParser::InitSyntax() {
       Mirel::Log::Error("newRound: the scene's data controller is not the game's");
   });
   RegisterAction(syntax_showAds, [this] { MoveNext(); });
-  RegisterAction("InvokeTutorialPage", [] {
-    if (MirelGame::TutorialOverlay* tutorial = MirelGame::TutorialOverlay::Instance())
+  RegisterAction("InvokeTutorialPage", [this] {
+    if (MirelGame::TutorialOverlay* tutorial = MirelGame::TutorialOverlay::Instance()) {
       tutorial->Show();
-    else
+      // No line types behind the page: the story waits until it is closed.
+      Mirel::ObjectRef<MirelGame::TutorialOverlay> page = tutorial;
+      HoldWhile([page] { return page && page->IsShown(); });
+    } else
       Mirel::Log::Error("InvokeTutorialPage: there is no tutorial overlay in the scene");
   });
   RegisterCondition("loveHigh", [] { return Affection() >= loveHighFloor; });

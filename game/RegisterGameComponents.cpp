@@ -55,7 +55,8 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
 
   registry.Register<UI_LovePointDisplayer>("UI_LovePointDisplayer")
       .Field("lovePointSlider", &UI_LovePointDisplayer::lovePointSlider)
-      .Field("lovePointText", &UI_LovePointDisplayer::lovePointText);
+      .Field("lovePointText", &UI_LovePointDisplayer::lovePointText)
+      .Field("sideStoryNotice", &UI_LovePointDisplayer::sideStoryNotice);
 
   registry.Register<LoveGainFeedback>("LoveGainFeedback")
       .Field("gainText", &LoveGainFeedback::gainText)

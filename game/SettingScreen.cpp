@@ -102,7 +102,15 @@ void SettingScreen::ConfirmReset(Mirel::SceneObject* pannel) {
   }
 }
 
-void SettingScreen::MoveToCommunity() { Mirel::UrlOpener::Open(communityUrl); }
+void SettingScreen::MoveToCommunity() {
+  if (Mirel::UrlOpener::Open(communityUrl)) return;
+  // Nothing opened (no browser here): the player hears why, and where the page is.
+  MirelGame::UIPopupDisplayer* popup = MirelGame::UIPopupDisplayer::Instance();
+  if (!popup) return;
+  popup->ShowPopup(MirelGame::ByLanguage("이 기기에서는 웹 페이지를 열 수 없습니다.\n", "この端末ではウェブページを開けません。\n") +
+                   communityUrl);
+  popup->AddPopupButton(MirelGame::ByLanguage("확인", "確認"));
+}
 
 void SettingScreen::ClosePannel() {
   if (auto* audio = VNController::audioManager()) audio->PlayUIButtonSound();

@@ -9,7 +9,8 @@
 UI_LovePointDisplayer::UI_LovePointDisplayer(const UI_LovePointDisplayer& other)
     : Component(other),
       lovePointSlider(other.lovePointSlider),
-      lovePointText(other.lovePointText) {}
+      lovePointText(other.lovePointText),
+      sideStoryNotice(other.sideStoryNotice) {}
 
 void UI_LovePointDisplayer::OnCreate() {
   LovePointContainer* container = LovePointContainer::Instance();
@@ -27,10 +28,12 @@ void UI_LovePointDisplayer::OnDestroy() {
 
 void UI_LovePointDisplayer::UpdateUI(int lovePoint) {
   const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
-  if (data && data->isONDLC()) {
+  if (Mirel::SceneObject* notice = sideStoryNotice.Get()) {
+    const bool sideStory = data && data->isONDLC();
     const bool japanese = TesselEngine::LocalizationManager::currentLanguage == TesselEngine::Language::JPN;
-    if (Mirel::Text* text = lovePointText.Get()) text->SetText(japanese ? sideStoryTextJPN : sideStoryTextKOR);
-    return;
+    if (auto* text = notice->GetComponentInChildren<Mirel::Text>(true))
+      text->SetText(japanese ? sideStoryTextJPN : sideStoryTextKOR);
+    notice->SetActive(sideStory);
   }
   if (Mirel::Text* text = lovePointText.Get()) text->SetText(std::to_string(lovePoint));
   if (Mirel::Slider* slider = lovePointSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(lovePoint));

@@ -1,6 +1,6 @@
 #pragma once
-// The affection on screen: a gauge and its number. While a side story runs the number gives
-// way to a notice and the gauge keeps its value.
+// The affection on screen: a gauge and its number, which stay visible while a side story runs;
+// a notice beside them then says that a side story is being played.
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
@@ -13,8 +13,8 @@ class UI_LovePointDisplayer : public Mirel::Component {
   MIREL_COMPONENT(UI_LovePointDisplayer)
 
  public:
-  static constexpr char sideStoryTextJPN[] = "DLC プレイ中";
-  static constexpr char sideStoryTextKOR[] = "DLC 플레이중";
+  static constexpr char sideStoryTextJPN[] = "サイドストーリー進行中";
+  static constexpr char sideStoryTextKOR[] = "사이드 스토리 진행 중";
 
   UI_LovePointDisplayer() = default;
   /// A copy is not subscribed.
@@ -24,8 +24,10 @@ class UI_LovePointDisplayer : public Mirel::Component {
   /// The gauge; its range is set in the scene data.
   Mirel::ObjectRef<Mirel::Slider> lovePointSlider;
   Mirel::ObjectRef<Mirel::Text> lovePointText;
+  /// Shown while a side story runs, hidden otherwise (optional); its first text gets the notice.
+  Mirel::ObjectRef<Mirel::SceneObject> sideStoryNotice;
 
-  /// Shows the affection (or the side-story notice).
+  /// Shows the affection, and the side-story notice while a side story runs.
   void UpdateUI(int lovePoint);
 
  protected:

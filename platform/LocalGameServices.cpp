@@ -18,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -331,6 +332,7 @@ void LocalGameServices::ShowAchievementsView(ViewClosedHandler closed) {
     AddRect(*root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     auto* dim = root->AddComponent<Image>();
     dim->color = {0, 0, 0, 0.6f};  // takes the touches meant for the game below
+    root->AddComponent<BackPanel>()->onBack.AddListener([this] { CloseView(); });
 
     SceneObject* panel = engine.CreateObject("Panel", root);
     const float rowHeight = 120, top = 200;
@@ -349,10 +351,18 @@ void LocalGameServices::ShowAchievementsView(ViewClosedHandler closed) {
       auto* back = row->AddComponent<Image>();
       back->color = list[i].completed ? Color{0.42f, 0.30f, 0.50f, 1} : Color{0.24f, 0.25f, 0.30f, 1};
       back->raycastTarget = false;
+      const std::string& hint = config_.catalog[i].howToComplete;
+      const bool explained = !list[i].completed && !hint.empty();
       SceneObject* name = engine.CreateObject("Name", row);
-      AddRect(*name, {0, 0}, {1, 1}, {-60, 0}, {-160, 0});
+      // A locked row keeps its lower part for how to complete it.
+      AddRect(*name, {0, explained ? 0.45f : 0}, {1, 1}, {-60, 0}, {-160, 0});
       AddLabel(*name, config_.catalog[i].title, 44, list[i].completed ? Color{1, 1, 1, 1} : Color{0.6f, 0.6f, 0.65f, 1})
           ->SetAlignment(TextAlignment::MiddleLeft);
+      if (explained) {
+        SceneObject* how = engine.CreateObject("HowToComplete", row);
+        AddRect(*how, {0, 0}, {1, 0.45f}, {-60, 4}, {-160, 0});
+        AddLabel(*how, hint, 30, {0.78f, 0.76f, 0.82f, 1})->SetAlignment(TextAlignment::MiddleLeft);
+      }
       SceneObject* mark = engine.CreateObject("State", row);
       AddRect(*mark, {1, 0.5f}, {1, 0.5f}, {-70, 0}, {100, 80});
       AddLabel(*mark, list[i].completed ? "\xE2\x9C\x93" : "\xE2\x80\x94", 52,

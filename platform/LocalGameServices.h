@@ -42,10 +42,12 @@ class LocalGameServices final : public GameServices {
   /// The records file inside a data folder.
   static std::string RecordsPathInDataDir(const std::string& dataDir);
 
-  /// One achievement the game defines, with the title its view shows.
+  /// One achievement the game defines, with the title its view shows and, while it is not
+  /// completed, how to complete it.
   struct CatalogEntry {
     std::string id;
     std::string title;
+    std::string howToComplete;
   };
 
   struct Config {

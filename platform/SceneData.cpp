@@ -6,6 +6,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Assets.h"
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
@@ -59,6 +60,7 @@ void ComponentRegistry::AddEngineClasses() {
       .Property("lineSpacing", &Text::SetLineSpacing)
       .Property("font", &Text::SetFont)
       .Property("minFontSize", &Text::SetMinFontSize);
+  Register<BackPanel>("BackPanel").Field("onBack", &BackPanel::onBack);
   Register<CanvasGroup>("CanvasGroup")
       .Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)
@@ -74,6 +76,7 @@ void ComponentRegistry::AddEngineClasses() {
       .Field("minValue", &Slider::minValue)
       .Field("maxValue", &Slider::maxValue)
       .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("handleRect", &Slider::handleRect)
       .Property("value", &Slider::SetValueWithoutNotify)
       .Field("onValueChanged", &Slider::onValueChanged)
       .Method("SetValue", &Slider::SetValue);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -162,10 +163,21 @@ void Slider::DragTo(Vector2 canvasPoint) {
   if (!r) return;
   const Rect area = r->CanvasRect();
   if (area.width <= 0) return;
-  SetNormalizedValue((canvasPoint.x - area.x) / area.width);
+  SetNormalizedValue((canvasPoint.x - grasp_ - area.x) / area.width);
 }
 
-void Slider::OnPointerDown(const PointerEventData& e) { DragTo(e.position); }
+void Slider::OnPointerDown(const PointerEventData& e) {
+  grasp_ = 0;
+  if (const RectTransform* knob = handleRect.Get(); knob && knob->Owner().ActiveInHierarchy()) {
+    const Rect k = knob->CanvasRect();
+    if (k.Contains(e.position)) {
+      grasp_ = e.position.x - (k.x + k.width / 2);
+      return;  // grasped: the value stays until the pointer moves
+    }
+  }
+  DragTo(e.position);
+}
+
 void Slider::OnDrag(const PointerEventData& e) { DragTo(e.position); }
 
 void Toggle::SetIsOn(bool on) {
@@ -229,6 +241,11 @@ void Dropdown::Show() {
   blockerRect->layout = {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}};
   blocker->AddComponent<Image>()->color = {0, 0, 0, 0};
   blocker->AddComponent<DropdownBlocker>()->dropdown = this;
+  // An open list is the topmost panel: the back key closes it first.
+  ObjectRef<Dropdown> self = this;
+  blocker->AddComponent<BackPanel>()->onBack.AddListener([self] {
+    if (self) self->Hide();
+  });
   blocker_ = blocker;
 
   // The list hangs below the drop-down, as wide as it, one item per option, at the

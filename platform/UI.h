@@ -181,7 +181,9 @@ class Button : public Selectable {
 };
 
 /// A value in [minValue, maxValue] set by dragging the pointer along the element's rectangle
-/// (left to right). With `wholeNumbers` the value is rounded.
+/// (left to right). With `wholeNumbers` the value is rounded. A press on the knob (`handleRect`,
+/// which takes touches for the slider over its whole area, also where it stands out of the
+/// track) keeps the value and drags the knob from where it was grasped.
 class Slider : public Selectable {
   MIREL_COMPONENT(Slider)
  public:
@@ -189,6 +191,8 @@ class Slider : public Selectable {
   float maxValue = 1;
   bool wholeNumbers = false;
   UIEvent<float> onValueChanged;
+  /// The knob, optional: a child element laid out at the value (e.g. by a fill component).
+  ObjectRef<RectTransform> handleRect;
 
   float Value() const { return value_; }
   /// Clamps (and rounds); notifies when the value changes.
@@ -205,6 +209,7 @@ class Slider : public Selectable {
   float Constrain(float v) const;
   void DragTo(Vector2 canvasPoint);
   float value_ = 0;
+  float grasp_ = 0;  // x from the knob's centre to the press that grasped it
 };
 
 /// An on/off switch toggled by a click.

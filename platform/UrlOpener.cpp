@@ -9,14 +9,16 @@ UrlOpener::Handler& UrlOpener::Handler_() {
   return handler;
 }
 
-void UrlOpener::Open(const std::string& url) {
+bool UrlOpener::Open(const std::string& url) {
   const Handler& handler = Handler_();
   if (!handler) {
     Log::Info("Open URL (no browser in this run): " + url);
-    return;
+    return false;
   }
   Log::Info("Open URL: " + url);
-  if (!handler(url)) Log::Error("The browser could not open " + url);
+  if (handler(url)) return true;
+  Log::Error("The browser could not open " + url);
+  return false;
 }
 
 }  // namespace Mirel

@@ -13,8 +13,9 @@ class UrlOpener {
   using Handler = std::function<bool(const std::string& url)>;
 
   static void SetHandler(Handler handler) { Handler_() = std::move(handler); }
-  /// Logs the address and hands it to the installed opener; a failure is logged.
-  static void Open(const std::string& url);
+  /// Logs the address and hands it to the installed opener; a failure is logged. False when
+  /// the address could not be opened (no opener in this run, or the opener failed).
+  static bool Open(const std::string& url);
 
  private:
   static Handler& Handler_();

@@ -18,7 +18,8 @@ Mirel::LocalGameServices::Config EndingAchievementsConfig() {
   Mirel::LocalGameServices::Config config;
   for (int ending = 1; ending <= 9; ++ending) {
     const std::string n = std::to_string(ending);
-    config.catalog.push_back({EndingAchievementId(ending), ByLanguage("엔딩 " + n, "エンディング " + n)});
+    config.catalog.push_back({EndingAchievementId(ending), ByLanguage("엔딩 " + n, "エンディング " + n),
+                              ByLanguage("엔딩 " + n + "에 도달하면 달성됩니다", "エンディング" + n + "を迎えると達成")});
   }
   config.viewTitle = ByLanguage("업적", "実績");
   config.closeLabel = ByLanguage("닫기", "閉じる");

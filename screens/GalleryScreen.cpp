@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "platform/UI.h"
 #include "screens/Achievements.h"
+#include "screens/ByLanguage.h"
 #include "screens/PlayGameManager.h"
+#include "screens/UIPopupDisplayer.h"
 
 namespace MirelGame {
 
@@ -34,6 +36,16 @@ void PictureButton::OnEnable() {
   const bool usable = PlayGameManager::Instance()->IsAchievementCompleted(EndingAchievementId(endingNumber));
   if (button) button->interactable = usable;
   if (lockedCover) lockedCover->SetActive(!usable);
+}
+
+void PictureButton::ExplainLocked() {
+  if (auto* audio = TesselEngine::VNController::audioManager()) audio->PlayUIButtonSound();
+  UIPopupDisplayer* popup = UIPopupDisplayer::Instance();
+  if (!popup) return;
+  const std::string n = std::to_string(endingNumber);
+  popup->ShowPopup(ByLanguage("엔딩 " + n + "에 도달하면 이 그림이 열립니다.",
+                              "エンディング" + n + "を迎えると、この絵が見られるようになります。"));
+  popup->AddPopupButton(ByLanguage("확인", "確認"));
 }
 
 void PictureButton::ClickHandler() {

@@ -46,11 +46,13 @@ class PictureButton : public Mirel::Component {
   int endingNumber = 1;
   const Mirel::Sprite* targetSprite = nullptr;
   Mirel::ObjectRef<Mirel::Button> button;
-  /// Shown over the picture while it is not usable (optional).
+  /// Shown over the picture while it is not usable (optional); a tap on it explains.
   Mirel::ObjectRef<Mirel::SceneObject> lockedCover;
 
   /// Bound to the button: the gallery shows this picture full screen.
   void ClickHandler();
+  /// Bound to the locked cover: a popup says which ending opens the picture.
+  void ExplainLocked();
 
  protected:
   void OnEnable() override;

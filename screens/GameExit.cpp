@@ -1,5 +1,6 @@
 #include "screens/GameExit.h"
 
+#include "platform/BackPanel.h"
 #include "platform/BackendQuit.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -13,6 +14,8 @@ void GameExit::OnUpdate() {
   if (!Mirel::Input::GetBackKeyDown()) return;
   UIPopupDisplayer* popup = UIPopupDisplayer::Instance();
   if (!popup || popup->isActive) return;
+  // An open panel counts as open as a popup does: the back key closes the topmost one first.
+  if (Mirel::BackPanel::CloseTopmost()) return;
   ShowExitPopup();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The exit confirmation on the device's back key (Escape on desktops): asks before quitting;
-// the back key does nothing while a popup is open. Confirming writes the preference store to
+// the back key does nothing while a popup is open, and closes the topmost open panel
+// (platform/BackPanel.h) while one is open. Confirming writes the preference store to
 // permanent storage and asks the platform to end the app.
 
 #include "platform/Component.h"

@@ -35,7 +35,8 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
   registry.Register<GameExit>("GameExit");
   registry.Register<TutorialOverlay>("TutorialOverlay")
       .Field("shiftingTargets", &TutorialOverlay::shiftingTargets)
-      .Method("Show", &TutorialOverlay::Show);
+      .Method("Show", &TutorialOverlay::Show)
+      .Method("Hide", &TutorialOverlay::Hide);
   registry.Register<PlayGameManager>("PlayGameManager")
       .Method("ShowAchivementUI", &PlayGameManager::ShowAchivementUI);
   registry.Register<AchivementButton>("AchivementButton")
@@ -54,7 +55,8 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Field("targetSprite", &PictureButton::targetSprite)
       .Field("button", &PictureButton::button)
       .Field("lockedCover", &PictureButton::lockedCover)
-      .Method("ClickHandler", &PictureButton::ClickHandler);
+      .Method("ClickHandler", &PictureButton::ClickHandler)
+      .Method("ExplainLocked", &PictureButton::ExplainLocked);
   registry.Register<PlayPreview>("PlayPreview")
       .Field("m_AudioSource", &PlayPreview::m_AudioSource)
       .Field("jpnClip", &PlayPreview::jpnClip)

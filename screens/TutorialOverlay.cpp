@@ -4,6 +4,7 @@
 #include "platform/Input.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
+#include "platform/SceneObject.h"
 
 namespace MirelGame {
 
@@ -52,14 +53,22 @@ void TutorialOverlay::OnDestroy() {
 void TutorialOverlay::Show() {
   if (AlreadyShown()) return;
   AlreadyShown(true);
-  shownOnFrame_ = Engine::Current().FrameCount();
+  pressedOnPage_ = false;  // the tap that opened the page does not close it
   Owner().SetActive(true);
 }
 
+void TutorialOverlay::Hide() { Owner().SetActive(false); }
+
+bool TutorialOverlay::IsShown() const { return Owner().ActiveInHierarchy(); }
+
 void TutorialOverlay::OnUpdate() {
-  // The release of the tap that opened the overlay does not close it.
-  if (Engine::Current().FrameCount() == shownOnFrame_) return;
-  if (Input::GetPointerUp()) Owner().SetActive(false);
+  if (Input::GetPointerDown()) {
+    Engine& engine = Engine::Current();
+    SceneObject* hit = engine.GetInput().Raycast(engine, engine.GetInput().PointerCanvasPosition());
+    pressedOnPage_ = false;
+    for (SceneObject* o = hit; o; o = o->Parent()) pressedOnPage_ = pressedOnPage_ || o == &Owner();
+  }
+  if (Input::GetPointerUp() && pressedOnPage_) Hide();
 }
 
 }  // namespace MirelGame

@@ -1,9 +1,9 @@
 #pragma once
 // The one-time tutorial overlay. At creation it moves its targets down out of the screen's top
 // unsafe area and hides itself; Show() opens it only when it was never shown for the saved
-// progress ("AlreadyShown"); a release of the pointer closes it.
+// progress ("AlreadyShown"); a tap on the page (a press on it and its release) closes it, so
+// the tap that closes a popup over it leaves it open.
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/Component.h"
@@ -26,6 +26,10 @@ class TutorialOverlay : public Mirel::Component {
   static void AlreadyShown(bool shown);
 
   void Show();
+  /// Closes the page (the back key does too).
+  void Hide();
+  /// The page is on screen.
+  bool IsShown() const;
 
  protected:
   void OnCreate() override;
@@ -33,7 +37,7 @@ class TutorialOverlay : public Mirel::Component {
   void OnDestroy() override;
 
  private:
-  std::uint64_t shownOnFrame_ = 0;
+  bool pressedOnPage_ = false;
 };
 
 }  // namespace MirelGame

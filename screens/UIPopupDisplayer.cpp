@@ -1,5 +1,6 @@
 #include "screens/UIPopupDisplayer.h"
 
+#include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -40,6 +41,8 @@ void UIPopupDisplayer::ShowPopup(const std::string& message) {
   ClosePopup();
   ++shown_;
   if (messageText) messageText->SetText(message);
+  // A popup always opens where it is seen: a panel drawn over it closes first.
+  if (popupRoot) Mirel::BackPanel::CloseThoseAbove(*popupRoot);
   if (popupRoot) popupRoot->SetActive(true);
   isActive = true;
 }

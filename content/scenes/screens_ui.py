@@ -110,6 +110,11 @@ def button(name, path, r, handlers, key=None, caption="", size=46, color=ROSE, t
                            "onClick": [{"target": t, "method": m} for t, m in handlers]}] + (extra or []), kids)
 
 
+def back_panel(target, method):
+    """Makes a panel one that the back key closes, with the handler that closes it."""
+    return {"type": "BackPanel", "onBack": [{"target": target, "method": method}]}
+
+
 def canvas(name, components, children):
     return node(name, stretch(), [{"type": "CanvasScaler", "referenceResolution": [1080, 1920],
                                    "matchWidthOrHeight": 0.5}] + components, children)
@@ -160,7 +165,7 @@ def tall_panel():
 def panel_frame(name, path, height, title_key, children, close_handler):
     """A dimmed full-screen panel with a card, its title and a close button."""
     card = path + "/Card"
-    return node(name, stretch(), [image(DIM)], [
+    return node(name, stretch(), [image(DIM), back_panel(*close_handler)], [
         node("Card", rect((0.5, 0.5), None, (0, 0), (PANEL_W, height)), [image(PANEL, tall_panel())], [
             label("Title", title_key, rect((0.5, 1), None, (0, -95), (PANEL_W - 260, 110)), 62, INK, wrap=False),
             button("Close", card + "/Close", rect((1, 1), None, (-90, -95), (110, 110)), [close_handler],
@@ -186,10 +191,11 @@ def volume_slider(path):
     p = path + "/Slider"
     return node("Slider", rect((1, 0.5), None, (-40, 0), (420, 60), (1, 0.5)), [
         image([0.86, 0.80, 0.83, 1], "ui_slider_track"),
-        {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1},
+        {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 1, "handleRect": p + "/Handle"},
         {"type": "SliderFill", "slider": p, "fill": p + "/Fill", "handle": p + "/Handle"}], [
         node("Fill", rect((0, 0), (1, 1), (0, 0), (0, 0), (0, 0.5)), [image(ROSE, "ui_slider_fill", raycast=False)]),
-        node("Handle", rect((1, 0.5), None, (0, 0), (72, 72)), [image(WHITE, "ui_slider_handle", raycast=False)])])
+        # The knob takes touches for the slider over its whole area, also where it stands out.
+        node("Handle", rect((1, 0.5), None, (0, 0), (72, 72)), [image(WHITE, "ui_slider_handle")])])
 
 
 def settings_panel():
@@ -277,14 +283,18 @@ def gallery_panel():
             dict({"type": "PictureButton", "endingNumber": n, "button": path, "lockedCover": path + "/Locked"},
                  **({"targetSprite": pic} if pic else {}))], [
             node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, WHITE)]),
-            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 1], raycast=False)], [
-                node("Lock", rect((0.5, 0.5), None, (0, 30), (110, 110)),
+            # Locked: a tap on the cover says which ending opens the picture.
+            node("Locked", stretch(), [image([0.30, 0.22, 0.28, 1]),
+                                       {"type": "Button", "onClick": [{"target": path, "method": "ExplainLocked"}]}], [
+                node("Lock", rect((0.5, 0.5), None, (0, 60), (110, 110)),
                      [image(WHITE, "ui_lock", raycast=False)] if sprite("ui_lock") else [text("?", 90, WHITE)]),
+                label("Hint", "gallery_locked_hint", rect((0.5, 0.5), None, (0, -40), (236, 70)), 24, [1, 1, 1, 0.9]),
                 node("Number", rect((0.5, 0), None, (0, 36), (230, 60)), [text(str(n), 40, [1, 1, 1, 0.8])])])]))
     grid = node("Grid", rect((0.5, 1), None, (0, -200), (PANEL_W - 60, 1200), (0.5, 1)), None, cells)
     frame = panel_frame("Gallery", P + "/Panel", 1480, "gallery", [grid], (P, "SetActiveScreen"))
     full = node("FullScreen", stretch(), [image([0, 0, 0, 1]),
-                                          {"type": "Button", "onClick": [{"target": P, "method": "HideFullscreen"}]}], [
+                                          {"type": "Button", "onClick": [{"target": P, "method": "HideFullscreen"}]},
+                                          back_panel(P, "HideFullscreen")], [
         node("Picture", rect((0.5, 0.5), None, (0, 0), (1080, 1440)), [image(WHITE, raycast=False)])], active=False)
     frame["name"] = "Panel"
     return node("Gallery", stretch(), [
@@ -315,7 +325,8 @@ def tutorial():
     P = S + "/Tutorial"
     hints = [("Tap", "tutorial_tap", -340), ("Touch", "tutorial_touch", -470), ("Start", "tutorial_start", -610)]
     return node("Tutorial", stretch(), [image([0.06, 0.04, 0.07, 0.72]),
-                                        {"type": "TutorialOverlay", "shiftingTargets": [P + "/Card"]}], [
+                                        {"type": "TutorialOverlay", "shiftingTargets": [P + "/Card"]},
+                                        back_panel(P, "Hide")], [
         node("Card", rect((0.5, 1), None, (0, -150), (900, 760), (0.5, 1)), [image(PANEL, "ui_popup_panel", raycast=False)], [
             node("Picture", rect((0.5, 1), None, (0, -140), (200, 200)),
                  [image(WHITE, "ui_tutorial", raycast=False)] if sprite("ui_tutorial") else []),
@@ -361,7 +372,7 @@ def debug_panel():
             image([0, 0, 0, 0]),
             {"type": "Button", "onClick": [{"target": S + "/DebugActivate", "method": "OnDebugButtonClick"}]},
             {"type": "DebugActivateButton", "debugPannel": P}]),
-        node("Debug", stretch(), [image(DIM)], [
+        node("Debug", stretch(), [image(DIM), back_panel(S + "/DebugActivate", "HidePanel")], [
             node("Card", rect((0.5, 0.5), None, (0, 0), (840, 640)), [image(PANEL, "ui_popup_panel"),
                                                                       {"type": "Debug_LabelJump", "jumpTargets": labels},
                                                                       {"type": "Debug_UtilButton", "amount": 100}], [

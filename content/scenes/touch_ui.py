@@ -9,7 +9,7 @@ import json
 import os
 import sys
 
-from screens_ui import INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
+from screens_ui import back_panel, INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 GAME = os.path.join(HERE, "game.json")
@@ -17,19 +17,40 @@ GAME = os.path.join(HERE, "game.json")
 TOUCH = "Canvas/Touch"
 WARDROBE = "Canvas/Wardrobe"
 
-# Regions over the heroine, centred on the stage, in reference pixels: (handler, x, y, w, h).
-# Pose B stands a little to the right with her hand on her hip.
-REGIONS = {
-    "PoseA": [("OnHeadTouch", 0, 470, 280, 240), ("OnLipTouch", 0, 355, 110, 60), ("OnBoobTouch", 0, 170, 280, 170),
-              ("OnHandTouch", -250, -40, 150, 160), ("OnHipTouch", 0, -130, 320, 170),
-              ("OnLegsTouch", 0, -480, 280, 440)],
-    "PoseB": [("OnHeadTouch", 40, 470, 280, 240), ("OnLipTouch", 40, 355, 110, 60), ("OnBoobTouch", 30, 170, 280, 170),
-              ("OnHandTouch", 230, -60, 150, 180), ("OnHipTouch", 20, -130, 320, 170),
-              ("OnLegsTouch", 20, -480, 280, 440)],
-}
+# The touch areas of each pose, written by the sprite generator beside the pictures from the
+# drawing itself (figure pixels from the top-left), and the handler of each region.
+AREAS = os.path.join(HERE, "..", "sprites", "ellin_touch_areas.json")
+HANDLERS = {"head": "OnHeadTouch", "lips": "OnLipTouch", "chest": "OnBoobTouch", "legs": "OnLegsTouch",
+            "hand": "OnHandTouch", "hip": "OnHipTouch"}
 
-# Cards: (target, card sprite, caption key, has a side-story button), two columns of four.
-CARDS = [("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
+
+def regions(objects):
+    """Per pose holder, the regions (handler, name, x, y, w, h) in reference pixels from the
+    stage's centre (y upward), where the heroine's picture lies: the character template's size,
+    centred, as the character layer shows her."""
+    with open(AREAS, encoding="utf-8") as f:
+        areas = json.load(f)
+    fw, fh = areas["figure"]
+    template = find(objects, "Templates/DisplayableImage")
+    tw, th = template["rect"]["sizeDelta"] if template else (fw, fh)
+    sx, sy = tw / fw, th / fh
+    out = {}
+    for pose, parts in areas["poses"].items():
+        kids = []
+        for part, boxes in parts.items():
+            method = HANDLERS[part]
+            for i, (x, y, w, h) in enumerate(boxes):
+                name = method[2:] + (str(i + 1) if i else "")
+                kids.append((method, name, round((x + w / 2) * sx - tw / 2), round(th / 2 - (y + h / 2) * sy),
+                             round(w * sx), round(h * sy)))
+        out["Pose" + pose] = kids
+    return out
+
+
+# Cards: (target, card sprite, caption key, has a side-story button), two columns of five; the
+# everyday outfit first.
+CARDS = [("Everyday", "card_everyday", "costume_everyday", False),
+         ("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
          ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
          ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", "costume_potions", True),
          ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
@@ -52,12 +73,12 @@ def click(path, handlers, color=WHITE, sprite_name=None):
                                        "onClick": [{"target": t, "method": m} for t, m in handlers]}]
 
 
-def touch_subtree():
+def touch_subtree(objects):
     poses = []
-    for pose, regions in REGIONS.items():
+    for pose, kids in regions(objects).items():
         holder = TOUCH + "/" + pose
-        kids = [node(method[2:], rect(pos=(x, y), size=(w, h)), click(holder + "/" + method[2:], [(TOUCH, method)], clear()))
-                for method, x, y, w, h in regions]
+        kids = [node(name, rect(pos=(x, y), size=(w, h)), click(holder + "/" + name, [(TOUCH, method)], clear()))
+                for method, name, x, y, w, h in kids]
         poses.append(node(pose, stretch(), None, kids))
     return node("Touch", stretch(), [
         {"type": "CanvasGroup", "alpha": 1},
@@ -71,22 +92,28 @@ def localized(key, size, color, wrap=True):
     return [text("", size, color, wrap=wrap), {"type": "LocalizedText", "key": key}]
 
 
+# The cards are shown at this part of their pictures' size (420 x 330), five rows to the panel.
+CARD_SCALE = 0.8
+
+
 def card(index, target, sprite_name, caption, has_story):
     path = WARDROBE + "/Screen/Cards/" + target
-    x = -240 if index % 2 == 0 else 240
-    y = 540 - (index // 2) * 400
-    kids = [node("Indicator", rect((1, 1), None, (-30, -30), (84, 84)), [image(WHITE, "ui_indicator", raycast=False)])]
+    k = CARD_SCALE
+    x = -200 if index % 2 == 0 else 200
+    y = 672 - (index // 2) * 336
+    kids = [node("Indicator", rect((1, 1), None, (-24, -24), (68, 68)), [image(WHITE, "ui_indicator", raycast=False)])]
     if caption:
-        kids.append(node("Caption", rect((0.5, 0), None, (0, 50), (400, 60)), localized(caption, 34, INK)))
+        kids.append(node("Caption", rect((0.5, 0), None, (0, round(50 * k)), (round(400 * k), round(60 * k))),
+                         localized(caption, 28, INK)))
     fields = {"type": "CostumeButton", "cardTarget": target, "activatedIndicator": path + "/Indicator"}
     if has_story:
         story = path + "/Story"
-        kids.append(node("Story", rect((0.5, 0), None, (0, -28), (340, 80)),
+        kids.append(node("Story", rect((0.5, 0), None, (0, -22), (300, 76)),
                          click(story, [(story, "OnDLCButtonClicked")], ROSE_DARK, "ui_button_small") +
                          [{"type": "DLCStoryLoadButton"}],
-                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 30, WHITE, wrap=False))]))
+                         [node("Label", stretch((16, 6)), localized("wardrobe_side_story", 28, WHITE, wrap=False))]))
         fields["sideStoryButton"] = story
-    return node(target, rect(pos=(x, y), size=(420, 330)),
+    return node(target, rect(pos=(x, y), size=(round(420 * k), round(330 * k))),
                 click(path, [(path, "OnCostumeButtonClick")], WHITE, sprite_name) + [fields], kids)
 
 
@@ -101,7 +128,8 @@ def potion_window():
     close = path + "/Panel/Close"
     buttons.append(node("Close", rect((1, 1), None, (-75, -75), (90, 90)),
                         click(close, [(path, "CloseWindow")], WHITE, "ui_icon_close")))
-    return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path}], [
+    return node("PotionWindow", stretch(), [image(DIM), {"type": "PortionDLCButton", "window": path},
+                                            back_panel(path, "CloseWindow")], [
         node("Panel", rect(pos=(0, 0), size=(960, 560)), [image(PANEL, tall_panel())], buttons)], active=False)
 
 
@@ -124,7 +152,7 @@ def wardrobe_subtree():
              [caption_plate(),
               node("Label", rect((0.5, 0), None, (0, -22), (240, 44)), localized("wardrobe", 30, INK, wrap=False))],
              active=False),  # shown by the wardrobe between scenes, once the scene's texts are set up
-        node("Screen", stretch(), [image(DIM)], [
+        node("Screen", stretch(), [image(DIM), back_panel(WARDROBE, "OnCloseButtonClick")], [
             node("Panel", rect(pos=(0, 0), size=(1000, 1760)), [image(PANEL, tall_panel())]),
             node("Cards", stretch(), None, cards),
             # Clear of the developer panel's hidden corner button at the top right.
@@ -213,6 +241,39 @@ def game_layers(objects):
                 c.setdefault("ellinColor", [0.13, 0.17, 0.45, 1])  # deep blue: reads on the rose name plate
 
 
+def side_story_notice(objects):
+    """A notice under the affection gauge, shown while a side story runs; the gauge and its
+    number stay in view above it."""
+    gauge = find(objects, "Canvas/HUD/LoveGauge")
+    if gauge is None:
+        return
+    path = "Canvas/HUD/LoveGauge/SideStory"
+    # Below the place of the gauge's passing notices ("Notice"), so the two never overlap.
+    notice = node("SideStory", rect((0, 0), None, (70, -112), (360, 48), (0, 1)),
+                  [image(WHITE, "ui_caption_plate", raycast=False)] if sprite("ui_caption_plate") else [],
+                  [node("Label", stretch((12, 2)), [text("", 28, ROSE_DARK, wrap=False)])], active=False)
+    replace(objects, path, notice)
+    for c in gauge.get("components", []):
+        if c["type"] == "UI_LovePointDisplayer":
+            c["sideStoryNotice"] = path
+
+
+def menu_question(objects):
+    """A plate above the choice buttons that keeps the line asking the question readable while
+    the menu shows (the menu places it over its top button)."""
+    menu = find(objects, "Canvas/Menu")
+    if menu is None:
+        return
+    path = "Canvas/Menu/Question"
+    replace(objects, path, node("Question", rect(size=(940, 200), pivot=(0.5, 0)), [image(PANEL, "ui_popup_panel", raycast=False)],
+                                [node("Text", stretch((90, 36)), [dict(text("", 38, INK), minFontSize=28)])],
+                                active=False))
+    for c in menu.get("components", []):
+        if c["type"] == "MenuDisplayer":
+            c["questionHolder"] = path
+            c["questionText"] = path + "/Text"
+
+
 def main():
     game = sys.argv[1] if len(sys.argv) > 1 else GAME
     with open(game, encoding="utf-8") as f:
@@ -221,10 +282,12 @@ def main():
     if find(objects, TOUCH) is None or find(objects, WARDROBE) is None:
         print("touch_ui.py: game.json has no " + TOUCH + " or " + WARDROBE, file=sys.stderr)
         return 1
-    replace(objects, TOUCH, touch_subtree())
+    replace(objects, TOUCH, touch_subtree(objects))
     replace(objects, WARDROBE, wardrobe_subtree())
     connect_popup(objects)
     game_layers(objects)
+    side_story_notice(objects)
+    menu_question(objects)
     write(game, scene)
     return 0
 

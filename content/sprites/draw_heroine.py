@@ -698,6 +698,53 @@ def sprites():
     return out
 
 
+# ------------------------------------------------------------ touch areas
+
+# Where the player may touch her, in figure pixels from the top-left (x, y, width, height), taken
+# from the shapes above so that they follow the drawing: the head and the mouth turn with the
+# head of pose B; the hands are where each pose draws them. Every costume keeps the pose's
+# outline, so the areas hold for all of them. Listed bottom first: a later area lies over an
+# earlier one where they overlap (the mouth over the head, the hands over chest and hip).
+MOUTH_CENTRE = (400, 404)
+
+
+def _turned(points, pose):
+    """The points turned with the head of the pose."""
+    a = math.radians(TILT[pose])
+    px, py = NECK_PIVOT
+    return [(px + (x - px) * math.cos(a) - (y - py) * math.sin(a),
+             py + (x - px) * math.sin(a) + (y - py) * math.cos(a)) for x, y in points]
+
+
+def _box(points, pad=0):
+    xs, ys = [p[0] for p in points], [p[1] for p in points]
+    x0, y0 = min(xs) - pad, min(ys) - pad
+    return [round(x0), round(y0), round(max(xs) + pad - x0), round(max(ys) + pad - y0)]
+
+
+def _hand_points(pose):
+    if pose == "A":
+        # The two clasped hands in front of her (the ellipses of hands("A")).
+        return [[(384 - 27, 884 - 22), (420 + 26, 878 + 22), (384 - 27, 884 + 22), (420 + 26, 878 - 22)]]
+    # The palm laid on her chest, and the hand resting at her side.
+    return [[(402, 634), (500, 710)], [(280, 900), (322, 952)]]
+
+
+def touch_areas(pose):
+    """The touch areas of a pose: region name -> list of boxes, bottom first."""
+    head = [(282, 146), (518, 146), (282, 450), (518, 450)]
+    mx, my = MOUTH_CENTRE
+    mouth = [(mx - 26, my - 18), (mx + 26, my + 18)]
+    return {
+        "legs": [_box([(300, 960), (500, 1400)])],
+        "hip": [_box([(296, 790), (504, 960)])],
+        "chest": [_box([(292, 520), (508, 720)])],
+        "head": [_box(_turned(head, pose))],
+        "lips": [_box(_turned(mouth, pose))],
+        "hand": [_box(points, 12) for points in _hand_points(pose)],
+    }
+
+
 def layers(pose, expression, costume=""):
     """The sprite names and positions of one heroine picture, bottom layer first."""
     body = f"ellin_{pose}_body" + (f"_{costume}" if costume else "")

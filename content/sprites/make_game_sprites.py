@@ -12,6 +12,7 @@ nothing and fails when a generated file differs from what it would write;
 with --preview DIR it also writes every heroine composite into DIR.
 """
 
+import json
 import os
 import sys
 
@@ -246,13 +247,7 @@ def ui_tutorial():
     for r, o in ((70, "0.5"), (100, "0.3"), (130, "0.15")):
         out += el("circle", cx=445, cy=470, r=r, fill="none", stroke=ROSE, stroke_width=6, opacity=o)
     out += pointing_hand(445, 470, 1.3)
-    # Swipe arrows on both sides.
-    for side in (-1, 1):
-        x0 = 445 + side * 250
-        out += stroke(f"M {x0 - side * 40},860 L {x0 + side * 40},860 M {x0 + side * 20},840 "
-                      f"L {x0 + side * 40},860 L {x0 + side * 20},880", ROSE_DARK, 10)
-    for i, x in enumerate((370, 445, 520)):
-        out += el("circle", cx=x, cy=980, r=14, fill=ROSE if i == 0 else ROSE_LIGHT)
+    # The page is the only one: no page marks or arrows to other pages.
     return svg((0, 0, w, h), out)
 
 
@@ -441,6 +436,20 @@ def card_kimono():
     return card("#e8f2ff", "#a9c9ef", p)
 
 
+def card_everyday():
+    """Her own clothes: the sage cardigan open over the cream blouse, the gold heart pendant."""
+    cardigan = "M 96,110 L 200,110 L 248,170 L 224,250 L 204,236 L 206,326 L 90,326 L 92,236 L 72,250 L 48,170 Z"
+    p = outlined(cardigan, "#a7c89b", 5)
+    p += outlined("M 118,110 L 178,110 L 172,326 L 124,326 Z", "#fbf6ec", 4)
+    p += outlined("M 126,110 L 148,172 L 170,110 L 160,110 L 148,146 L 136,110 Z", "#fbf6ec", 3)
+    p += stroke("M 136,116 C 140,140 144,156 148,164 C 152,156 156,140 160,116", GOLD_DARK, 2)
+    p += path(heart_path(148, 178, 9), GOLD, stroke=GOLD_DARK, stroke_width=2)
+    for y in (212, 252, 292):
+        p += el("circle", cx=106, cy=y, r=5, fill="#7c9a70")
+    p += stroke("M 96,236 L 72,250 M 200,236 L 224,250", "#8fb384", 4)
+    return card("#eef7e8", "#bcdcae", p)
+
+
 # ------------------------------------------------------------------ potions
 
 POTION = {
@@ -521,6 +530,7 @@ SPRITES = {
     "card_potions": card_potions,
     "card_hanbok": card_hanbok,
     "card_kimono": card_kimono,
+    "card_everyday": card_everyday,
     "potion_pink": lambda: potion_picture("pink"),
     "potion_yellow": lambda: potion_picture("yellow"),
     "potion_trans": lambda: potion_picture("trans"),
@@ -581,9 +591,20 @@ def composite_preview(layer_list, width=800, height=1400):
     return "".join(out)
 
 
+TOUCH_AREAS_FILE = "ellin_touch_areas.json"
+
+
+def touch_areas_text():
+    """The touch areas of both poses beside the pictures, for the scene generator."""
+    x, y, w, h = draw_heroine.FIGURE
+    document = {"figure": [w, h], "poses": {pose: draw_heroine.touch_areas(pose) for pose in draw_heroine.POSES}}
+    return json.dumps(document, indent=1) + "\n"
+
+
 def outputs():
     """Every file this generator writes: path -> text."""
     out = {os.path.join(HERE, name + ".svg"): draw() for name, draw in SPRITES.items()}
+    out[os.path.join(HERE, TOUCH_AREAS_FILE)] = touch_areas_text()
     script = art_script()
     for edition in ("RPY", "RPY_JPN"):
         out[os.path.normpath(os.path.join(HERE, "..", edition, "art.rpy"))] = script

@@ -1,108 +1,211 @@
 #include "platform/media/LineBreaking.h"
 
+#include <linebreak.h>
+
 #include <algorithm>
+#include <mutex>
 
 namespace Mirel {
 namespace {
 
-// Chinese characters and kana: a line may break before or after any of them. Korean is written
-// with spaces between words, so Hangul breaks at spaces like Latin text and only a word wider
-// than the line is split between syllables.
-bool IsCjk(char32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) ||   // CJK radicals, punctuation, kana, ideographs
-         (c >= 0xF900 && c <= 0xFAFF) ||   // compatibility ideographs
-         (c >= 0xFF00 && c <= 0xFFEF) ||   // full-width forms
-         (c >= 0x20000 && c <= 0x3FFFF);   // supplementary ideographs
+bool IsKana(char32_t c) { return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF); }
+bool IsHangul(char32_t c) {
+  return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
 }
+bool IsIdeograph(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF); }
 
-// Characters that must not begin a line.
+// Kinsoku: characters that must not begin a line (closing marks, the prolonged sound mark,
+// small kana, ellipses) and characters that must not end one (opening brackets).
 bool IsClosing(char32_t c) {
   static constexpr char32_t closing[] = {U'、', U'。', U'，', U'．', U'！', U'？', U'」', U'』',
                                          U'）', U'】', U'〉', U'》', U'ー', U'ぁ', U'ぃ', U'ぅ',
-                                         U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ァ', U'ィ',
-                                         U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ', U'…',
-                                         U'～', U'・', U'!', U'?', U'.', U',', U')', U':', U';'};
+                                         U'ぇ', U'ぉ', U'っ', U'ゃ', U'ゅ', U'ょ', U'ゎ', U'ァ',
+                                         U'ィ', U'ゥ', U'ェ', U'ォ', U'ッ', U'ャ', U'ュ', U'ョ',
+                                         U'ヮ', U'ヵ', U'ヶ', U'…', U'‥', U'～', U'・', U'々',
+                                         U'ゝ', U'ゞ', U'ヽ', U'ヾ', U'!',  U'?',  U'.',  U',',
+                                         U')',  U':',  U';',  U'”',  U'’'};
   return std::find(std::begin(closing), std::end(closing), c) != std::end(closing);
 }
 
-// Characters that must not end a line.
 bool IsOpening(char32_t c) {
-  static constexpr char32_t opening[] = {U'「', U'『', U'（', U'【', U'〈', U'《', U'('};
+  static constexpr char32_t opening[] = {U'「', U'『', U'（', U'【', U'〈', U'《', U'(', U'“', U'‘'};
   return std::find(std::begin(opening), std::end(opening), c) != std::end(opening);
 }
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-  if (IsClosing(after) || IsOpening(before)) return false;
-  if (IsSpace(before)) return !IsSpace(after);
-  return IsCjk(before) || IsCjk(after);
+// The language the text is set in, for the library's language-specific rules.
+const char* LanguageOf(std::string_view text) {
+  bool hangul = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const char32_t c = NextCodePoint(text, pos);
+    if (IsKana(c)) return "ja";
+    hangul = hangul || IsHangul(c);
+  }
+  return hangul ? "ko" : nullptr;
 }
 
+struct Point {
+  std::size_t at;  // byte offset of the code point
+  char32_t c;
+  bool breakBefore;  // a line may begin with this code point
+};
+
+// The code points of `text` with their break opportunities: the Unicode line breaking algorithm
+// (UAX #14, libunibreak) gives the opportunities; the typesetting rules of the two languages
+// take some away: kinsoku in Japanese, and Korean breaks between words only (a word wider than
+// the line is still split, by the breaker).
+std::vector<Point> Opportunities(std::string_view text) {
+  static std::once_flag initialised;
+  std::call_once(initialised, [] { init_linebreak(); });
+  // The library is given whole code points (it fails an assertion on malformed UTF-8): every
+  // malformed byte is handed over as U+FFFD.
+  std::vector<Point> points;
+  std::vector<utf32_t> codes;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t at = pos;
+    const char32_t c = NextCodePoint(text, pos);
+    points.push_back({at, c, false});
+    codes.push_back(c);
+  }
+  std::vector<char> breaks(codes.size());
+  if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), LanguageOf(text), breaks.data());
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const char32_t previous = points[i - 1].c, c = points[i].c;
+    points[i].breakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !IsClosing(c) && !IsOpening(previous) &&
+                            !(IsHangul(previous) && IsHangul(c));
+  }
+  return points;
+}
+
+// How good a break before point i is for taking a word down to the last line: after a
+// sentence mark, comma or space best, where a word written in kanji or katakana begins after
+// kana next, anywhere else last.
+int BreakQuality(const std::vector<Point>& points, std::size_t i) {
+  const char32_t before = points[i - 1].c, after = points[i].c;
+  if (IsSpace(before) || before == U'、' || before == U'。' || before == U'！' || before == U'？' ||
+      before == U'」' || before == U'』')
+    return 3;
+  const bool hiragana = before >= 0x3040 && before <= 0x309F;
+  if (hiragana && (IsIdeograph(after) || (after >= 0x30A0 && after <= 0x30FF))) return 2;
+  if (before == U'を') return 2;  // only ever a particle: what follows begins a phrase
+  return 1;
+}
+
+// How far back a line of Japanese may end earlier than it could, to end between phrases, and
+// how much of the width it keeps at least when it does.
+constexpr std::size_t kPhraseLookBack = 6;
+constexpr float kKeptWidth = 0.6f;
+
 struct Breaker {
+  Breaker(std::string_view t, float width, const MeasureText& m) : text(t), maxWidth(width), measure(m) {}
   std::string_view text;
   float maxWidth;
   const MeasureText& measure;
+  std::vector<Point> points;
   std::vector<LineSpan> lines;
   std::size_t lineStart = 0;
+  std::size_t paragraphFirstLine = 0;
 
-  std::size_t TrimEnd(std::size_t end) const {
-    while (end > lineStart && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r')) {
-      --end;
-    }
+  std::size_t Offset(std::size_t i) const { return i < points.size() ? points[i].at : text.size(); }
+  std::size_t TrimEnd(std::size_t begin, std::size_t end) const {
+    while (end > begin && (text[end - 1] == ' ' || text[end - 1] == '\t' || text[end - 1] == '\r')) --end;
     return end;
   }
-  void Emit(std::size_t end) { lines.push_back({lineStart, TrimEnd(end)}); }
-  void StartAt(std::size_t pos) {
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
-    lineStart = pos;
+  std::size_t SkipSpaces(std::size_t i) const {
+    while (i < points.size() && (points[i].c == U' ' || points[i].c == U'\t')) ++i;
+    return i;
   }
-  bool Overflows(std::size_t end) const {
-    return maxWidth > 0 && measure(text.substr(lineStart, end - lineStart)) > maxWidth;
+  float Width(std::size_t from, std::size_t to) const {
+    const std::size_t begin = Offset(from), end = TrimEnd(begin, Offset(to));
+    return measure(text.substr(begin, end - begin));
   }
+  bool Overflows(std::size_t from, std::size_t to) const { return maxWidth > 0 && Width(from, to) > maxWidth; }
+
+  // Lines are kept as point indices until the end, then turned into byte ranges.
+  std::vector<std::pair<std::size_t, std::size_t>> spans;
+  void Emit(std::size_t end) { spans.emplace_back(lineStart, end); }
 
   void Run() {
-    std::size_t pos = 0;
-    std::size_t lastBreak = std::string_view::npos;
-    char32_t previous = 0;
-    while (pos < text.size()) {
-      const std::size_t at = pos;
-      const char32_t c = NextCodePoint(text, pos);
-      if (c == U'\n') {
-        Emit(at);
-        StartAt(pos);
-        lastBreak = std::string_view::npos;
-        previous = 0;
+    points = Opportunities(text);
+    std::size_t lastBreak = 0;  // a break opportunity inside the current line (0: none)
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      if (points[i].c == U'\n') {
+        Emit(i);
+        EndParagraph();
+        lineStart = SkipSpaces(i + 1);
+        i = lineStart - 1;
+        lastBreak = 0;
         continue;
       }
-      if (at > lineStart && CanBreakBetween(previous, c)) lastBreak = at;
-      previous = c;
-      if (IsSpace(c) || at == lineStart || !Overflows(pos)) continue;
-      const bool atBreak = lastBreak != std::string_view::npos && lastBreak > lineStart;
-      Emit(atBreak ? lastBreak : at);
-      StartAt(atBreak ? lastBreak : at);
-      lastBreak = std::string_view::npos;
+      if (i > lineStart && points[i].breakBefore) lastBreak = i;
+      if (IsSpace(points[i].c) || i == lineStart || !Overflows(lineStart, i + 1)) continue;
+      const std::size_t cut = lastBreak > lineStart ? BetweenPhrases(lastBreak) : i;
+      Emit(cut);
+      lineStart = SkipSpaces(cut);
+      lastBreak = 0;
+      for (std::size_t k = lineStart + 1; k <= i; ++k)
+        if (points[k].breakBefore) lastBreak = k;
       // The rest of a word that was moved down may still be too wide on its own.
-      while (pos - lineStart > 0 && Overflows(pos) && SplitLongWord(pos)) {
+      while (i + 1 > lineStart && Overflows(lineStart, i + 1) && SplitLongWord(i + 1)) {
       }
     }
-    Emit(text.size());
+    Emit(points.size());
+    EndParagraph();
+    for (const auto& [from, to] : spans) {
+      const std::size_t begin = Offset(from);
+      lines.push_back({begin, TrimEnd(begin, std::max(begin, Offset(to)))});
+    }
+  }
+
+  // A break inside a word of kana is moved back, by a few characters at most, to the end of
+  // a phrase (after a comma, before a word in kanji) when there is one.
+  std::size_t BetweenPhrases(std::size_t cut) const {
+    if (BreakQuality(points, cut) > 1) return cut;
+    for (std::size_t k = cut - 1; k > lineStart + 1 && cut - k <= kPhraseLookBack; --k)
+      if (points[k].breakBefore && BreakQuality(points, k) > 1 && Width(lineStart, k) >= kKeptWidth * maxWidth)
+        return k;
+    return cut;
   }
 
   // Cuts the current line before the last code point that fits; false when nothing can move.
   bool SplitLongWord(std::size_t end) {
-    std::size_t p = lineStart;
-    NextCodePoint(text, p);  // at least one character stays on the line
-    while (p < end) {
-      std::size_t next = p;
-      NextCodePoint(text, next);
-      if (measure(text.substr(lineStart, next - lineStart)) > maxWidth) break;
-      p = next;
-    }
+    std::size_t p = lineStart + 1;  // at least one character stays on the line
+    while (p < end && !Overflows(lineStart, p + 1)) ++p;
     if (p >= end) return false;
     Emit(p);
     lineStart = p;
     return true;
+  }
+
+  // A paragraph should not end on a line of one or two characters when an earlier break in
+  // the line before lets enough come down with them: the best such break is taken, the latest
+  // of equally good ones.
+  void EndParagraph() {
+    const std::size_t count = spans.size() - paragraphFirstLine;
+    paragraphFirstLine = spans.size();
+    if (count < 2 || maxWidth <= 0) return;
+    auto& last = spans[spans.size() - 1];
+    auto& before = spans[spans.size() - 2];
+    std::size_t visible = 0;
+    for (std::size_t i = last.first; i < last.second; ++i) visible += !IsSpace(points[i].c);
+    if (visible == 0 || visible > 2) return;
+    std::size_t best = 0;
+    int bestQuality = 0;
+    for (std::size_t i = SkipSpaces(before.first) + 1; i < before.second; ++i) {
+      if (!points[i].breakBefore || Overflows(SkipSpaces(i), last.second)) continue;
+      std::size_t moved = visible;  // the last line must not stay that short
+      for (std::size_t k = i; k < before.second; ++k) moved += !IsSpace(points[k].c);
+      if (moved <= 2) continue;
+      const int quality = BreakQuality(points, i);
+      if (quality >= bestQuality) {
+        best = i;
+        bestQuality = quality;
+      }
+    }
+    if (best == 0) return;
+    before.second = best;
+    last.first = SkipSpaces(best);
   }
 };
 
@@ -125,12 +228,19 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     }
     c = (c << 6) | (byte(pos + i) & 0x3F);
   }
+  // An overlong form (a line break or NUL in disguise), a surrogate or a value past U+10FFFF
+  // is malformed too.
+  static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < least[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+    ++pos;
+    return 0xFFFD;
+  }
   pos += length;
   return c;
 }
 
 std::vector<LineSpan> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure) {
-  Breaker breaker{text, maxWidth, measure, {}};
+  Breaker breaker(text, maxWidth, measure);
   breaker.Run();
   return std::move(breaker.lines);
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Line breaking for text that mixes Latin, Korean and Japanese: lines break at spaces, before and
-// after any Chinese character or kana (Japanese needs no spaces), at '\n', and inside a word only
-// when the word alone is wider than the line. Closing punctuation never starts a line.
+// Line breaking for text that mixes Latin, Korean and Japanese. The break opportunities are the
+// Unicode line breaking algorithm's (UAX #14, from libunibreak), with each language's rules on
+// top: in Japanese no line begins with a closing mark, the prolonged sound mark or a small kana
+// and none ends with an opening bracket (kinsoku), and a line ends between phrases where one is
+// a few characters back; Korean breaks between words only. Lines break
+// at '\n', and inside a word only when the word alone is wider than the line. A paragraph does
+// not end on a line of one or two characters when an earlier break lets more come down.
 
 #include <cstddef>
 #include <functional>
@@ -23,7 +27,8 @@ using MeasureText = std::function<float(std::string_view)>;
 /// '\n'. A single character wider than the line gets a line of its own.
 std::vector<LineSpan> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure);
 
-/// Decodes the code point at `pos` and advances `pos`; malformed bytes decode as U+FFFD.
+/// Decodes the code point at `pos` and advances `pos`; a malformed byte (also of an overlong
+/// form, a surrogate or a value past U+10FFFF) decodes as U+FFFD and is passed by itself.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos);
 
 }  // namespace Mirel

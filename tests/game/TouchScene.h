@@ -169,15 +169,25 @@ class TouchSceneTest : public GameTesting::GameScene {
   Mirel::SceneObject* HitAt(const std::string& path) const {
     return engine->GetInput().Raycast(*engine, Centre(Object(path)));
   }
-  /// Presses and releases the middle of an element through the pointer input; the element
-  /// (or one of its children) must be what the ray cast reaches there.
+  /// Presses and releases an element through the pointer input: its middle, or where the
+  /// middle is covered (a hand over the hip) the nearest of a grid of its points that the ray
+  /// cast reaches; some point of the element (or of one of its children) must be reachable.
   void Tap(const Mirel::SceneObject* target) {
     ASSERT_NE(target, nullptr);
-    Mirel::SceneObject* hit = engine->GetInput().Raycast(*engine, Centre(target));
-    bool reached = false;
-    for (const Mirel::SceneObject* o = hit; o; o = o->Parent()) reached = reached || o == target;
-    EXPECT_TRUE(reached) << target->Path() << " is covered by " << (hit ? hit->Path() : "nothing");
-    TapPoint(Centre(target));
+    const Mirel::Rect r = target->GetRectTransform()->CanvasRect();
+    auto reaches = [&](Mirel::Vector2 point) {
+      for (const Mirel::SceneObject* o = engine->GetInput().Raycast(*engine, point); o; o = o->Parent())
+        if (o == target) return true;
+      return false;
+    };
+    Mirel::Vector2 point = Centre(target);
+    for (int ring = 1; ring <= 4 && !reaches(point); ++ring)
+      for (int dx = -ring; dx <= ring && !reaches(point); ++dx)
+        for (int dy = -ring; dy <= ring && !reaches(point); ++dy)
+          point = {r.x + r.width * (0.5f + 0.1f * float(dx)), r.y + r.height * (0.5f + 0.1f * float(dy))};
+    Mirel::SceneObject* hit = engine->GetInput().Raycast(*engine, point);
+    EXPECT_TRUE(reaches(point)) << target->Path() << " is covered by " << (hit ? hit->Path() : "nothing");
+    TapPoint(point);
   }
   void Tap(const std::string& path) {
     SCOPED_TRACE(path);

@@ -222,6 +222,24 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   EXPECT_EQ(store->GetInt("dlc_doggy_progress", -1), 0);  // its last chapter ended it
 }
 
+// Without --seed every launch draws its own seed and writes it out; with --seed it is that one.
+TEST_F(GameAppTest, ALaunchWithoutASeedDrawsItsOwnAndWritesItOut) {
+  auto seedOfARun = [&](std::vector<std::string> more) {
+    more.insert(more.end(), {"--frames", "2"});
+    EXPECT_EQ(Run(Arguments("KOR", more)), 0) << Stderr();
+    const std::string err = Stderr(), marker = "random seed ";
+    const size_t at = err.find(marker);
+    if (at == std::string::npos) return std::string();
+    const size_t begin = at + marker.size();
+    return err.substr(begin, err.find(' ', begin) - begin);
+  };
+  const std::string first = seedOfARun({}), second = seedOfARun({});
+  ASSERT_FALSE(first.empty());
+  EXPECT_NE(first, second);
+  EXPECT_NE(Stderr().find("--seed " + second + " plays this run again"), std::string::npos) << Stderr();
+  EXPECT_EQ(seedOfARun({"--seed", first}), "");
+}
+
 // --play in the game scene: the scheduler's own "init" defines the story's displayables once,
 // then the label plays with the scheduler's return handling (the affection rises after it).
 // The first event is a scene of some fifteen lines: autoplay needs about 1000 frames for it.
@@ -242,7 +260,7 @@ TEST_F(GameAppTest, TheDemoTapsOpenTheWardrobeOnceTheIntroIsPlayed) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string before = (dataDir / "before.png").string(), after = (dataDir / "after.png").string();
-    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--frames", "1395", "--screenshot", "1370:" + before,
+    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1395", "--screenshot", "1370:" + before,
                                       "--screenshot", "1395:" + after},
                             true)),
               0)

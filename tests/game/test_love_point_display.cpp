@@ -29,19 +29,26 @@ TEST_F(LovePointDisplayTest, TheStoredAffectionIsShownOnTheFirstFrame) {
   EXPECT_EQ(Gauge(), 333);
 }
 
-TEST_F(LovePointDisplayTest, ASideStoryShowsItsNoticeInTheInterfaceLanguage) {
+TEST_F(LovePointDisplayTest, ASideStoryShowsItsNoticeInTheInterfaceLanguageAndKeepsTheAffectionInView) {
   for (Language edition : {Language::KOR, Language::JPN}) {
     NewEngine();
     Mirel::Preferences::DeleteAll();
     LoadGame(edition);
     Start();
+    Mirel::SceneObject* notice = engine->CurrentScene().Find("Canvas/HUD/LoveGauge/SideStory");
+    ASSERT_NE(notice, nullptr);
     LovePointContainer::Instance()->LovePoint(410);
+    EXPECT_FALSE(notice->ActiveSelf());
     Mirel::Preferences::SetInt("dlc_dress_progress", 1);
     LovePointContainer::Instance()->LovePoint(415);
-    EXPECT_EQ(Number().GetText(), edition == Language::JPN ? "DLC プレイ中" : "DLC 플레이중");
-    EXPECT_EQ(Gauge(), 410);
+    EXPECT_TRUE(notice->ActiveSelf());
+    EXPECT_EQ(notice->GetComponentInChildren<Mirel::Text>()->GetText(),
+              edition == Language::JPN ? "サイドストーリー進行中" : "사이드 스토리 진행 중");
+    EXPECT_EQ(Number().GetText(), "415");
+    EXPECT_EQ(Gauge(), 415);
     Mirel::Preferences::SetInt("dlc_dress_progress", 0);
     LovePointContainer::Instance()->LovePoint(420);
+    EXPECT_FALSE(notice->ActiveSelf());
     EXPECT_EQ(Number().GetText(), "420");
     EXPECT_EQ(Gauge(), 420);
   }

@@ -82,6 +82,8 @@ class ReadingControlsTest : public GameScene, public testing::WithParamInterface
   bool Menu() const { return TesselEngine::VNController::menuDisplayer()->isSelecting(); }
   void Choose(int index) {
     auto* menu = TesselEngine::VNController::menuDisplayer();
+    // A menu takes a choice once it has shown for a moment.
+    for (int i = 0; i < 60 && !menu->AcceptsSelection(); ++i) engine->RunFrames(1);
     menu->selectionButtons.at(static_cast<std::size_t>(index))->OnSelect();
     engine->RunFrames(3);
   }

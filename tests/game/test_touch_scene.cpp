@@ -284,7 +284,8 @@ TEST_P(SideStoryTest, StartsPlaysItsChaptersRefusesChangesAndEnds) {
   EXPECT_EQ(parser->currentLabel(), std::string("dlc_") + c.story + "_1");
   EXPECT_TRUE(parser->isPlaying());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 1);
-  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), "DLC 플레이중");
+  EXPECT_TRUE(Object("Canvas/HUD/LoveGauge/SideStory")->ActiveSelf());
+  EXPECT_EQ(Object("Canvas/HUD/LoveGauge/Number")->GetComponent<Mirel::Text>()->GetText(), std::to_string(love));
   ASSERT_TRUE(PlayThrough());
   EXPECT_EQ(Mirel::Preferences::GetInt(key, 0), 2);
   EXPECT_EQ(Love(), love);
@@ -330,7 +331,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(),
             "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\n"
-            "DLCストーリーを進めますか？");
+            "サイドストーリーを始めますか？");
   EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"はい", "いいえ"}));
   TapPopupButton(1);  // no: nothing starts, the wardrobe stays
   EXPECT_FALSE(parser->isPlaying());

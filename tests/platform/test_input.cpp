@@ -172,6 +172,41 @@ TEST_F(Canvas, SliderFollowsThePointerAlongItsRectangle) {
   EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.7f);
 }
 
+// The knob of a full slider stands half out of the track: pressed anywhere on it, it keeps the
+// value and follows the pointer from where it was grasped.
+TEST_F(Canvas, SliderKnobIsGraspedOverItsWholeAreaAndDraggedFromThere) {
+  SceneObject* s = Element("Slider", {100, 100, 400, 50});
+  s->AddComponent<Image>();
+  auto* slider = s->AddComponent<Slider>();
+  SceneObject* knob = Element("Knob", {470, 95, 60, 60}, s);  // centred on the right end
+  knob->AddComponent<Image>();
+  slider->handleRect = knob->GetRectTransform();
+  struct Case {
+    const char* name;
+    Vector2 press;
+    float pressed;  // value right after the press
+    float dragBy;   // along x after the press
+    float dragged;
+  };
+  const Case cases[] = {
+      {"knob's outer half, out of the track", {520, 125}, 1.0f, -200, 0.5f},
+      {"knob's inner half", {480, 125}, 1.0f, -100, 0.75f},
+      {"knob's edge below the track", {500, 97}, 1.0f, -400, 0.0f},
+      {"the track away from the knob", {200, 125}, 0.25f, 100, 0.5f},
+  };
+  for (const Case& c : cases) {
+    slider->SetValueWithoutNotify(1);
+    Feed(PointerEventType::Pressed, c.press);
+    engine.StepFrame();
+    EXPECT_FLOAT_EQ(slider->Value(), c.pressed) << c.name;
+    Feed(PointerEventType::Moved, {c.press.x + c.dragBy, c.press.y});
+    engine.StepFrame();
+    EXPECT_FLOAT_EQ(slider->Value(), c.dragged) << c.name;
+    Feed(PointerEventType::Released, {c.press.x + c.dragBy, c.press.y});
+    engine.StepFrame();
+  }
+}
+
 TEST_F(Canvas, ToggleFlipsOnClickAndShowsItsMark) {
   SceneObject* t = Element("Toggle", {0, 0, 100, 100});
   t->AddComponent<Image>();

@@ -79,6 +79,25 @@ TEST_F(StoryScene, ATapCompletesATypingLineFirstThenAdvances) {
   EXPECT_EQ(Line(), "after");
 }
 
+// Taps that come faster than frames (queued while a window slept) never move past a line that
+// was not drawn whole: the second tap of a frame that completed the line does nothing.
+TEST_F(StoryScene, TwoTapsWithinOneFrameCompleteTheLineAndMoveNoFurther) {
+  text->timeBetUpdateLetters = 0.05f;
+  PlayAfterInit("typing");
+  Frames(5);
+  ASSERT_TRUE(text->isTyping());
+  auto& input = engine->GetInput();
+  for (int i = 0; i < 2; ++i) {
+    input.FeedPointer(Mirel::PointerEventType::Pressed, {540, 500});
+    input.FeedPointer(Mirel::PointerEventType::Released, {540, 500});
+  }
+  Frame();
+  EXPECT_EQ(Said(), "abcdefghijklmnopqrst");
+  EXPECT_EQ(Line(), "abcdefghijklmnopqrst");
+  Tap();
+  EXPECT_EQ(Line(), "after") << "the next tap, in a later frame, moves on";
+}
+
 TEST_F(StoryScene, ATapWhileTypingCompletesTheLineEvenWhileALayerDraws) {
   text->timeBetUpdateLetters = 0.05f;
   PlayAfterInit("typing");

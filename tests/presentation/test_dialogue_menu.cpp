@@ -118,8 +118,16 @@ class ChoiceMenu : public StoryScene {
     for (SelectionButton* b : Buttons()) labels.push_back(b->m_text->GetText());
     return labels;
   }
-  /// Clicks a button where it is drawn, through the pointer input.
+  /// Lets the menu show long enough to take a choice.
+  void WaitUntilChoosable() {
+    for (int i = 0; i < 60 && !menu->AcceptsSelection(); ++i) Frames(1);
+  }
+  /// Clicks a button where it is drawn, through the pointer input, once the menu takes choices.
   void Click(SelectionButton* button) {
+    WaitUntilChoosable();
+    ClickNow(button);
+  }
+  void ClickNow(SelectionButton* button) {
     const Mirel::Rect r = button->Owner().GetRectTransform()->CanvasRect();
     const Mirel::Rect canvas = engine->CanvasRect();
     TapAt(r.x + r.width / 2, canvas.height - (r.y + r.height / 2));
@@ -176,9 +184,24 @@ TEST_F(ChoiceMenu, ButtonsAreReusedFromThePoolLastReturnedFirst) {
   EXPECT_NE(FramesUntilLine("chose F", 10), -1);
 }
 
+// A tap meant for the story that lands on a button as the menu appears chooses nothing; the
+// same click a moment later (0.3 s at 60 frames a second) chooses.
+TEST_F(ChoiceMenu, AClickAsTheMenuAppearsChoosesNothing) {
+  ReachFirstMenu();
+  Frames(14);  // 0.25 s
+  ClickNow(Buttons()[0]);
+  Frames(5);
+  EXPECT_TRUE(menu->isSelecting());
+  EXPECT_EQ(menu->selectedButton(), nullptr);
+  Frames(1);
+  ClickNow(Buttons()[0]);
+  EXPECT_NE(FramesUntilLine("chose A", 10), -1);
+}
+
 TEST_F(ChoiceMenu, TheEarlierOfTwoClickedButtonsWins) {
   menu->AddNewSelection("one", 0);
   menu->AddNewSelection("two", 1);
+  WaitUntilChoosable();
   EXPECT_EQ(menu->selectedButton(), nullptr);
   Buttons()[1]->OnSelect();
   Buttons()[0]->OnSelect();

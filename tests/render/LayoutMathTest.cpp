@@ -106,6 +106,47 @@ TEST(LineBreaking, ClosingPunctuationStaysOnThePreviousLine) {
   EXPECT_EQ(Break("あいうえ。かき", 40), (Lines{"あいう", "え。かき"}));
 }
 
+// Japanese typesetting: no line begins with 、。」ー or a small kana, none ends with 「, a line
+// ends between phrases where one is a few characters back, and a paragraph does not end on one
+// or two characters when a better break brings a word down.
+TEST(LineBreaking, JapaneseKinsokuAndNoShortLastLine) {
+  struct Case {
+    const char* name;
+    const char* text;
+    float width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"small kana stays with its syllable", "あいうきょう", 40, {"あいう", "きょう"}},
+      {"prolonged sound mark", "あいうスープ", 50, {"あいう", "スープ"}},
+      {"comma after the line's end", "あいうえ、かきくけこ", 40, {"あいう", "え、かき", "くけこ"}},
+      {"closing bracket, and three characters come down", "「あいうえ」かきくけこさし", 60,
+       {"「あいうえ」", "かきくけ", "こさし"}},
+      {"opening bracket does not end a line", "あいうえお「かき」", 60, {"あいうえお", "「かき」"}},
+      {"question: the sentence comes down after its full stop", "進行がすべて初期化されます。続行しますか？", 190,
+       {"進行がすべて初期化されます。", "続行しますか？"}},
+      {"a word in kanji comes down with its ending", "今日はいい天気ですね", 80, {"今日はいい", "天気ですね"}},
+      {"no break inside the word before: the short line stays", "hello ok", 50, {"hello", "ok"}},
+      {"a line ends after a comma rather than inside a word", "えっと、歳も近そうだし……敬語、やめませんか？", 190,
+       {"えっと、歳も近そうだし……敬語、", "やめませんか？"}},
+      {"a line ends after the particle を rather than inside a word",
+       "この家で暮らすコツをまとめたメモ", 110, {"この家で暮らすコツを", "まとめたメモ"}},
+  };
+  for (const Case& c : cases) {
+    const Lines lines = Break(c.text, c.width);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    for (const std::string& line : lines)
+      for (const char* mark : {"、", "。", "」", "ー", "ょ", "ゃ", "っ"})
+        EXPECT_NE(line.rfind(mark, 0), 0u) << c.name << ": a line begins with " << mark;
+  }
+}
+
+TEST(LineBreaking, KoreanKeepsWordsWholeAndAvoidsAShortLastLine) {
+  // A lone "줘" would end the paragraph: words come down with it.
+  EXPECT_EQ(Break("내일 같이 가 줘", 70), (Lines{"내일", "같이 가 줘"}));
+  EXPECT_EQ(Break("친구들이 놀려.", 50), (Lines{"친구들이", "놀려."}));
+}
+
 TEST(LineBreaking, LongLatinWordIsSplitOnlyWhenItCannotFit) {
   EXPECT_EQ(Break("ab abcdefghij", 40), (Lines{"ab", "abcd", "efgh", "ij"}));
 }
@@ -114,6 +155,10 @@ TEST(LineBreaking, MixedScriptsAndMalformedBytes) {
   EXPECT_EQ(Break("OK 今日は晴れ", 50), (Lines{"OK 今日", "は晴れ"}));
   const std::string bad = "ab\xff\xfe" "cd";
   EXPECT_EQ(Break(bad, 30).size(), 2u);  // six code points, U+FFFD for each bad byte
+  // A line break in an overlong form is no line break; malformed bytes among kana (which the
+  // break opportunities' library cannot take) are broken like any other character.
+  EXPECT_EQ(Break("a\xc0\x8a" "b", 0), (Lines{"a\xc0\x8a" "b"}));
+  EXPECT_EQ(Break("-\xe3\x81\x82\xef\xff\xff\x8d\xff\xff\x16", 50).size(), 2u);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/LocalGameServices.h"
 #include "platform/SoundPlayer.h"
 #include "platform/media/FileAssets.h"
+#include "platform/media/InputScript.h"
 #include "screens/Achievements.h"
 
 namespace ScreensTesting {
@@ -42,7 +43,7 @@ class GameRun : public testing::Test {
     MirelGame::PlayGameManager::developmentBuild = false;
     registry = Mirel::ComponentRegistry::WithEngineClasses();
     Mirel::RegisterSoundPlayer(registry);
-    TesselEngine::RegisterDriverComponents(registry, MIREL_GAME_FIXTURE_ROOT);
+    TesselEngine::RegisterDriverComponents(registry, StoryRoot());
     TesselEngine::RegisterPresentationComponents(registry);
     MirelGame::RegisterScreenComponents(registry);
     RegisterGameComponents(registry);
@@ -84,6 +85,19 @@ class GameRun : public testing::Test {
     Frames(3);
   }
   void Frames(int n) { engine->RunFrames(n); }
+  /// Plays an input script as --input does, its frames counted from now, then `after` frames.
+  void Input(const std::string& script, int after = 1) {
+    Mirel::ScriptedInput input(Mirel::ParseInputScript(script, "test input"));
+    for (long frame = 1; frame <= input.LastFrame(); ++frame) {
+      input.FeedUpTo(engine->GetInput(), frame);
+      Frames(1);
+    }
+    Frames(after);
+  }
+  /// A tap at a point in reference pixels from the top-left, as the input script writes it.
+  void TapAt(int x, int y, int after = 1) {
+    Input("1 tap " + std::to_string(x) + " " + std::to_string(y), after);
+  }
   Mirel::SceneObject* Find(const std::string& path) { return engine->CurrentScene().Find(path); }
   /// Runs `action` inside a frame, as a tap's handler runs.
   void InFrame(std::function<void()> action) {
@@ -123,6 +137,9 @@ class GameRun : public testing::Test {
     }
     ASSERT_TRUE(MirelMoveNext::Instance()->IsIdle());
   }
+
+  /// Where the compiled story editions come from: the game's test story.
+  virtual std::string StoryRoot() const { return MIREL_GAME_FIXTURE_ROOT; }
 
   static constexpr const char* kScreens = "Canvas/Screens";
   fs::path folder;

@@ -10,6 +10,7 @@
 #include "game/DebugPanel.h"
 #include "game/SettingScreen.h"
 #include "platform/UI.h"
+#include "platform/UrlOpener.h"
 #include "platform/media/CanvasDrawer.h"
 #include "platform/media/FontLocator.h"
 #include "platform/media/HeadlessBackend.h"
@@ -222,12 +223,27 @@ TEST_F(SettingsPanel, ReopeningShowsValuesChangedElsewhereWithoutFiringHandlers)
   EXPECT_FLOAT_EQ(Audio()->sfxVolume(), 0.9f) << "showing the values ran no change handler";
 }
 
-TEST_F(SettingsPanel, TheForumButtonHandsItsAddressToTheBrowserAndHeadlessOnlyLogsIt) {
+// Without a browser (headless) the button says so, with the address, instead of doing nothing.
+TEST_F(SettingsPanel, TheForumButtonHandsItsAddressToTheBrowserOrSaysItCannot) {
   Open();
   Mirel::LogCapture log;
   PressButton(card + "/Forum");
   EXPECT_TRUE(log.Contains(Mirel::LogLevel::Info, Screen()->communityUrl));
   EXPECT_EQ(Screen()->communityUrl.rfind("https://", 0), 0u);
+  ASSERT_TRUE(Popup()->isActive);
+  EXPECT_EQ(PopupMessage(), "이 기기에서는 웹 페이지를 열 수 없습니다.\n" + Screen()->communityUrl);
+  EXPECT_EQ(PopupLabels(), std::vector<std::string>{"확인"});
+  ClickPopupButton(0);
+
+  std::vector<std::string> opened;
+  Mirel::UrlOpener::SetHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  PressButton(card + "/Forum");
+  Mirel::UrlOpener::SetHandler(nullptr);
+  EXPECT_EQ(opened, std::vector<std::string>{Screen()->communityUrl});
+  EXPECT_FALSE(Popup()->isActive);
 }
 
 TEST_F(GameRun, TheAchievementsButtonOpensThePlatformsViewOnceSignedIn) {

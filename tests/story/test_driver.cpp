@@ -296,7 +296,7 @@ TEST_F(DriverTest, MenuOffersTrueChoicesAndThePickedIndexFlowsBack) {
   EXPECT_EQ(buttons[0]->index, 1);
   EXPECT_EQ(buttons[1]->m_text->GetText(), "third");
   EXPECT_EQ(buttons[1]->index, 2);
-  Frames(3);
+  Frames(20);  // a choice is taken once the menu has shown for a moment
   Tap();  // ignored while the menu shows
   EXPECT_EQ(Buttons().size(), 2u);
 
@@ -315,7 +315,7 @@ TEST_F(DriverTest, PlayDuringAMenuLeavesTheOldRunHarmless) {
   ASSERT_EQ(Buttons().size(), 2u);
   driver->Play("other");  // the menu's sequence still refers to the replaced script
   EXPECT_EQ(Said(), "other line");
-  Frames(3);
+  Frames(20);  // a choice is taken once the menu has shown for a moment
   Buttons()[0]->OnSelect();
   Frames(3);
   EXPECT_FALSE(menu->isSelecting());
