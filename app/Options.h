@@ -44,6 +44,7 @@ struct Options {
   std::optional<int> devLove;   // the affection's development start value
   bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
   std::string vocabularyFile;   // the names the scene's story driver binds are written here
+  std::string factsFile;        // the game's facts are written here (and nothing is run)
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

@@ -49,7 +49,7 @@ void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
 
 void BodyTouchPannel::TouchRegion(int region) {
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
-  PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+  PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(region) - 1));
 }
 
 void BodyTouchPannel::SetStartButton(bool shown) {

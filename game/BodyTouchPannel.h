@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/GameFacts.h"
 #include "game/ReturnHook.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
@@ -15,9 +16,12 @@ class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
  public:
-  static constexpr const char* reactionLabelFormat = "action_{0}_{1}_{2}";
-  // Region numbers in reaction labels (0 is the idle line, 5 is unused).
-  static constexpr int headRegion = 1, lipRegion = 2, boobRegion = 3, legsRegion = 4, handRegion = 6, hipRegion = 7;
+  static constexpr const char* reactionLabelFormat = GameFacts::reactionLabelFormat;
+  // Region numbers in reaction labels, from the rows of GameFacts::touchRegions (row 0 is the
+  // idle line).
+  static constexpr int headRegion = GameFacts::touchRegions[1].region, lipRegion = GameFacts::touchRegions[2].region,
+                       boobRegion = GameFacts::touchRegions[3].region, legsRegion = GameFacts::touchRegions[4].region,
+                       handRegion = GameFacts::touchRegions[5].region, hipRegion = GameFacts::touchRegions[6].region;
 
   // Scene data.
   Mirel::ObjectRef<Mirel::SceneObject> bodyPoseAHolder;
@@ -38,7 +42,7 @@ class BodyTouchPannel : public Mirel::Component {
   bool IsPoseA() const { return poseA_; }
 
   // Region handlers, bound to the regions' buttons: a random line of the region's reactions
-  // for the current affection group.
+  // for the current affection group (the regions' numbers and lines are GameFacts::touchRegions).
   void OnHeadTouch() { TouchRegion(headRegion); }
   void OnLipTouch() { TouchRegion(lipRegion); }
   void OnBoobTouch() { TouchRegion(boobRegion); }

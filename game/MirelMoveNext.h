@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/MoveNextPannel.h"
+#include "game/GameFacts.h"
 #include "platform/Event.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
@@ -29,11 +30,11 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   MIREL_COMPONENT(MirelMoveNext)
 
  public:
-  static constexpr char initLabel[] = "init";
-  static constexpr char introLabel[] = "intro";
-  static constexpr char endingLabel[] = "event_10";
+  static constexpr const char* initLabel = GameFacts::initLabel;
+  static constexpr const char* introLabel = GameFacts::introLabel;
+  static constexpr const char* endingLabel = GameFacts::endingLabel;
   /// The affection from which the ending plays.
-  static constexpr int endingLovePoint = 1200;
+  static constexpr int endingLovePoint = GameFacts::endingLovePoint;
 
   MirelMoveNext() = default;
   /// A copy has its own OnLoadDone and no subscription.

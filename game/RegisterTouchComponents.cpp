@@ -54,8 +54,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Custom("cardTarget",
               [](CostumeButton& card, const nlohmann::json& j, Mirel::SceneReadContext& ctx) {
                 if (!j.is_string() || !CostumeButton::TargetNamed(j.get<std::string>(), card.cardTarget))
-                  ctx.Fail("expected a card target name (SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, "
-                           "Portions, Hanbok or Kimono)");
+                  ctx.Fail("expected a card target name (" + GameFacts::CardNames() + ")");
               })
       .Field("activatedIndicator", &CostumeButton::activatedIndicator)
       .Field("sideStoryButton", &CostumeButton::sideStoryButton)

@@ -48,7 +48,7 @@ void WaitingDailogueInvoke::TryIdleLine() {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime || WindowOpen()) return;
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
-  const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, 1));
+  const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(0) - 1));
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(false);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->DisableTouch();
   Mirel::Log::Info("Idle line: " + label);

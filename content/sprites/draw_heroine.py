@@ -15,7 +15,9 @@ chest). Heads
 and expressions are shared by every costume of a pose.
 """
 
+import json
 import math
+import os
 
 from make_sprites import LINE, SKIN, SKIN_SHADE, el, linear, mirror_x, outlined, path, stroke, svg
 from shapes import flower, heart_path, star_path
@@ -36,7 +38,10 @@ TILT = {"A": 0, "B": 5}
 NECK_PIVOT = (400, 450)
 
 EXPRESSIONS = ["default", "smile", "laugh", "shy", "surprised", "sad", "pout", "sleepy"]
-COSTUMES = ["doggy", "bikini", "dress", "witch", "sister", "hanbok", "kimono"]
+# The costumes, by their suffixes in the game's facts (content/game-facts.json, which the game
+# writes): each has an outfit and a top below.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game-facts.json"), encoding="utf-8") as _f:
+    COSTUMES = [c["suffix"][1:] for c in json.load(_f)["costumes"] if c["suffix"]]
 POSES = ["A", "B"]
 
 
