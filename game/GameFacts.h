@@ -13,13 +13,13 @@
 #include <string_view>
 
 /// The heroine's costume, stored under "Skin" as its number.
-enum class Skin { Mirel = 0, Doggy = 1, Bikini = 2, Dress = 3, Witch = 4, Sister = 5, Hanbok = 6, Kimono = 7 };
+enum class Skin { Mirel = 0, Doggy = 1, Bikini = 2, Dress = 3, Witch = 4, Sister = 5, Hanbok = 6, Kimono = 7, Sweater = 8 };
 
 /// What a wardrobe card stands for.
-enum class CostumeCardTarget { SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, Portions, Hanbok, Kimono, Everyday };
+enum class CostumeCardTarget { SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, Portions, Hanbok, Kimono, Everyday, SkinSweater };
 
 /// The side story a card's story button starts (PORTION: the potion window, which has three).
-enum class SideStoryType { BIKINI = 0, DOGGY = 1, DRESS = 2, PORTION = 3, WITCH = 4, SISTER = 5 };
+enum class SideStoryType { BIKINI = 0, DOGGY = 1, DRESS = 2, PORTION = 3, WITCH = 4, SISTER = 5, SWEATER = 6 };
 
 namespace GameFacts {
 
@@ -29,14 +29,15 @@ struct CostumeRow {
   const char* name;
   const char* suffix;
 };
-inline constexpr std::array<CostumeRow, 8> costumes = {{{Skin::Mirel, "Mirel", ""},
+inline constexpr std::array<CostumeRow, 9> costumes = {{{Skin::Mirel, "Mirel", ""},
                                                         {Skin::Doggy, "Doggy", "_doggy"},
                                                         {Skin::Bikini, "Bikini", "_bikini"},
                                                         {Skin::Dress, "Dress", "_dress"},
                                                         {Skin::Witch, "Witch", "_witch"},
                                                         {Skin::Sister, "Sister", "_sister"},
                                                         {Skin::Hanbok, "Hanbok", "_hanbok"},
-                                                        {Skin::Kimono, "Kimono", "_kimono"}}};
+                                                        {Skin::Kimono, "Kimono", "_kimono"},
+                                                        {Skin::Sweater, "Sweater", "_sweater"}}};
 
 /// A side story: its chapters are `labelPrefix` + 1, 2, ...; `progressKey` holds the next one
 /// (0: not in progress). The rows are in the order their keys are tested; `potion` marks the
@@ -47,12 +48,13 @@ struct SideStoryRow {
   const char* progressKey;
   bool potion;
 };
-inline constexpr std::array<SideStoryRow, 8> sideStories = {{
+inline constexpr std::array<SideStoryRow, 9> sideStories = {{
     {"bikini", "dlc_bikini_", "dlc_bikini_progress", false},
     {"doggy", "dlc_doggy_", "dlc_doggy_progress", false},
     {"dress", "dlc_dress_", "dlc_dress_progress", false},
     {"witch", "dlc_witch_", "dlc_witch_progress", false},
     {"sister", "dlc_sister_", "dlc_sister_progress", false},
+    {"sweater", "dlc_sweater_", "dlc_sweater_progress", false},
     {"med_pink", "dlc_med_pink_", "dlc_med_pink_progress", true},
     {"med_yellow", "dlc_med_yellow_", "dlc_med_yellow_progress", true},
     {"med_trans", "dlc_med_trans_", "dlc_med_trans_progress", true},
@@ -64,12 +66,13 @@ struct StoryTypeRow {
   const char* name;
   const char* sideStory;
 };
-inline constexpr std::array<StoryTypeRow, 6> storyTypes = {{{SideStoryType::BIKINI, "BIKINI", "bikini"},
+inline constexpr std::array<StoryTypeRow, 7> storyTypes = {{{SideStoryType::BIKINI, "BIKINI", "bikini"},
                                                             {SideStoryType::DOGGY, "DOGGY", "doggy"},
                                                             {SideStoryType::DRESS, "DRESS", "dress"},
                                                             {SideStoryType::PORTION, "PORTION", nullptr},
                                                             {SideStoryType::WITCH, "WITCH", "witch"},
-                                                            {SideStoryType::SISTER, "SISTER", "sister"}}};
+                                                            {SideStoryType::SISTER, "SISTER", "sister"},
+                                                            {SideStoryType::SWEATER, "SWEATER", "sweater"}}};
 
 /// A wardrobe card, in the order the wardrobe shows them: its costume (none for the potion
 /// card), its side story (none for a card without a story button), its picture and the key of
@@ -84,7 +87,7 @@ struct CardRow {
   const char* sprite;
   const char* captionKey;
 };
-inline constexpr std::array<CardRow, 9> cards = {{
+inline constexpr std::array<CardRow, 10> cards = {{
     {CostumeCardTarget::Everyday, "Everyday", true, Skin::Mirel, false, SideStoryType::BIKINI, "card_everyday",
      "costume_everyday"},
     {CostumeCardTarget::SkinDoggy, "SkinDoggy", true, Skin::Doggy, true, SideStoryType::DOGGY, "card_doggy",
@@ -103,6 +106,8 @@ inline constexpr std::array<CardRow, 9> cards = {{
      "costume_hanbok"},
     {CostumeCardTarget::Kimono, "Kimono", true, Skin::Kimono, false, SideStoryType::BIKINI, "card_kimono",
      "costume_kimono"},
+    {CostumeCardTarget::SkinSweater, "SkinSweater", true, Skin::Sweater, true, SideStoryType::SWEATER, "card_sweater",
+     "costume_sweater"},
 }};
 
 /// An affection event: it plays once the affection reaches `threshold` and `seenKey` is not 1.
