@@ -631,7 +631,7 @@ def check_languages(edition, files, problems):
 
 
 # Touch regions where she sets a boundary, and the words a reply there must hold one of.
-BOUNDARY_REGIONS = (2, 3, 4, 7)
+BOUNDARY_REGIONS = tuple(r["region"] for r in FACTS["touchRegions"] if r["refused"])
 REFUSALS = {"RPY": ("안 돼", "하지 마", "싫어", "그만", "만지지 마"),
             "RPY_JPN": ("だめ", "ダメ", "やめて", "いや。", "いやだ", "触らないで")}
 # Words a boundary reply must not use: they promise the touch for later.

@@ -1,5 +1,7 @@
 #include "game/BodyTouchPannel.h"
 
+#include <algorithm>
+
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
 #include "game/LovePointContainer.h"
@@ -47,9 +49,24 @@ void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
   if (Mirel::SceneObject* b = bodyPoseBHolder.Get()) b->SetActive(!turnAPose);
 }
 
+bool BodyTouchPannel::IsBoundaryRegion(int region) {
+  const GameFacts::TouchRegionRow* row = GameFacts::TouchRegionOf(region);
+  return row && row->refused;
+}
+
 void BodyTouchPannel::TouchRegion(int region) {
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
-  PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(region) - 1));
+  if (!IsBoundaryRegion(region)) {
+    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(region) - 1));
+    return;
+  }
+  // Her four answers to a refused touch grow firmer in order: a repeat is never answered more
+  // gently than the touch before it.
+  PlayLabel(group, region, std::min(refusals_[region], GameFacts::TouchLines(region) - 1));
+  if (returnHook_.IsSubscribed()) {
+    ++refusals_[region];
+    refusedTouchPlaying_ = true;
+  }
 }
 
 void BodyTouchPannel::SetStartButton(bool shown) {
@@ -73,7 +90,8 @@ void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
 
 void BodyTouchPannel::OnReturn() {
   returnHook_.Unsubscribe();
-  LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
+  if (!refusedTouchPlaying_) LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
+  refusedTouchPlaying_ = false;
   SetStartButton(true);
   EnableTouch();
   if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();

@@ -67,7 +67,7 @@ nlohmann::json ExtrasJson() {
 nlohmann::json TouchJson() {
   nlohmann::json rows = nlohmann::json::array();
   for (const TouchRegionRow& row : touchRegions)
-    rows.push_back({{"name", row.name}, {"region", row.region}, {"lines", row.lines}});
+    rows.push_back({{"name", row.name}, {"region", row.region}, {"lines", row.lines}, {"refused", row.refused}});
   return rows;
 }
 }  // namespace

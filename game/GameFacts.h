@@ -158,19 +158,20 @@ inline constexpr std::array<ExtraBandRow, 4> extraBands = {
 inline constexpr char extraLabelPrefix[] = "extra_dialogue_";
 
 /// A touch region of the reactions `action_<group>_<region>_<line>`, lines 0..lines-1; region 0
-/// is the idle line.
+/// is the idle line. A touch of a `refused` region is one she says no to, firmer line by line.
 struct TouchRegionRow {
   const char* name;
   int region;
   int lines;
+  bool refused;
 };
-inline constexpr std::array<TouchRegionRow, 7> touchRegions = {{{"idle", 0, 2},
-                                                                {"head", 1, 4},
-                                                                {"lips", 2, 4},
-                                                                {"chest", 3, 4},
-                                                                {"legs", 4, 4},
-                                                                {"hand", 6, 4},
-                                                                {"hip", 7, 4}}};
+inline constexpr std::array<TouchRegionRow, 7> touchRegions = {{{"idle", 0, 2, false},
+                                                                {"head", 1, 4, false},
+                                                                {"lips", 2, 4, true},
+                                                                {"chest", 3, 4, true},
+                                                                {"legs", 4, 4, true},
+                                                                {"hand", 6, 4, false},
+                                                                {"hip", 7, 4, true}}};
 inline constexpr char reactionLabelFormat[] = "action_{0}_{1}_{2}";
 inline constexpr char idleLabelFormat[] = "action_{0}_0_{1}";
 
