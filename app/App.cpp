@@ -43,6 +43,8 @@
 #include "script/HostNames.h"
 #include "script/Utils.h"
 
+using namespace MirelRules;
+
 namespace fs = std::filesystem;
 
 namespace Mirel {

@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 namespace {
 Mirel::ObjectRef<BodyTouchPannel>& Known() {
   static Mirel::ObjectRef<BodyTouchPannel> instance;
@@ -96,3 +98,5 @@ void BodyTouchPannel::OnReturn() {
   EnableTouch();
   if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();
 }
+
+}  // namespace MirelRules

@@ -15,6 +15,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
@@ -80,3 +82,5 @@ class BodyTouchPannel : public Mirel::Component {
   std::array<int, 8> refusals_{};  // refused touches of each region in this run
   ReturnHook returnHook_;
 };
+
+}  // namespace MirelRules

@@ -7,6 +7,8 @@
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
+namespace MirelRules {
+
 namespace {
 // The potion stories are the side stories of the potion window.
 bool PotionStoryInProgress() {
@@ -95,3 +97,5 @@ void CostumeButton::OnCostumeButtonClick() {
   }
   OnUpdateUiButtonTogether.Invoke();
 }
+
+}  // namespace MirelRules

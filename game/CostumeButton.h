@@ -12,6 +12,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class CostumeButton : public Mirel::Component {
   MIREL_COMPONENT(CostumeButton)
 
@@ -56,3 +58,5 @@ class CostumeButton : public Mirel::Component {
  private:
   int updateHandler_ = 0;
 };
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
+namespace MirelRules {
+
 using MirelGame::ByLanguage;
 using MirelGame::UIPopupDisplayer;
 
@@ -106,3 +108,5 @@ void DLCStoryLoadButton::StartSideStory(const std::string& firstLabel, const std
     if (auto* display = engine->FindObjectOfType<UI_LovePointDisplayer>())
       display->UpdateUI(LovePointContainer::Instance()->LovePoint());
 }
+
+}  // namespace MirelRules

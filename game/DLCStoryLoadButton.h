@@ -8,6 +8,8 @@
 #include "game/GameFacts.h"
 #include "platform/Component.h"
 
+namespace MirelRules {
+
 class DLCStoryLoadButton : public Mirel::Component {
   MIREL_COMPONENT(DLCStoryLoadButton)
 
@@ -34,3 +36,5 @@ class DLCStoryLoadButton : public Mirel::Component {
   /// (an unknown name is logged and starts nothing).
   static void StartSideStoryNamed(const std::string& name);
 };
+
+}  // namespace MirelRules

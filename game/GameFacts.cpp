@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace MirelRules {
+
 namespace GameFacts {
 namespace {
 template <typename Rows, typename Test>
@@ -132,3 +134,5 @@ std::string ManifestText() {
 }
 
 }  // namespace GameFacts
+
+}  // namespace MirelRules

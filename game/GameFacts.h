@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+namespace MirelRules {
+
 /// The heroine's costume, stored under "Skin" as its number.
 enum class Skin { Mirel = 0, Doggy = 1, Bikini = 2, Dress = 3, Witch = 4, Sister = 5, Hanbok = 6, Kimono = 7, Sweater = 8 };
 
@@ -195,3 +197,5 @@ std::string CardNames();
 std::string ManifestText();
 
 }  // namespace GameFacts
+
+}  // namespace MirelRules

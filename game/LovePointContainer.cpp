@@ -8,6 +8,8 @@
 #include "platform/ObjectRef.h"
 #include "platform/Preferences.h"
 
+namespace MirelRules {
+
 namespace {
 Mirel::ObjectRef<LovePointContainer>& KnownInstance() {
   static Mirel::ObjectRef<LovePointContainer> instance;
@@ -69,3 +71,5 @@ int LovePointContainer::GroupOf(int lovePoint) {
     if (lovePoint >= GameFacts::dialogueGroups[n].floor) group = n;
   return group;
 }
+
+}  // namespace MirelRules

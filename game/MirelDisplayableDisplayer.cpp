@@ -8,6 +8,8 @@
 #include "screens/ReadingControls.h"
 #include "platform/Log.h"
 
+namespace MirelRules {
+
 using TesselEngine::Displayable;
 
 bool MirelDisplayableDisplayer::IsCostumeVariant(const std::string& name) {
@@ -47,3 +49,5 @@ void MirelDisplayableDisplayer::Show(std::shared_ptr<Displayable> displayable) {
       controls->HideBoxFor(endingPictureSeconds);
   DisplayableDisplayer::Show(std::move(displayable));
 }
+
+}  // namespace MirelRules

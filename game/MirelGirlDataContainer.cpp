@@ -13,6 +13,8 @@
 #include "platform/Preferences.h"
 #include "screens/TutorialOverlay.h"
 
+namespace MirelRules {
+
 namespace {
 // The collection with its lookup built, or none when it is absent or cannot be built.
 std::shared_ptr<AudioDataContainer> Prepared(const std::shared_ptr<AudioDataContainer>& collection) {
@@ -151,3 +153,5 @@ void MirelGirlDataContainer::ResetData() {
   VNDataController::ResetData();
   SaveInt(completeKey, complete ? 1 : 0);
 }
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "game/GameFacts.h"
 #include "platform/Math.h"
 
+namespace MirelRules {
+
 /// The name suffix of a costume's variant of a heroine displayable ("" for Mirel).
 const char* SkinSuffix(Skin skin);
 
@@ -93,3 +95,5 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
   /// Builds the three collections' lookups and makes them the shared ones.
   void OnCreate() override;
 };
+
+}  // namespace MirelRules

@@ -20,6 +20,8 @@
 #include "platform/RectTransform.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 namespace {
 
 Mirel::ObjectRef<MirelMoveNext>& Known() {
@@ -338,3 +340,5 @@ void MirelMoveNext::UpdateRoom() {
   if (auto* room = dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer()))
     room->UpdateBackgroundForLovePoint();
 }
+
+}  // namespace MirelRules

@@ -16,6 +16,8 @@
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 
+namespace MirelRules {
+
 class BodyTouchPannel;
 
 /// A background layer that picks the room and its music for the current affection; the
@@ -114,3 +116,5 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   int returnHandler_ = 0;
   int initHandler_ = 0;
 };
+
+}  // namespace MirelRules

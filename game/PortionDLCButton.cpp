@@ -2,6 +2,8 @@
 
 #include "game/DLCStoryLoadButton.h"
 
+namespace MirelRules {
+
 void PortionDLCButton::LoadPortionPinkStory() {
   DLCStoryLoadButton::StartSideStoryNamed("med_pink");
 }
@@ -17,3 +19,5 @@ void PortionDLCButton::LoadPortionTransStory() {
 void PortionDLCButton::CloseWindow() {
   if (window) window->SetActive(false);
 }
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "game/WardrobeScreen.h"
 #include "platform/SceneData.h"
 
+namespace MirelRules {
+
 void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   // The touch panel's fields are registered with the scheduler's classes; its regions' handlers
   // are added here (registering a class again keeps what it had).
@@ -68,3 +70,5 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Method("LoadPortionYellowStory", &PortionDLCButton::LoadPortionYellowStory)
       .Method("LoadPortionTransStory", &PortionDLCButton::LoadPortionTransStory);
 }
+
+}  // namespace MirelRules

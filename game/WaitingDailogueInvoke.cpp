@@ -11,6 +11,8 @@
 #include "screens/UIPopupDisplayer.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 using Vellum::Step;
 
 void WaitingDailogueInvoke::OnStart() {
@@ -66,3 +68,5 @@ void WaitingDailogueInvoke::BackToIdle() {
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(true);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->EnableTouch();
 }
+
+}  // namespace MirelRules

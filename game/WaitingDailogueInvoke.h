@@ -9,6 +9,8 @@
 #include "platform/ObjectRef.h"
 #include "script/StepSequence.h"
 
+namespace MirelRules {
+
 class MirelMoveNext;
 
 class WaitingDailogueInvoke : public Mirel::Component {
@@ -45,3 +47,5 @@ class WaitingDailogueInvoke : public Mirel::Component {
   void BackToIdle();
   ReturnHook returnHook_;
 };
+
+}  // namespace MirelRules

@@ -29,6 +29,8 @@
 #include "game/MirelBackgroundDisplayer.h"
 #include "tests/game/GameScene.h"
 
+using namespace MirelRules;
+
 namespace TouchTesting {
 
 namespace fs = std::filesystem;

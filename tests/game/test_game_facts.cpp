@@ -8,6 +8,8 @@
 
 #include "game/GameFacts.h"
 
+using namespace MirelRules;
+
 namespace {
 
 TEST(GameFacts, EveryRowNamesRowsThatExist) {

@@ -17,6 +17,8 @@
 #include "platform/SoundPlayer.h"
 #include "platform/UI.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using GameTesting::GameTest;

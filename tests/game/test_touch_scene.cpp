@@ -10,6 +10,8 @@
 #include "screens/UIPopupDisplayer.h"
 #include "tests/game/TouchScene.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using TesselEngine::Language;
