@@ -11,6 +11,8 @@
 #include "platform/Log.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 namespace {
 Mirel::ObjectRef<BodyTouchPannel>& Known() {
   static Mirel::ObjectRef<BodyTouchPannel> instance;
@@ -50,18 +52,19 @@ void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
 }
 
 bool BodyTouchPannel::IsBoundaryRegion(int region) {
-  return region == lipRegion || region == boobRegion || region == legsRegion || region == hipRegion;
+  const GameFacts::TouchRegionRow* row = GameFacts::TouchRegionOf(region);
+  return row && row->refused;
 }
 
 void BodyTouchPannel::TouchRegion(int region) {
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
   if (!IsBoundaryRegion(region)) {
-    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(region) - 1));
     return;
   }
   // Her four answers to a refused touch grow firmer in order: a repeat is never answered more
   // gently than the touch before it.
-  PlayLabel(group, region, std::min(refusals_[region], 3));
+  PlayLabel(group, region, std::min(refusals_[region], GameFacts::TouchLines(region) - 1));
   if (returnHook_.IsSubscribed()) {
     ++refusals_[region];
     refusedTouchPlaying_ = true;
@@ -95,3 +98,5 @@ void BodyTouchPannel::OnReturn() {
   EnableTouch();
   if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();
 }
+
+}  // namespace MirelRules

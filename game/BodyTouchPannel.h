@@ -8,19 +8,25 @@
 #include <array>
 #include <string>
 
+#include "game/GameFacts.h"
 #include "game/ReturnHook.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
  public:
-  static constexpr const char* reactionLabelFormat = "action_{0}_{1}_{2}";
-  // Region numbers in reaction labels (0 is the idle line, 5 is unused).
-  static constexpr int headRegion = 1, lipRegion = 2, boobRegion = 3, legsRegion = 4, handRegion = 6, hipRegion = 7;
+  static constexpr const char* reactionLabelFormat = GameFacts::reactionLabelFormat;
+  // Region numbers in reaction labels, from the rows of GameFacts::touchRegions (row 0 is the
+  // idle line).
+  static constexpr int headRegion = GameFacts::touchRegions[1].region, lipRegion = GameFacts::touchRegions[2].region,
+                       boobRegion = GameFacts::touchRegions[3].region, legsRegion = GameFacts::touchRegions[4].region,
+                       handRegion = GameFacts::touchRegions[5].region, hipRegion = GameFacts::touchRegions[6].region;
 
   // Scene data.
   Mirel::ObjectRef<Mirel::SceneObject> bodyPoseAHolder;
@@ -40,11 +46,13 @@ class BodyTouchPannel : public Mirel::Component {
   /// True when the pose-A regions are the active ones.
   bool IsPoseA() const { return poseA_; }
 
-  /// Lips, chest, legs and hip: she says no to a touch there.
+  /// Lips, chest, legs and hip (the refused regions of GameFacts::touchRegions): she says no
+  /// to a touch there.
   static bool IsBoundaryRegion(int region);
 
   // Region handlers, bound to the regions' buttons: a line of the region's reactions for the
-  // current affection group (random for a welcome touch, the next firmer one for a refused one).
+  // current affection group (random for a welcome touch, the next firmer one for a refused one;
+  // the regions' numbers and lines are GameFacts::touchRegions).
   void OnHeadTouch() { TouchRegion(headRegion); }
   void OnLipTouch() { TouchRegion(lipRegion); }
   void OnBoobTouch() { TouchRegion(boobRegion); }
@@ -74,3 +82,5 @@ class BodyTouchPannel : public Mirel::Component {
   std::array<int, 8> refusals_{};  // refused touches of each region in this run
   ReturnHook returnHook_;
 };
+
+}  // namespace MirelRules

@@ -14,6 +14,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
+using namespace MirelRules;
+
 namespace MirelGame {
 
 using TesselEngine::VNController;

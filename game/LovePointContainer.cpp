@@ -1,22 +1,20 @@
 #include "game/LovePointContainer.h"
 
-#include <array>
+#include <limits>
 #include <utility>
 
+#include "game/GameFacts.h"
 #include "platform/Engine.h"
 #include "platform/ObjectRef.h"
 #include "platform/Preferences.h"
+
+namespace MirelRules {
 
 namespace {
 Mirel::ObjectRef<LovePointContainer>& KnownInstance() {
   static Mirel::ObjectRef<LovePointContainer> instance;
   return instance;
 }
-
-// Lower bound of each affection group, group n at index n; 1200 and above fall back to 0.
-constexpr std::array<int, 10> groupFloors = {std::numeric_limits<int>::min(), 50, 100, 200, 350, 500, 700, 900, 1000,
-                                             1100};
-constexpr int topRange = 1200;
 }  // namespace
 
 LovePointContainer::LovePointContainer() { OnLovePointChange.AddListener([](int) {}); }
@@ -66,9 +64,12 @@ int LovePointContainer::SaturatingAdd(int a, int b) {
 }
 
 int LovePointContainer::GroupOf(int lovePoint) {
-  if (lovePoint >= topRange) return 0;
+  // From the ending's affection on, the groups begin again.
+  if (lovePoint >= GameFacts::endingLovePoint) return 0;
   int group = 0;
-  for (int n = 0; n < static_cast<int>(groupFloors.size()); ++n)
-    if (lovePoint >= groupFloors[n]) group = n;
+  for (int n = 0; n < static_cast<int>(GameFacts::dialogueGroups.size()); ++n)
+    if (lovePoint >= GameFacts::dialogueGroups[n].floor) group = n;
   return group;
 }
+
+}  // namespace MirelRules

@@ -7,6 +7,8 @@
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Log.h"
 
+namespace MirelRules {
+
 MirelBackgroundDisplayer::MirelBackgroundDisplayer(const MirelBackgroundDisplayer& other)
     : BackgroundDisplayer(other),
       LovePointRoomUpdater(other),
@@ -100,3 +102,5 @@ void MirelBackgroundDisplayer::UpdateBackgroundForLovePoint() {
   }
   if (TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager()) audio->PlayMusic(music);
 }
+
+}  // namespace MirelRules

@@ -11,6 +11,8 @@
 #include "game/MirelMoveNext.h"
 #include "platform/Assets.h"
 
+namespace MirelRules {
+
 class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, public LovePointRoomUpdater {
   MIREL_COMPONENT(MirelBackgroundDisplayer)
 
@@ -60,3 +62,5 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
   void WarnOnce(const std::string& name, const char* what);
   std::set<std::string> missing_;  // pictures and clips warned about, once each
 };
+
+}  // namespace MirelRules

@@ -11,9 +11,12 @@
 #include <string>
 
 #include "engine/MoveNextPannel.h"
+#include "game/GameFacts.h"
 #include "platform/Event.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
+
+namespace MirelRules {
 
 class BodyTouchPannel;
 
@@ -29,11 +32,11 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   MIREL_COMPONENT(MirelMoveNext)
 
  public:
-  static constexpr char initLabel[] = "init";
-  static constexpr char introLabel[] = "intro";
-  static constexpr char endingLabel[] = "event_10";
+  static constexpr const char* initLabel = GameFacts::initLabel;
+  static constexpr const char* introLabel = GameFacts::introLabel;
+  static constexpr const char* endingLabel = GameFacts::endingLabel;
   /// The affection from which the ending plays.
-  static constexpr int endingLovePoint = 1200;
+  static constexpr int endingLovePoint = GameFacts::endingLovePoint;
 
   MirelMoveNext() = default;
   /// A copy has its own OnLoadDone and no subscription.
@@ -113,3 +116,5 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   int returnHandler_ = 0;
   int initHandler_ = 0;
 };
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "game/WardrobeScreen.h"
 #include "platform/SceneData.h"
 
+namespace MirelRules {
+
 void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   // The touch panel's fields are registered with the scheduler's classes; its regions' handlers
   // are added here (registering a class again keeps what it had).
@@ -54,8 +56,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Custom("cardTarget",
               [](CostumeButton& card, const nlohmann::json& j, Mirel::SceneReadContext& ctx) {
                 if (!j.is_string() || !CostumeButton::TargetNamed(j.get<std::string>(), card.cardTarget))
-                  ctx.Fail("expected a card target name (SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, "
-                           "Portions, Hanbok or Kimono)");
+                  ctx.Fail("expected a card target name (" + GameFacts::CardNames() + ")");
               })
       .Field("activatedIndicator", &CostumeButton::activatedIndicator)
       .Field("sideStoryButton", &CostumeButton::sideStoryButton)
@@ -69,3 +70,5 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Method("LoadPortionYellowStory", &PortionDLCButton::LoadPortionYellowStory)
       .Method("LoadPortionTransStory", &PortionDLCButton::LoadPortionTransStory);
 }
+
+}  // namespace MirelRules

@@ -5,6 +5,8 @@
 #include "engine/VNParser.h"
 #include "platform/Engine.h"
 
+namespace MirelRules {
+
 namespace {
 Mirel::ObjectRef<WardrobeScreen>& Known() {
   static Mirel::ObjectRef<WardrobeScreen> known;
@@ -60,3 +62,5 @@ void WardrobeScreen::OnCloseButtonClick() {
   PlayButtonSound();
   CloseScreen();
 }
+
+}  // namespace MirelRules

@@ -31,6 +31,8 @@
 #include "platform/SoundRecorder.h"
 #include "screens/RegisterScreenComponents.h"
 
+using namespace MirelRules;
+
 namespace GameTesting {
 
 /// Signed in, answers at once, records every achievement reported complete.

@@ -12,6 +12,8 @@
 #include "platform/Log.h"
 #include "tests/story/StoryFixture.h"
 
+using namespace MirelRules;
+
 namespace GameTesting {
 
 namespace fs = std::filesystem;

@@ -24,6 +24,8 @@
 #include "platform/media/InputScript.h"
 #include "screens/Achievements.h"
 
+using namespace MirelRules;
+
 namespace ScreensTesting {
 
 class GameRun : public testing::Test {
