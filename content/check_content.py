@@ -60,20 +60,27 @@ DEMO = ("DEMO_KOR", "DEMO_JPN")
 GAME = ("RPY", "RPY_JPN")
 EDITION_PAIRS = (DEMO, GAME)
 COMMAND_WORDS = ("scene", "show", "hide", "effect", "voice", "music", "play")
-ENGINE_ACTIONS = ("stop",)
-ENGINE_FUNCTIONS = ("saveBool", "saveInt", "playEffect", "setPivot", "setAnchor", "loadStageScene",
-                    "setSize", "setScale", "move", "setPosition", "defineDisplayable", "composite2",
-                    "composite3", "composite4")
-ENGINE_CONDITIONS = ("True", "False")
-# What the game adds to the vocabulary.
-GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1", "doneAllQ2",
-                    "WasCompleteAllConfessions") + tuple(f"DoneQ{n}" for n in range(1, 13))
-                   + tuple(f"WasCompleteConfession{n}" for n in range(5))
-                   + tuple(f"{prefix}{n}_{k}" for prefix, count in (("trace_q", 12), ("trace_ev", 9),
-                                                                 ("trace_talk", 24))
-                           for n in range(1, count + 1) for k in range(1, 4)))
-GAME_ACTIONS = ("resetData", "newRound", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
-GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
+
+
+def read_vocabulary(name):
+    """(conditions, actions, functions) a story driver binds, from the vocabulary file the game
+    writes (`mirel --write-vocabulary`), kept beside this script."""
+    kinds = {"condition": [], "action": [], "function": []}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if words and words[0] in kinds:
+                kinds[words[0]].append(words[1])
+    return tuple(tuple(kinds[k]) for k in ("condition", "action", "function"))
+
+
+# What the engine scene's driver binds, and what the game's driver adds to it.
+ENGINE_CONDITIONS, ENGINE_ACTIONS, ENGINE_FUNCTIONS = read_vocabulary("vocabulary-engine.txt")
+GAME_CONDITIONS, GAME_ACTIONS, GAME_FUNCTIONS = (
+    tuple(n for n in names if n not in engine)
+    for names, engine in zip(read_vocabulary("vocabulary-game.txt"),
+                             (ENGINE_CONDITIONS, ENGINE_ACTIONS, ENGINE_FUNCTIONS)))
+
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
                    "return", "pass", "action", "function", "interpolation", "escaped bracket")
