@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "platform/Engine.h"
-#include "platform/ObjectRef.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
 
 namespace {
-Mirel::ObjectRef<LovePointContainer>& KnownInstance() {
-  static Mirel::ObjectRef<LovePointContainer> instance;
-  return instance;
-}
+// The first container of the run stays.
+Mirel::SingleInstance<LovePointContainer> known;
 
 // Lower bound of each affection group, group n at index n; 1200 and above fall back to 0.
 constexpr std::array<int, 10> groupFloors = {std::numeric_limits<int>::min(), 50, 100, 200, 350, 500, 700, 900, 1000,
@@ -27,19 +25,17 @@ LovePointContainer::LovePointContainer(const LovePointContainer& other)
 }
 
 LovePointContainer* LovePointContainer::Instance() {
-  if (LovePointContainer* known = KnownInstance().Get(); known && !known->IsPendingDestroy()) return known;
+  if (LovePointContainer* live = known.Live()) return live;
   Mirel::Engine& engine = Mirel::Engine::Current();
   if (auto* found = engine.FindObjectOfType<LovePointContainer>(); found && found->isSurvivor_) return found;
   return engine.CreateObject(containerObjectName)->AddComponent<LovePointContainer>();
 }
 
 void LovePointContainer::OnCreate() {
-  LovePointContainer* known = KnownInstance().Get();
-  if (known && known != this && !known->IsPendingDestroy()) {
+  if (!known.ClaimIfFirst(this)) {
     Mirel::Engine::Current().Destroy(&Owner());
     return;
   }
-  KnownInstance() = this;
   isSurvivor_ = true;
   m_lovePoint = Mirel::Preferences::GetInt(LovePointKey, 0);
   Mirel::Engine::Current().KeepAcrossScenes(&Owner());

@@ -14,18 +14,18 @@
 #include "game/LoveGainFeedback.h"
 #include "game/MirelGirlParser.h"
 #include "game/LovePointContainer.h"
+#include "game/LovePointRoomUpdater.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
+#include "platform/SingleInstance.h"
 
 namespace {
 
-Mirel::ObjectRef<MirelMoveNext>& Known() {
-  static Mirel::ObjectRef<MirelMoveNext> instance;
-  return instance;
-}
+// Found in the scene when first asked for; a second scheduler removes itself at its start.
+Mirel::SingleInstance<MirelMoveNext> known;
 
 int Draw(int from, int to) { return Mirel::Engine::Current().Rng().Range(from, to); }
 
@@ -114,14 +114,15 @@ std::string EverydayDialogueLabel(int lovePoint) {
 }  // namespace
 
 MirelMoveNext::MirelMoveNext(const MirelMoveNext& other)
-    : MoveNextPannel(other), bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
+    : MoveNextPannel(other),
+      TouchReactionListener(),
+      bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
 
 MirelMoveNext* MirelMoveNext::Instance() {
-  if (MirelMoveNext* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<MirelMoveNext>() : nullptr;
-  return Known().Get();
+  return known.GetOrFind();
 }
+
+MirelMoveNext::~MirelMoveNext() { BodyTouchPannel::StopListening(this); }
 
 int MirelMoveNext::LovePoint() { return LovePointContainer::Instance()->LovePoint(); }
 
@@ -134,6 +135,7 @@ void MirelMoveNext::OnStart() {
     return;
   }
   IsOnEnding = false;
+  BodyTouchPannel::Listen(this);
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser) {
     Mirel::Log::Error("MirelMoveNext: the scene has no story driver to play " + std::string(initLabel));
@@ -147,6 +149,7 @@ void MirelMoveNext::OnStart() {
 }
 
 void MirelMoveNext::OnDestroy() {
+  BodyTouchPannel::StopListening(this);
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser()) {
     parser->onReturn.RemoveListener(initHandler_);
     parser->onReturn.RemoveListener(returnHandler_);
@@ -159,6 +162,7 @@ void MirelMoveNext::OnInitLoadDone() {
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())
     parser->onReturn.RemoveListener(initHandler_);
   initHandler_ = 0;
+  if (LovePointRoomUpdater* room = Room()) room->OnStoryLoaded();
   OnLoadDone.Invoke();
   UpdateRoom();
   if (!labelAfterInit.empty()) return LoadNewDialogueMannually(std::exchange(labelAfterInit, {}));
@@ -364,7 +368,10 @@ void MirelMoveNext::SetTouch(bool on) {
     touch->DisableTouch();
 }
 
+LovePointRoomUpdater* MirelMoveNext::Room() {
+  return dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer());
+}
+
 void MirelMoveNext::UpdateRoom() {
-  if (auto* room = dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer()))
-    room->UpdateBackgroundForLovePoint();
+  if (LovePointRoomUpdater* room = Room()) room->UpdateBackgroundForLovePoint();
 }
