@@ -78,8 +78,6 @@ InitSettings* InitSettings::Instance() {
   return instance.Get();
 }
 
-Mirel::GameServices* InitSettings::FallbackServices() { return Fallback().get(); }
-
 void InitSettings::OnCreate() {
   if (!instance.ClaimIfFirst(this)) {
     Engine::Current().Destroy(&Owner());

@@ -68,8 +68,6 @@ class InitSettings : public Mirel::Component {
   /// The copy of the localization table used when the packed one is missing.
   const Mirel::TextAsset* localizationFallBack = nullptr;
 
-  /// The services installed because the application had none (a local stand-in in memory).
-  static Mirel::GameServices* FallbackServices();
 
  protected:
   void OnCreate() override;
