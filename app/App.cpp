@@ -533,6 +533,10 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   if (!services) return Fatal(problem);
   ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
   const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
+  if (options.watchStory) TesselEngine::VNParser::EnableReplayKey(true);
+  // Declared before the engine: the scripts that record into it go with the engine.
+  Vellum::StoryCoverage coverage;
+  if (!options.coverageFile.empty()) TesselEngine::VNParser::RecordCoverage(&coverage);
   ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
   FileAssetSource assets(inputs.content);
   // The localization table is a packed text resource: one of the content's text assets.
@@ -549,6 +553,14 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     ShutDown(*store, *backend);
   }
   TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
+  TesselEngine::VNParser::RecordCoverage(nullptr);
+  if (!options.coverageFile.empty()) {
+    try {
+      coverage.MergeInto(options.coverageFile);
+    } catch (const std::exception& e) {
+      return Fatal(std::string("--coverage: ") + e.what());
+    }
+  }
   return status;
 }
 

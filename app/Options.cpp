@@ -91,6 +91,14 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v.empty()) throw OptionsError("--story: expected a folder");
          o.storyDir = v;
        }},
+      {"--watch-story", "DIR",
+       "as --story DIR, for authoring beside vellum-compile --watch: each label that starts takes the "
+       "pair as last written, and F5 plays the current label again from its start",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--watch-story: expected a folder");
+         o.storyDir = v;
+         o.watchStory = true;
+       }},
       {"--dev-love", "N", "the game starts at affection N (the affection's development switch)",
        [](Options& o, const std::string& v) {
          o.devLove = ParseNumber<int>("--dev-love", v, std::numeric_limits<int>::min());
@@ -99,6 +107,13 @@ const std::vector<OptionEntry>& OptionTable() {
        "a simulated player: completes and advances lines, picks choices (seeded by --seed) and presses "
        "the start-dialogue button when the game is idle; a headless run needs --frames",
        [](Options& o, const std::string&) { o.autoplay = true; }},
+      {"--coverage", "FILE",
+       "merge the labels, lines and menu choices the story's runs reach into FILE (kept across runs; "
+       "vellum-compile --coverage FILE SOURCE lists what was never reached)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--coverage: expected a file");
+         o.coverageFile = v;
+       }},
       {"--edition", "KOR|JPN", "the UI language and so the story edition (default: JPN)",
        [](Options& o, const std::string& v) {
          if (v != "KOR" && v != "JPN") throw OptionsError("--edition: expected KOR or JPN, got \"" + v + "\"");

@@ -41,8 +41,10 @@ struct Options {
   std::string edition;          // "KOR" or "JPN": the UI language, hence the story edition
   std::string gameServices;     // failure mode of the local game services; empty: the environment's
   std::string storyDir;         // empty: the compiled story editions of the content folder
+  bool watchStory = false;      // --watch-story: storyDir is being recompiled; F5 replays the label
   std::optional<int> devLove;   // the affection's development start value
   bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
+  std::string coverageFile;     // the story places the runs reach are merged into this file
   std::string vocabularyFile;   // the names the scene's story driver binds are written here
 };
 

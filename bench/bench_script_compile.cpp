@@ -1,6 +1,6 @@
 // Compiling a generated corpus of about 100,000 source lines, against merely reading the
 // same files and splitting them into lines. The compiler aims at no more than ten times the
-// cost of reading and splitting.
+// cost of reading and splitting; compiling and writing the pair, at 1.5 times compiling.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/CorpusGenerator.h"
 #include "script/Parser.h"
+#include "script/TextManager.h"
 #include "script/Utils.h"
 
 namespace {
@@ -77,7 +78,57 @@ void BM_Compile(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(allocations);
 }
 
+// What `vellum-compile DIR --out OUT` does after reading: compiling, then making and writing
+// the pair (synced, put in place as a pair), to compare with BM_Compile, the check.
+void BM_CompileAndWrite(benchmark::State& state) {
+  const std::string dir = Corpus().string();
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "vellum_bench_compile_out";
+  std::filesystem::create_directories(out);
+  const std::string script_path = (out / "script.bytes").string(), strings_path = (out / "string.bytes").string();
+  for (auto _ : state) {
+    auto script = Vellum::Script::FromSource(dir, false, Vellum::IndentChar::Auto, false);
+    script->ToFiles(script_path, strings_path);
+    state.PauseTiming();
+    script.reset();
+    state.ResumeTiming();
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(script_path) +
+                                                std::filesystem::file_size(strings_path));
+  std::filesystem::remove_all(out);
+}
+
+// The two compiled files of the corpus made in memory: the graph's bytes and the text table,
+// which writing the pair adds to a check.
+void BM_WriteScript(benchmark::State& state) {
+  const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  std::size_t bytes = 0;
+  long long allocations = 0;
+  for (auto _ : state) {
+    const long long before = bench::AllocationCount();
+    const std::vector<std::uint8_t> graph = script->ToBinary();
+    allocations = bench::AllocationCount() - before;
+    bytes = graph.size();
+    benchmark::DoNotOptimize(graph.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+void BM_WriteTextTable(benchmark::State& state) {
+  const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string table = script->GetTextManager()->ToCSVText();
+    bytes = table.size();
+    benchmark::DoNotOptimize(table.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompileAndWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteScript)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteTextTable)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <optional>
 
+#include "script/Coverage.h"
 #include "script/HostNames.h"
 #include "script/Parser.h"
 #include "script/Utils.h"
@@ -45,19 +46,28 @@ void KeepUntilExit(std::unique_ptr<Vellum::Script> script) { KeptUntilExit().scr
 
 }  // namespace
 
-std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
+std::optional<Vellum::HostNames> PrepareCompile(const Options& options) {
   Vellum::Logger& log = Vellum::Script::Parser::GetLogger();
   log.Enabled = options.verbose;
   log.sink = [](const std::string& message) { std::cerr << message << '\n'; };
-  // The tool always checks that jumps and calls land on a label of the story, and with a
-  // vocabulary that every name the host binds is one the host knows.
   std::optional<Vellum::HostNames> vocabulary;
   if (options.vocabulary) vocabulary = ReadVocabulary(*options.vocabulary);
-  using Parser = Vellum::Script::Parser;
+  return vocabulary;
+}
+
+std::unique_ptr<Vellum::Script> CompileLines(std::span<const Vellum::RawLine> lines, const Options& options,
+                                             const Vellum::HostNames* vocabulary) {
+  // The tool always checks that jumps and calls land on a label of the story, and with a
+  // vocabulary that every name the host binds is one the host knows.
+  return Vellum::Script::Parser::ParseLines(lines, options.indent, options.ignore_unsupported_renpy,
+                                            {true, vocabulary});
+}
+
+std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
+  const std::optional<Vellum::HostNames> vocabulary = PrepareCompile(options);
   std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
-  lines = Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
-  return Parser::ParseLines(lines, options.indent, options.ignore_unsupported_renpy,
-                            {true, vocabulary ? &*vocabulary : nullptr});
+  lines = Vellum::Script::Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
+  return CompileLines(lines, options, vocabulary ? &*vocabulary : nullptr);
 }
 
 std::string Describe(const std::exception& error) {
@@ -76,8 +86,6 @@ int RunCheck(const Options& options) {
   }
 }
 
-namespace {
-
 // Where the compiled files go: --out, else SOURCE when it is a folder, else its folder.
 fs::path OutputFolder(const Options& options) {
   if (options.out_dir) return *options.out_dir;
@@ -87,16 +95,41 @@ fs::path OutputFolder(const Options& options) {
   return parent.empty() ? fs::path(".") : parent;
 }
 
-}  // namespace
+std::string WritePair(const Vellum::Script& script, const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path script_path = folder / "script.bytes", strings_path = folder / "string.bytes";
+  script.ToFiles(script_path.string(), strings_path.string());
+  return "Wrote " + script_path.string() + " and " + strings_path.string();
+}
+
+int RunCoverage(const Options& options) {
+  try {
+    const std::optional<Vellum::HostNames> vocabulary = PrepareCompile(options);
+    std::error_code ec;
+    if (!fs::is_regular_file(options.coverage, ec))
+      throw Vellum::SourceError("Cannot read the coverage file!", options.coverage, 0);
+    std::ifstream in(options.coverage, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Vellum::StoryCoverage coverage;
+    coverage.Merge(text, options.coverage);
+    std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
+    lines = Vellum::Script::Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
+    Vellum::SourcePositions positions;
+    std::unique_ptr<Vellum::Script> script = Vellum::Script::Parser::ParseLines(
+        lines, options.indent, options.ignore_unsupported_renpy, {true, vocabulary ? &*vocabulary : nullptr, &positions});
+    std::cout << Vellum::CoverageReport(*script, positions, coverage);
+    KeepUntilExit(std::move(script));
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << Describe(e) << '\n';
+    return 1;
+  }
+}
 
 int RunWrite(const Options& options) {
   try {
     std::unique_ptr<Vellum::Script> script = CompileSource(options);
-    const fs::path folder = OutputFolder(options);
-    fs::create_directories(folder);
-    const fs::path script_path = folder / "script.bytes", strings_path = folder / "string.bytes";
-    script->ToFiles(script_path.string(), strings_path.string());
-    std::cout << "Wrote " << script_path.string() << " and " << strings_path.string() << '\n';
+    std::cout << WritePair(*script, OutputFolder(options)) << '\n';
     KeepUntilExit(std::move(script));
     return 0;
   } catch (const std::exception& e) {

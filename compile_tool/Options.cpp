@@ -8,8 +8,8 @@
 namespace VellumCompile {
 
 const char* const kUsage =
-    "usage: vellum-compile [options] SOURCE [--out DIR] | --check SOURCE | --play LABEL [--set NAME=true|false ...] "
-    "[--choose I,J,...] [--trace-unbound] SOURCE";
+    "usage: vellum-compile [options] [--watch] SOURCE [--out DIR] | --check SOURCE | --coverage FILE SOURCE | --play LABEL [--set NAME=true|false ...] "
+    "[--choose I,J,...] [--trace-unbound] [--coverage FILE] SOURCE";
 
 namespace {
 
@@ -21,6 +21,12 @@ const char* const kForms =
     "      Compiles SOURCE (a .rpy file or a folder of them) and writes script.bytes and string.bytes into\n"
     "      DIR, or else into SOURCE's folder (the folder itself, or the folder holding the file). Nothing is\n"
     "      written when compiling fails.\n"
+    "  vellum-compile [options] --watch SOURCE [--out DIR]\n"
+    "      Writes the pair as above, then again each time a .rpy file of the folder SOURCE is saved, added or\n"
+    "      removed, printing \"Wrote ... (N ms)\" or the compile error; an error leaves the previous pair.\n"
+    "  vellum-compile [options] --coverage FILE SOURCE\n"
+    "      Compiles SOURCE and lists, as FILE:LINE, the first label, choice, branch or line of each place that\n"
+    "      the runs recorded in FILE (mirel --autoplay --coverage FILE) never reached, then a summary per file.\n"
     "  vellum-compile [options] --check SOURCE\n"
     "      Compiles SOURCE without writing anything. Exit status 0 when it compiles, 1 with the compiler's\n"
     "      message on standard error when it does not.\n"
@@ -71,7 +77,7 @@ bool ParseChoices(std::string_view value, std::vector<int>& choices) {
 // What the options say before they are checked against each other.
 struct Parsed {
   Options options;
-  bool check = false, play = false, help = false;
+  bool check = false, play = false, watch = false, help = false;
 };
 
 struct OptionEntry {
@@ -116,6 +122,18 @@ const std::vector<OptionEntry>& OptionTable() {
          return std::string();
        }},
       {"--check", nullptr, "compile only; write nothing", [](Parsed& p, const std::string&) { return Flag(p.check); }},
+      {"--watch", nullptr,
+       "write the pair, then again whenever a .rpy file of the folder SOURCE\nchanges (only the changed files are read "
+       "again); runs until stopped",
+       [](Parsed& p, const std::string&) { return Flag(p.watch); }},
+      {"--coverage", "FILE",
+       "list what of SOURCE the runs recorded in FILE (mirel --coverage FILE)\nnever reached, as FILE:LINE, "
+       "with a summary per file; with --play, merge\nwhat the played label reaches into FILE",
+       [](Parsed& p, const std::string& v) {
+         if (v.empty()) return std::string("--coverage takes a file");
+         p.options.coverage = v;
+         return std::string();
+       }},
       {"--play", "LABEL", "play one label",
        [](Parsed& p, const std::string& v) {
          if (v.empty()) return std::string("--play takes a label");
@@ -151,8 +169,11 @@ const OptionEntry* FindOption(const std::string& name) {
 }
 
 // Checks that the options given belong to the chosen mode.
-std::string CheckCombination(const Options& o, bool check, bool play) {
+std::string CheckCombination(const Options& o, bool check, bool play, bool watch) {
   if (check && play) return "--check and --play exclude each other";
+  if (watch && (check || play)) return "--watch writes the compiled files: it excludes --check and --play";
+  if (!o.coverage.empty() && (check || watch)) return "--coverage excludes --check and --watch";
+  if (!o.coverage.empty() && o.out_dir) return "--out only applies when writing the compiled files";
   if (o.out_dir && (check || play)) return "--out only applies when writing the compiled files";
   if (!play && (!o.sets.empty() || !o.choices.empty() || o.trace_unbound))
     return "--set, --choose and --trace-unbound only apply with --play";
@@ -182,8 +203,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       return {p.options, {}};
     }
   }
-  if (std::string error = CheckCombination(p.options, p.check, p.play); !error.empty()) return {std::nullopt, error};
-  p.options.mode = p.play ? Mode::Play : p.check ? Mode::Check : Mode::Write;
+  if (std::string error = CheckCombination(p.options, p.check, p.play, p.watch); !error.empty())
+    return {std::nullopt, error};
+  p.options.mode = p.play                      ? Mode::Play
+                   : p.check                   ? Mode::Check
+                   : p.watch                   ? Mode::Watch
+                   : !p.options.coverage.empty() ? Mode::Coverage
+                                               : Mode::Write;
   return {p.options, {}};
 }
 

@@ -10,7 +10,7 @@
 
 namespace VellumCompile {
 
-enum class Mode { Write, Check, Play, Help };
+enum class Mode { Write, Check, Play, Watch, Coverage, Help };
 
 struct Options {
   Mode mode = Mode::Write;
@@ -25,6 +25,7 @@ struct Options {
   std::vector<int> choices;                           // --choose I,J,...
   bool trace_unbound = false;
   std::optional<std::string> vocabulary;              // --vocabulary FILE
+  std::string coverage;                               // --coverage FILE
 };
 
 /// The parsed options, or the reason they are not usable.

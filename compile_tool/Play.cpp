@@ -11,6 +11,7 @@
 #include "compile_tool/Tracer.h"
 #include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
+#include "script/Coverage.h"
 #include "script/Logger.h"
 #include "script/Utils.h"
 
@@ -155,7 +156,16 @@ int RunPlay(const Options& options) {
         true);
     BindForPlay(*script, options, std::cout);
     Ready(*script, log);
-    Player(*script, options).Play(options.label);
+    Vellum::StoryCoverage coverage;
+    if (!options.coverage.empty()) coverage.Record(*script);
+    try {
+      Player(*script, options).Play(options.label);
+    } catch (...) {
+      // What the run reached before it failed is kept too.
+      if (!options.coverage.empty()) coverage.MergeInto(options.coverage);
+      throw;
+    }
+    if (!options.coverage.empty()) coverage.MergeInto(options.coverage);
     std::cout.flush();
     return 0;
   } catch (const std::exception& e) {

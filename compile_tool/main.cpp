@@ -11,6 +11,7 @@
 #include "compile_tool/Compile.h"
 #include "compile_tool/Options.h"
 #include "compile_tool/Play.h"
+#include "compile_tool/Watch.h"
 
 int main(int argc, char** argv) {
   using namespace VellumCompile;
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
     case Mode::Check: return RunCheck(options);
     case Mode::Play: return RunPlay(options);
     case Mode::Write: return RunWrite(options);
+    case Mode::Watch: return RunWatch(options);
+    case Mode::Coverage: return RunCoverage(options);
   }
   return 2;
 }

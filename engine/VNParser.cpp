@@ -13,6 +13,7 @@
 #include "engine/VNEffectPlayer.h"
 #include "engine/Vocabulary.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
@@ -116,6 +117,7 @@ void VNParser::LoadScript() {
   }
   editionLoader.LoadScript(conditions, actions, functions);
   script_ = std::shared_ptr<Vellum::Script>(std::move(editionLoader.loadedScript));
+  if (coverage_ && script_) coverage_->Record(*script_);
 }
 
 // ---------------------------------------------------------------------------- running
@@ -161,6 +163,26 @@ void VNParser::Play(const std::string& labelName) {
   AdvanceLoop();
   advancing_ = outerAdvancing;
   advanceAgain_ = false;
+}
+
+bool VNParser::replayKeyEnabled_ = MIREL_DEVELOPMENT_BUILD;
+
+void VNParser::Replay() {
+  if (currentLabel_.empty()) return;
+  // The run being replaced stops here: a menu of it waiting for a choice would otherwise take
+  // the choice made in the new run.
+  StopAllSequences();
+  if (MenuDisplayer* menu = VNController::menuDisplayer()) menu->RemoveAllSelections();
+  const std::string label = currentLabel_;
+  try {
+    Play(label);
+  } catch (const std::exception&) {
+    // Play has logged why the files could not be loaded; the game goes on as it was.
+  }
+}
+
+void VNParser::OnUpdate() {
+  if (replayKeyEnabled_ && Mirel::Input::GetKeyDown(Mirel::Key::Replay)) Replay();
 }
 
 void VNParser::MoveNext() {

@@ -25,6 +25,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "script/Bindings.h"
+#include "script/Coverage.h"
 #include "script/Script.h"
 #include "script/StepSequence.h"
 
@@ -111,6 +112,16 @@ class VNParser : public Mirel::Component {
   bool isHeld() const { return static_cast<bool>(hold_); }
   /// Loads the current edition's script, binds the three maps, primes and validates.
   void LoadScript();
+  /// Plays the current (or last) label again from its start, from the compiled files as they
+  /// are now, so an authoring compile's new text shows at once; a menu on show is cleared.
+  /// Nothing before the first Play.
+  void Replay();
+  /// Whether the developer's replay key (F5) replays the current label; off unless a
+  /// development build or the game's --watch-story turns it on.
+  static void EnableReplayKey(bool enabled) { replayKeyEnabled_ = enabled; }
+  /// Every script loaded from now on records what its runs reach into `coverage` (none: not
+  /// recorded); the recorder must outlive the scripts' runs.
+  static void RecordCoverage(Vellum::StoryCoverage* coverage) { coverage_ = coverage; }
 
   /// Registers the engine's vocabulary; the game layer extends it.
   virtual void InitSyntax();
@@ -151,6 +162,8 @@ class VNParser : public Mirel::Component {
  protected:
   /// Runs InitSyntax (the most derived one), then LoadScript.
   void OnCreate() override;
+  /// The replay key, when enabled.
+  void OnUpdate() override;
   /// End of a run: isPlaying false, dialogue box hidden, onReturn raised, one frame.
   virtual Vellum::StepSequence OnReturn();
   /// Adds one vocabulary entry; a name already in its map is logged and keeps its first entry.
@@ -211,6 +224,8 @@ class VNParser : public Mirel::Component {
   std::function<bool()> hold_;   // answers true while the story is held
   bool heldMoveNext_ = false;    // a MoveNext came while held
   Vellum::StepSequence ReleaseHold();
+  static bool replayKeyEnabled_;
+  static inline Vellum::StoryCoverage* coverage_ = nullptr;
 };
 
 }  // namespace TesselEngine

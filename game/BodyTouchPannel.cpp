@@ -1,5 +1,7 @@
 #include "game/BodyTouchPannel.h"
 
+#include <algorithm>
+
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
 #include "game/LovePointContainer.h"
@@ -45,9 +47,23 @@ void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
   if (Mirel::SceneObject* b = bodyPoseBHolder.Get()) b->SetActive(!turnAPose);
 }
 
+bool BodyTouchPannel::IsBoundaryRegion(int region) {
+  return region == lipRegion || region == boobRegion || region == legsRegion || region == hipRegion;
+}
+
 void BodyTouchPannel::TouchRegion(int region) {
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
-  PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+  if (!IsBoundaryRegion(region)) {
+    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+    return;
+  }
+  // Her four answers to a refused touch grow firmer in order: a repeat is never answered more
+  // gently than the touch before it.
+  PlayLabel(group, region, std::min(refusals_[region], 3));
+  if (returnHook_.IsSubscribed()) {
+    ++refusals_[region];
+    refusedTouchPlaying_ = true;
+  }
 }
 
 void BodyTouchPannel::TellPlaying(bool playing) {
@@ -71,7 +87,8 @@ void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
 
 void BodyTouchPannel::OnReturn() {
   returnHook_.Unsubscribe();
-  LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
+  if (!refusedTouchPlaying_) LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
+  refusedTouchPlaying_ = false;
   TellPlaying(false);
   EnableTouch();
   if (listener_) listener_->OnReactionReturned();

@@ -1,8 +1,11 @@
 #pragma once
 // The touch regions over the heroine's body: one group that takes pointer input or not, and
 // two sets of regions, one per pose. A touch plays a reaction of the region and the affection
-// group, which gains the affection a little on its return.
+// group. A welcome touch (head, hand) gains the affection a little on its return; a touch she
+// refuses (lips, chest, legs, hip) gains nothing, and each repeat of it in a run plays the next,
+// firmer of the region's four reactions.
 
+#include <array>
 #include <string>
 
 #include "game/ReturnHook.h"
@@ -16,7 +19,7 @@
 class TouchReactionListener {
  public:
   virtual ~TouchReactionListener() = default;
-  /// A reaction starts (true), or has ended, refused or returned (false).
+  /// A reaction starts (true), or has ended (false): returned, or not taken by the driver.
   virtual void OnReactionPlaying(bool playing) = 0;
   /// A reaction has returned, after its gain and with touch back on.
   virtual void OnReactionReturned() = 0;
@@ -54,8 +57,11 @@ class BodyTouchPannel : public Mirel::Component {
   /// True when the pose-A regions are the active ones.
   bool IsPoseA() const { return poseA_; }
 
-  // Region handlers, bound to the regions' buttons: a random line of the region's reactions
-  // for the current affection group.
+  /// Lips, chest, legs and hip: she says no to a touch there.
+  static bool IsBoundaryRegion(int region);
+
+  // Region handlers, bound to the regions' buttons: a line of the region's reactions for the
+  // current affection group (random for a welcome touch, the next firmer one for a refused one).
   void OnHeadTouch() { TouchRegion(headRegion); }
   void OnLipTouch() { TouchRegion(lipRegion); }
   void OnBoobTouch() { TouchRegion(boobRegion); }
@@ -67,7 +73,8 @@ class BodyTouchPannel : public Mirel::Component {
   /// side story is in progress. A label missing from the script is logged and leaves the
   /// regions and the start button as they were.
   void PlayLabel(int groupId, int touchPartId, int labelId);
-  /// Return handler of a reaction: a gain of 0 or 1, back to idle, then a due event.
+  /// Return handler of a reaction: a gain of 0 or 1 (none after a refused touch), back to idle,
+  /// then a due event.
   void OnReturn();
 
  protected:
@@ -81,5 +88,7 @@ class BodyTouchPannel : public Mirel::Component {
   static inline TouchReactionListener* listener_ = nullptr;
   bool touchEnabled_ = false;
   bool poseA_ = true;
+  bool refusedTouchPlaying_ = false;
+  std::array<int, 8> refusals_{};  // refused touches of each region in this run
   ReturnHook returnHook_;
 };

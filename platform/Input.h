@@ -42,8 +42,8 @@ class PointerHandler {
 enum class PointerEventType { Pressed, Moved, Released };
 
 /// Keys a desktop adds to the touch screen: Space or Enter moves the story on, Ctrl held
-/// hurries through lines already read.
-enum class Key { Advance, Ctrl };
+/// hurries through lines already read; F5, the developer's, plays the current label again.
+enum class Key { Advance, Ctrl, Replay };
 
 class Input {
  public:
@@ -107,7 +107,7 @@ class Input {
   static Component* ReceiverOf(SceneObject* hit);
 
   static constexpr std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
-  static constexpr std::size_t kKeys = 2;
+  static constexpr std::size_t kKeys = 3;
 
   std::vector<Queued> queue_, processing_;
   bool backKeyQueued_ = false;

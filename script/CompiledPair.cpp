@@ -5,6 +5,7 @@
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
 #include "script/Format.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -81,13 +82,17 @@ void ReplaceCompiledPair(const std::string& script_path, const std::string& stri
     if (stringsCreated) fs::remove(stringsAside, ignored);
     if (marked) fs::remove(mark, ignored);
   };
-  if (!WriteSynced(scriptAside, script_bytes, scriptCreated).empty()) {
+  // The two files aside are written side by side; a failure of the script's is told first.
+  std::string scriptWhy, tableWhy;
+  RunBoth([&] { scriptWhy = WriteSynced(scriptAside, script_bytes, scriptCreated); },
+          [&] { tableWhy = WriteSynced(stringsAside, table_bytes, stringsCreated); });
+  if (!scriptWhy.empty()) {
     dropAside();
     throw scriptFailure();
   }
-  if (std::string why = WriteSynced(stringsAside, table_bytes, stringsCreated); !why.empty()) {
+  if (!tableWhy.empty()) {
     dropAside();
-    throw tableFailure(why);
+    throw tableFailure(tableWhy);
   }
   SyncFolders({&script_path, &strings_path});
   Reached("written aside");

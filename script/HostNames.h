@@ -22,6 +22,8 @@
 
 #include "script/Literal.h"
 
+#include "script/RawLine.h"
+
 namespace Vellum {
 
 struct HostNames {
@@ -43,6 +45,9 @@ struct CompileChecks {
   bool labels = false;
   /// Every condition, action and function named is one of these (none: not checked).
   const HostNames* host_names = nullptr;
+  /// When given, receives the source position of every line made (which keeps the compile to
+  /// one thread).
+  SourcePositions* positions = nullptr;
 };
 
 }  // namespace Vellum

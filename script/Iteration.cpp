@@ -119,6 +119,7 @@ class LineWalk {
   // One round per instance: a loop pass, or the block a jump continues in.
   void BeginRound(Frame& f) {
     CountPassed(script);
+    if (script._on_reached) script._on_reached(*f.self);
     f.book = f.self->Kind() == Script::LineKind::Block ? static_cast<Script::VelBlock*>(f.self) : f.self->_parent;
     // Instance numbers are handed out in increasing order and a block's list only receives
     // numbers already handed out, so a fresh number is in no list yet: this instance leaves only
@@ -149,6 +150,7 @@ class LineWalk {
     using K = Script::LineKind;
     CountPassed(script);
     line = (*f.self->Contents)[f.p].get();
+    if (line && script._on_reached) script._on_reached(*line);
     nested = nullptr;
     switch (line ? line->Kind() : K::Pass) {
       case K::Menu:

@@ -147,11 +147,14 @@ class Script::Parser {
   struct Checks {
     const std::unordered_set<std::string_view>* labels = nullptr;
     const HostNames* host_names = nullptr;
+    SourcePositions* positions = nullptr;
   };
   static Checks& CurrentChecks();
   /// Fails when `line` (made from `node`) names a label the story lacks, or a name the host
   /// does not bind.
   static void CheckNames(const Line& line, const Node& node);
+  /// Files the position of `line`, made from `node`, when the compile asked for positions.
+  static void NotePosition(const Line& line, const Node& node);
   /// `error` as a SourceError naming the line `at`, with the same message.
   static SourceError Located(const ScriptError& error, const RawLine& at);
   /// Runs `step` for the line `at`; an error it raises that names no source yet comes out as

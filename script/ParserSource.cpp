@@ -9,11 +9,11 @@
 #include <fstream>
 #include <iterator>
 #include <system_error>
-#include <thread>
 #include <vector>
 
 #include "script/Format.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -232,10 +232,11 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
     if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
     // Lines are logged as they are read, so a logged read keeps to one file at a time.
-    if (files.size() < 2 || GetLogger().Enabled) {
+    if (!VELLUM_THREADS || files.size() < 2 || GetLogger().Enabled) {
       for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
       return lines;
     }
+#if VELLUM_THREADS
     // Each file read and split on its own thread; the lines are joined in file order and the
     // first file that fails, in that order, gives the error, as a read of one file after the
     // other would.
@@ -251,7 +252,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
         }
       }
     };
-    const std::size_t threads = std::min<std::size_t>(files.size(), std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    const std::size_t threads = std::min<std::size_t>(files.size(), ThreadsToUse(8));
     std::vector<std::thread> pool;
     pool.reserve(threads - 1);
     try {
@@ -268,6 +269,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     }
     lines.reserve(total);
     for (std::vector<RawLine>& part : parts) std::move(part.begin(), part.end(), std::back_inserter(lines));
+#endif
   } else if (fs::is_regular_file(path, ec)) {
     AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
   } else {

@@ -292,6 +292,7 @@ LineList<Script::Line> ConvertChildren(const Parser::Node& node, Script::LineKin
     try {
       LinePtr line = Parser::node2ILine(child, kind, block, tm, ignore_unsupported_renpy);
       Parser::CheckNames(*line, child);
+      Parser::NotePosition(*line, child);
       if (IsBranch(line->Kind())) {
         if (!pending) pending = std::make_unique<Script::VelIfElse>(block);
         pending->AddCondition(std::unique_ptr<Script::Conditional>(static_cast<Script::Conditional*>(line.release())));
@@ -342,6 +343,11 @@ Parser::Checks& Parser::CurrentChecks() {
 
 SourceError Parser::Located(const ScriptError& error, const RawLine& at) {
   return SourceError(error.what(), at.Source, at.Index + 1);
+}
+
+void Parser::NotePosition(const Line& line, const Node& node) {
+  if (SourcePositions* positions = CurrentChecks().positions)
+    positions->insert_or_assign(&line, SourcePosition{node.Line().Source, node.Line().Index});
 }
 
 void Parser::CheckNames(const Line& line, const Node& node) {

@@ -5,12 +5,12 @@
 #include <climits>
 #include <exception>
 #include <system_error>
-#include <thread>
 #include <unordered_set>
 
 #include "script/Format.h"
 #include "script/LineArena.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -208,7 +208,7 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   auto tm = std::make_shared<TextManager>();
   const TopLevel top = ReadTopLevel(lines, depths, *tm);
   const std::unordered_set<std::string_view> labels = CheckDuplicateLabels(lines, top);
-  const ChecksInstalled installed(Checks{checks.labels ? &labels : nullptr, checks.host_names});
+  const ChecksInstalled installed(Checks{checks.labels ? &labels : nullptr, checks.host_names, checks.positions});
   const Logger& logger = GetLogger();
   if (logger.Enabled) {
     Utils::LogArray("Labels", top.labels, logger);
@@ -282,6 +282,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
       LinePtr line = node2ILine(child, std::nullopt, nullptr, texts, ignore_unsupported_renpy);
       if (!dynamic_cast<VelBlock*>(line.get()))
         throw ScriptError(Format("Invalid label in {0}!", child.Line().ExceptionString()));
+      NotePosition(*line, child);
       return std::unique_ptr<VelBlock>(static_cast<VelBlock*>(line.release()));
     } catch (const SourceError&) {
       throw;
@@ -295,17 +296,19 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   // A large story is converted in runs of consecutive blocks on several threads, each run
   // filing its texts into a table of its own; the tables are then joined in story order, which
   // gives the table one pass would give. The first failing block in story order gives the error.
-  // A logged compilation keeps to one pass, so that its log reads in order.
+  // A logged compilation keeps to one pass, so that its log reads in order; so does one that
+  // files source positions, into one map.
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
-                                                 std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+                                                 ThreadsToUse(8));
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (runs < 2 || GetLogger().Enabled) {
+  if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled || CurrentChecks().positions) {
     LineArena arena;
     const LineArena::Scope lines(arena);
     for (const Node& child : children) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
+#if VELLUM_THREADS
   struct Run {
     std::size_t begin = 0, end = 0;
     TextManager texts;
@@ -353,6 +356,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
     for (auto& block : run.blocks) blocks.push_back(std::move(block));
     tm->AddTextsOf(std::move(run.texts));
   }
+#endif
   return blocks2script(std::move(blocks), std::move(tm));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace Vellum {
@@ -45,6 +46,14 @@ struct RawLine {
   /// A copy whose Text has leading and trailing whitespace removed.
   RawLine Trim() const;
 };
+
+/// Where a line of a compiled graph came from: its file and 0-based line there.
+struct SourcePosition {
+  SharedString Source;
+  std::int32_t Index = 0;
+};
+/// The source positions of a compile's graph objects, by their address.
+using SourcePositions = std::unordered_map<const void*, SourcePosition>;
 
 /// Unicode white space at either end of a UTF-8 text (ASCII blanks, no-break space, the
 /// ideographic space and the other separators), removed.

@@ -148,6 +148,9 @@ class Script {
   mutable std::unique_ptr<Logger> _logger;
   /// Lines passed since the running advance last handed the host something (not stored).
   std::uint32_t _lines_since_pause = 0;
+  /// When set, told of every line the runner reaches and every container it enters (story
+  /// coverage; not stored).
+  std::function<void(const Line&)> _on_reached;
 
   /// No blocks, a new empty text table, starting label "start", not primed.
   Script();

@@ -11,6 +11,7 @@
 #include "script/Script.h"
 #include "script/Serialization.h"
 #include "script/TextManager.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace Vellum {
@@ -30,8 +31,10 @@ void Script::ToFile(const std::string& path) const {
 // Both files are replaced as one (see CompiledPair.h).
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
-  const std::vector<std::uint8_t> script = ToBinary();
-  const std::string table = _text_manager->ToCSVText();
+  // The two files' bytes are made side by side; the graph's take the longer.
+  std::vector<std::uint8_t> script;
+  std::string table;
+  RunBoth([&] { script = ToBinary(); }, [&] { table = _text_manager->ToCSVText(); });
   ReplaceCompiledPair(script_path, strings_path,
                       std::string_view(reinterpret_cast<const char*>(script.data()), script.size()), table);
 }

@@ -221,12 +221,23 @@ const Regex& TextManager::InterpolationPattern() {
   return pattern;
 }
 
+// The rows of GLOBAL_FORMAT and DIALOGUE_FORMAT, appended field by field into a buffer sized
+// once: a large story's table is millions of bytes, which piecewise formatting would copy again
+// and again.
 std::string TextManager::ToCSVText() const {
+  const DialogueMap& dialogue = DialogueStrings();
+  std::size_t size = 0;
+  for (const auto& [name, value] : global_strings_) size += 4 + name.size() + value.size();
+  for (const auto& [label, texts] : dialogue)
+    for (const auto& [hash, text] : texts) size += 3 + label.size() + hash.size() + text.size();
   std::string out;
-  for (const auto& [name, value] : global_strings_) out += Format(GLOBAL_FORMAT, name, value);
-  for (const auto& [label, texts] : DialogueStrings()) {
-    for (const auto& [hash, text] : texts) out += Format(DIALOGUE_FORMAT, label, hash, text);
-  }
+  out.reserve(size);
+  const auto row = [&out](std::string_view a, std::string_view b, std::string_view c) {
+    out.append(a).append(1, ';').append(b).append(1, ';').append(c).append(1, '\n');
+  };
+  for (const auto& [name, value] : global_strings_) row("$", name, value);
+  for (const auto& [label, texts] : dialogue)
+    for (const auto& [hash, text] : texts) row(label, hash, text);
   return out;
 }
 

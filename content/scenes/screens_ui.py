@@ -427,8 +427,10 @@ def reading_node():
                                 "skipIndicator": BOX + "/Controls/Skip/On", "hiddenWithBox": hidden,
                                 "showAgainCatcher": S + "/ShowAgain", "panels": panels, "skipFrames": 3}]),
         # While the box is hidden, a tap anywhere brings it back (and reaches nothing else).
+        # ... and Back brings it back too, before any panel below it closes.
         node("ShowAgain", stretch(), [image([0, 0, 0, 0]),
-                                      {"type": "Button", "onClick": [{"target": READING, "method": "TapToShowBox"}]}],
+                                      {"type": "Button", "onClick": [{"target": READING, "method": "TapToShowBox"}]},
+                                      back_panel(READING, "ShowBox")],
              active=False),
     ]
 

@@ -57,16 +57,17 @@ struct LineParser {
     if (w.size() < 2) Fail("missing the event after the frame number");
     const std::string_view verb = w[1];
     if (verb == "key") {
-      if (w.size() != 3 || (w[2] != "escape" && w[2] != "space" && w[2] != "enter"))
-        Fail("expected \"key escape\", \"key space\" or \"key enter\"");
+      if (w.size() != 3 || (w[2] != "escape" && w[2] != "space" && w[2] != "enter" && w[2] != "f5"))
+        Fail("expected \"key escape\", \"key space\", \"key enter\" or \"key f5\"");
       if (w[2] == "escape") {
         event.kind = ScriptedEvent::Kind::BackKey;
         out.push_back(event);
         return;
       }
-      event.kind = ScriptedEvent::Kind::AdvanceDown;
+      const bool replay = w[2] == "f5";
+      event.kind = replay ? ScriptedEvent::Kind::ReplayDown : ScriptedEvent::Kind::AdvanceDown;
       out.push_back(event);
-      event.kind = ScriptedEvent::Kind::AdvanceUp;
+      event.kind = replay ? ScriptedEvent::Kind::ReplayUp : ScriptedEvent::Kind::AdvanceUp;
       event.frame += 1;
       out.push_back(event);
       return;
@@ -174,6 +175,10 @@ void ScriptedInput::FeedUpTo(Input& input, long frame) {
       case ScriptedEvent::Kind::CtrlDown:
       case ScriptedEvent::Kind::CtrlUp:
         input.FeedKey(Key::Ctrl, e.kind == ScriptedEvent::Kind::CtrlDown);
+        break;
+      case ScriptedEvent::Kind::ReplayDown:
+      case ScriptedEvent::Kind::ReplayUp:
+        input.FeedKey(Key::Replay, e.kind == ScriptedEvent::Kind::ReplayDown);
         break;
       case ScriptedEvent::Kind::Wheel:
         input.FeedWheel(static_cast<int>(e.x));

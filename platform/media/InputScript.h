@@ -22,7 +22,9 @@ class InputScriptError : public std::runtime_error {
 inline constexpr long kLastScriptedFrame = 1'000'000'000;
 
 struct ScriptedEvent {
-  enum class Kind { Press, Release, Move, BackKey, AdvanceDown, AdvanceUp, CtrlDown, CtrlUp, Wheel, RightClick };
+  enum class Kind {
+    Press, Release, Move, BackKey, AdvanceDown, AdvanceUp, CtrlDown, CtrlUp, ReplayDown, ReplayUp, Wheel, RightClick
+  };
   long frame = 0;
   Kind kind = Kind::Move;
   float x = 0;  // for Wheel: the notches

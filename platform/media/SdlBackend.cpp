@@ -137,6 +137,7 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
         if (down && (key == SDLK_ESCAPE || key == SDLK_AC_BACK)) input.FeedBackKey();
         if (key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER) input.FeedKey(Key::Advance, down);
         if (key == SDLK_LCTRL || key == SDLK_RCTRL) input.FeedKey(Key::Ctrl, down);
+        if (key == SDLK_F5) input.FeedKey(Key::Replay, down);
         break;
       }
       default:

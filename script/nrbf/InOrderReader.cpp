@@ -9,6 +9,8 @@
 // order, objects written in place or before their owner, a class record in a non-canonical
 // form), it gives up and returns null, and the general reader then decides and words the error.
 // Every check of the general reader has its counterpart here, or a stricter one.
+// Both readers fill an object through the one walk of MemberReading.h; this one reads each
+// member in place at the current position.
 
 #include <bit>
 #include <cstring>
@@ -19,6 +21,7 @@
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/GraphClasses.h"
+#include "script/nrbf/MemberReading.h"
 #include "script/nrbf/Reader.h"
 #include "script/nrbf/ScriptLayout.h"
 
@@ -74,13 +77,6 @@ struct Entry {
 };
 static_assert(sizeof(Entry) == 16);
 
-enum class Link : std::uint8_t { Parent, Target, CurrentIterable };
-struct BackReference {
-  Link link;
-  void* slot;
-  std::int32_t id;
-};
-
 // The canonical stream prefix: header (root 1, version 1.0) and the library.
 std::vector<std::uint8_t> Prefix() {
   Writer w;
@@ -122,7 +118,7 @@ class InOrderReader {
       : p_(bytes.data()),
         size_(bytes.size()),
         // The same allowances as the general reader's.
-        textBudget_(bytes.size() * 16 + (std::size_t(16) << 20)),
+        texts_(bytes.size()),
         nullBudget_(bytes.size()),
         // Ids index a table that grows as far as the ids met need: a writer numbering its
         // objects in order needs a fifth of the stream's size. Larger ids are left to the
@@ -242,8 +238,7 @@ class InOrderReader {
     } else {
       GiveUp();
     }
-    if (text.size() > textBudget_) GiveUp();
-    textBudget_ -= text.size();
+    if (!texts_.Take(text.size())) GiveUp();
     return text;
   }
   // An optional number member: null, or boxed with exactly this four-byte type (its bits).
@@ -314,68 +309,24 @@ class InOrderReader {
     }
   }
 
-  template <typename T>
-  void Contents(std::optional<LineList<T>>& contents, SlotKind kind, Mask allowed, int depth) {
-    const std::uint8_t r = U8();
-    if (r == 0x0A) {
-      contents.reset();
-      return;
-    }
-    if (r != 0x10) GiveUp();
-    InlineObject();
-    const std::uint32_t n = Count(1);
-    auto& list = contents.emplace(n);
-    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) { Owned(id, &list[i], kind, allowed, depth + 1); });
-  }
-
-  // A link member: null, or a reference bound now when its target was read before, else at
-  // the end.
-  void LinkMember(Link link, void* slot) {
-    const std::uint8_t r = U8();
-    if (r == 0x0A) return;
-    if (r != 0x09) GiveUp();
-    LinkTo(link, slot, I32());
-  }
+  // A link to object `id`: bound now when its target was read before, else at the end.
   void LinkTo(Link link, void* slot, std::int32_t id) {
     const Entry& e = At(id);
     if (e.state == State::Made) {
       Bind(link, slot, e);
     } else {
-      backReferences_.push_back({link, slot, id});
+      backReferences_.push_back({link, slot, static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(pos_)});
     }
   }
 
   // ---- the root ----
-  void FillScript(Script& s) { Fill<Layout<ClassId::Script>>(s, kRootId, 0); }
+  /// The object whose members are being read, and its nesting depth.
+  struct ObjectAt {
+    std::int32_t id;
+    int depth;
+  };
 
-  // The block map in place, its keys and values arrays in place.
-  void Blocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks) {
-    Expect(0x05);
-    const std::int32_t mapId = I32();
-    ClassRecord(ClassId::BlockMap);
-    Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
-    std::uint32_t n = 0;
-    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
-      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
-        Expect(0x11);
-        InlineObject();
-        // Each key is a string record or a reference: five bytes at least.
-        n = Count(5);
-        blocks.reserve(n);
-        for (std::uint32_t i = 0; i < n; ++i) {
-          const std::string_view label = Text();
-          if (!blocks.TryAdd(label, nullptr)) GiveUp();
-        }
-      } else {
-        Expect(0x10);
-        InlineObject();
-        if (Count(1) != n) GiveUp();
-        OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
-          Owned(id, &blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
-        });
-      }
-    });
-  }
+  void FillScript(Script& s) { ReadMembers<Layout<ClassId::Script>>(*this, s, ObjectAt{kRootId, 0}); }
 
   // ---- graph objects ----
   void ObjectRecord(std::uint8_t r) {
@@ -403,7 +354,7 @@ class InOrderReader {
     if (kind == SlotKind::Logger) {
       auto* logger = new Logger(true);
       static_cast<std::unique_ptr<Logger>*>(slot)->reset(logger);
-      Fill<Layout<ClassId::Logger>>(*logger, id, depth);
+      ReadMembers<Layout<ClassId::Logger>>(*this, *logger, ObjectAt{id, depth});
       return;
     }
     if (depth > kMaxNesting) GiveUp();
@@ -419,92 +370,107 @@ class InOrderReader {
     // Set before the members are read: they may link back to the line itself. (They may also
     // grow the table, so `e` is not used after this.)
     e.word = reinterpret_cast<std::uintptr_t>(line);
-    FillLine(*line, c, id, depth);
+    ReadLineMembers(*this, *line, c, ObjectAt{id, depth});
   }
 
-  void FillLine(Script::Line& line, ClassId c, std::int32_t id, int depth) {
-    WithLayout(c, [&](auto layout) {
-      using L = decltype(layout);
-      if constexpr (kIsLine<L>) Fill<L>(static_cast<typename L::Type&>(line), id, depth);
+  // The member routines of ReadMembers: each reads one value of what its member holds, in
+  // place at the current position.
+ public:
+  [[gnu::always_inline]] const ObjectAt& Member(const ObjectAt& w, std::size_t) const { return w; }
+
+  [[gnu::always_inline]] void ReadNullSink(const ObjectAt&, const char*) { Expect(0x0A); }
+  template <typename StringField>
+  [[gnu::always_inline]] void ReadString(StringField& field, const ObjectAt&, const char*) {
+    Assign(field, Text());
+  }
+  [[gnu::always_inline]] void ReadBoolean(bool& field, const ObjectAt&) { field = Boolean(); }
+  [[gnu::always_inline]] void ReadInt32(std::int32_t& field, const ObjectAt&) { field = I32(); }
+  [[gnu::always_inline]] void ReadUInt32(std::uint32_t& field, const ObjectAt&) { field = U32(); }
+  template <typename N>
+  [[gnu::always_inline]] void ReadOptional(std::optional<N>& field, PrimitiveType type, const ObjectAt&, const char*) {
+    if (const auto n = OptionalNumber(type)) field = static_cast<N>(*n);
+  }
+  [[gnu::always_inline]] void ReadInt32s(std::vector<std::int32_t>& field, const ObjectAt&, const char*) {
+    Expect(0x0F);
+    InlineObject();
+    const std::int32_t n = I32();
+    if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
+    if (n < 0 || static_cast<std::uint64_t>(n) * 4 > Left()) GiveUp();
+    field.resize(static_cast<std::size_t>(n));
+    for (std::int32_t& v : field) v = I32();
+  }
+  [[gnu::always_inline]] void ReadRoot(Script*& field, const ObjectAt&, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x09) {
+      if (I32() != kRootId) GiveUp();
+      field = root_;
+    } else if (r != 0x0A) {
+      GiveUp();
+    }
+  }
+  // Null, or a reference. A parent is marked before it is bound, so that a block naming itself
+  // as its parent is refused.
+  [[gnu::always_inline]] void ReadLink(Link link, void* slot, const ObjectAt& w, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) return;
+    if (r != 0x09) GiveUp();
+    const std::int32_t target = I32();
+    if (link == Link::Parent) At(w.id).info |= kHasParent;
+    LinkTo(link, slot, target);
+  }
+  template <typename T>
+  void ReadChildren(std::optional<LineList<T>>& contents, const ObjectAt& w, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x0A) {
+      contents.reset();
+      return;
+    }
+    if (r != 0x10) GiveUp();
+    InlineObject();
+    const std::uint32_t n = Count(1);
+    auto& list = contents.emplace(n);
+    OwnedItems(n, [&](std::uint32_t i, std::int32_t id) { Owned(id, &list[i], SlotOf<T>(), ChildClasses<T>(), w.depth + 1); });
+  }
+
+  // The block map in place, its keys and values arrays in place.
+  void ReadBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks, const ObjectAt&, const char*) {
+    Expect(0x05);
+    const std::int32_t mapId = I32();
+    ClassRecord(ClassId::BlockMap);
+    Define(mapId, State::Inline).info = static_cast<std::uint8_t>(ClassId::BlockMap) | kCarriesMeta;
+    std::uint32_t n = 0;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        Expect(0x11);
+        InlineObject();
+        // Each key is a string record or a reference: five bytes at least.
+        n = Count(5);
+        blocks.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+          const std::string_view label = Text();
+          if (!blocks.TryAdd(label, nullptr)) GiveUp();
+        }
+      } else {
+        Expect(0x10);
+        InlineObject();
+        if (Count(1) != n) GiveUp();
+        OwnedItems(n, [&](std::uint32_t i, std::int32_t id) {
+          Owned(id, &blocks.EntryAt(i).second, SlotKind::Block, Bit(ClassId::VelBlock), 1);
+        });
+      }
     });
   }
 
-  // The members of object `id` of layout `L`, read in stored order into its fields.
-  template <typename L, typename T>
-  [[gnu::always_inline]] void Fill(T& object, std::int32_t id, int depth) {
-    ForEachMember<L>([&](const auto& m, std::size_t) { Get(m, object, id, depth); });
-  }
-
-  template <typename M, typename T>
-  [[gnu::always_inline]] void Get(const M& m, T& object, std::int32_t id, int depth) {
-    constexpr Holds h = M::holds;
-    if constexpr (h == Holds::NullSink) {
-      Expect(0x0A);
-    } else {
-      auto& field = object.*m.field;
-      if constexpr (h == Holds::String) {
-        Assign(field, Text());
-      } else if constexpr (h == Holds::Boolean) {
-        field = Boolean();
-      } else if constexpr (h == Holds::Int32) {
-        field = I32();
-      } else if constexpr (h == Holds::UInt32) {
-        field = U32();
-      } else if constexpr (h == Holds::OptionalInt32) {
-        if (const auto n = OptionalNumber(PrimitiveType::Int32)) field = static_cast<std::int32_t>(*n);
-      } else if constexpr (h == Holds::OptionalUInt32) {
-        if (const auto n = OptionalNumber(PrimitiveType::UInt32)) field = *n;
-      } else if constexpr (h == Holds::Int32s) {
-        Expect(0x0F);
-        InlineObject();
-        const std::int32_t n = I32();
-        if (U8() != static_cast<std::uint8_t>(PrimitiveType::Int32)) GiveUp();
-        if (n < 0 || static_cast<std::uint64_t>(n) * 4 > Left()) GiveUp();
-        field.resize(static_cast<std::size_t>(n));
-        for (std::int32_t& v : field) v = I32();
-      } else if constexpr (h == Holds::Arguments) {
-        Arguments(field);
-      } else if constexpr (h == Holds::Root) {
-        const std::uint8_t r = U8();
-        if (r == 0x09) {
-          if (I32() != kRootId) GiveUp();
-          field = root_;
-        } else if (r != 0x0A) {
-          GiveUp();
-        }
-      } else if constexpr (h == Holds::Parent) {
-        // Marked before it is bound, so that a block naming itself as its parent is refused.
-        const std::uint8_t r = U8();
-        if (r == 0x09) {
-          const std::int32_t target = I32();
-          At(id).info |= kHasParent;
-          LinkTo(Link::Parent, &field, target);
-        } else if (r != 0x0A) {
-          GiveUp();
-        }
-      } else if constexpr (h == Holds::Target) {
-        LinkMember(Link::Target, &field);
-      } else if constexpr (h == Holds::Iterable) {
-        LinkMember(Link::CurrentIterable, &field);
-      } else if constexpr (h == Holds::Children) {
-        using Item = typename ChildrenOf<decltype(m.field)>::Type;
-        Contents(field, SlotOf<Item>(), ChildClasses<Item>(), depth);
-      } else if constexpr (h == Holds::Blocks) {
-        Blocks(field);
-      } else if constexpr (h == Holds::OwnedLogger) {
-        const std::uint8_t r = U8();
-        if (r == 0x09) {
-          Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
-        } else if (r != 0x0A) {
-          GiveUp();
-        }
-      } else {
-        static_assert(h == Holds::Keys || h == Holds::Values, "a member kind the loader does not read");
-      }
+  [[gnu::always_inline]] void ReadOwnedLogger(std::unique_ptr<Logger>& field, const ObjectAt&, const char*) {
+    const std::uint8_t r = U8();
+    if (r == 0x09) {
+      Owned(I32(), &field, SlotKind::Logger, Bit(ClassId::Logger), 1);
+    } else if (r != 0x0A) {
+      GiveUp();
     }
   }
 
-  void Arguments(std::vector<Literal>& argv) {
+  void ReadArguments(std::vector<Literal>& argv, const ObjectAt&, const char*) {
     Expect(0x10);
     InlineObject();
     const std::uint32_t n = Count(1);
@@ -531,10 +497,11 @@ class InOrderReader {
     }
   }
 
+ private:
   // ---- links ----
   void Resolve() {
-    for (const BackReference& r : backReferences_) {
-      const Entry& e = At(r.id);
+    for (const BackLink& r : backReferences_) {
+      const Entry& e = At(static_cast<std::int32_t>(r.target));
       if (e.state != State::Made) GiveUp();
       Bind(r.link, r.slot, e);
     }
@@ -543,33 +510,21 @@ class InOrderReader {
   // Checks a link's target, a line made and owned, and stores it.
   static void Bind(Link link, void* slot, const Entry& e) {
     const auto c = static_cast<ClassId>(e.info & kLowBits);
-    auto* target = reinterpret_cast<Script::Line*>(static_cast<std::uintptr_t>(e.word));
-    switch (link) {
-      case Link::Parent:
-        // A parent is a top-level block: one whose own `_parent` is null.
-        if (c != ClassId::VelBlock || (e.info & kHasParent)) GiveUp();
-        *static_cast<Script::VelBlock**>(slot) = static_cast<Script::VelBlock*>(target);
-        break;
-      case Link::Target:
-        if (c != ClassId::VelBlock) GiveUp();
-        *static_cast<Script::VelBlock**>(slot) = static_cast<Script::VelBlock*>(target);
-        break;
-      case Link::CurrentIterable:
-        if (!(kIterables & Bit(c))) GiveUp();
-        *static_cast<Script::IterableContainer**>(slot) = static_cast<Script::IterableContainer*>(target);
-        break;
-    }
+    if (!(LinkClasses(link) & Bit(c))) GiveUp();
+    // A parent is a top-level block: one whose own `_parent` is null.
+    if (link == Link::Parent && (e.info & kHasParent)) GiveUp();
+    StoreLink(link, slot, reinterpret_cast<Script::Line*>(static_cast<std::uintptr_t>(e.word)));
   }
 
   const std::uint8_t* p_;
   std::size_t size_;
   std::size_t pos_ = 0;
-  std::size_t textBudget_;
+  TextAllowance texts_;
   std::size_t nullBudget_;
   std::size_t idLimit_;
   std::size_t pending_ = 0;
   std::vector<Entry> entries_;
-  std::vector<BackReference> backReferences_;
+  std::vector<BackLink> backReferences_;
   Script* root_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // a cycle or a shared child is rejected and nothing unreachable is kept. Back references
 // (_script, _parent, Target, CurrentIterable) are resolved at the end and must land on objects
 // of the right class that the graph owns.
+// The members of an object are handed out by the walk both readers share (MemberReading.h).
 
 #include <array>
 #include <string>
@@ -14,6 +15,7 @@
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
 #include "script/nrbf/GraphClasses.h"
+#include "script/nrbf/MemberReading.h"
 #include "script/nrbf/Reader.h"
 #include "script/nrbf/ScriptLayout.h"
 
@@ -27,7 +29,7 @@ constexpr std::uint8_t kUnknown = 0xFF;
 class GraphReader {
  public:
   explicit GraphReader(std::span<const std::uint8_t> bytes)
-      : doc_(Read(bytes)), textBudget_(bytes.size() * 16 + (std::size_t(16) << 20)) {
+      : doc_(Read(bytes)), texts_(bytes.size()) {
     MatchClasses();
   }
 
@@ -51,13 +53,6 @@ class GraphReader {
   }
 
  private:
-  enum class Link : std::uint8_t { Parent, Target, CurrentIterable };
-  struct BackReference {
-    Link link;
-    void* slot;
-    std::uint32_t target;
-    std::uint32_t offset;
-  };
   struct Pending {
     std::uint32_t index;
     int depth;
@@ -131,11 +126,9 @@ class GraphReader {
     Fail(Format("Member '{0}' does not hold a string", member), v.offset);
   }
 
-  // A string may be referred to any number of times, and each member gets its own copy: the
-  // copies together may not outgrow a multiple of the file's size.
+  // Each member gets its own copy of the text, counted against the load's allowance.
   std::string_view Budget(std::string_view text, std::uint32_t offset) {
-    if (text.size() > textBudget_) Fail("The strings of the script would take far more memory than the file's size", offset);
-    textBudget_ -= text.size();
+    if (!texts_.Take(text.size())) Fail("The strings of the script would take far more memory than the file's size", offset);
     return text;
   }
 
@@ -204,58 +197,17 @@ class GraphReader {
     return std::unique_ptr<T>(static_cast<T*>(Make(index, depth).release()));
   }
 
-  void FillScript(Script& s, const Object& o) { Fill<Layout<ClassId::Script>>(s, Members(o), 0); }
+  /// The member values of an object, and its nesting depth.
+  struct ObjectValues {
+    std::span<const Value> values;
+    int depth;
+  };
 
-  void FillBlocks(Script& s, const Value& value, std::string_view member) {
-    if (value.IsNull()) Fail(Format("Member '{0}' is null", member), value.offset);
-    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), member);
-    const auto v = Members(doc_.objects[map]);
-    const Object* keys = nullptr;
-    const Object* values = nullptr;
-    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t at) {
-      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
-        keys = &ClaimArray(v[at], ObjectKind::StringArray, m.name);
-      } else {
-        values = &ClaimArray(v[at], ObjectKind::ObjectArray, m.name);
-        if (keys->count != values->count)
-          Fail(Format("The map '{0}' does not have as many keys as values", member), v[at].offset);
-      }
-    });
-    const auto k = doc_.Items(*keys);
-    const auto b = doc_.Items(*values);
-    constexpr const char* kKeys = std::get<0>(Layout<ClassId::BlockMap>::members).name;
-    constexpr const char* kValues = std::get<1>(Layout<ClassId::BlockMap>::members).name;
-    s.Blocks.reserve(keys->count);
-    for (std::uint32_t i = 0; i < keys->count; ++i) {
-      const std::string_view label = Text(k[i], kKeys);
-      if (s.Blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
-      s.Blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), kValues), 1));
-    }
-  }
+  // The class record was matched against the same table, so there is one value per member.
+  void FillScript(Script& s, const Object& o) { ReadMembers<Layout<ClassId::Script>>(*this, s, ObjectValues{Members(o), 0}); }
 
-  void FillLogger(Logger& logger, const Object& o) { Fill<Layout<ClassId::Logger>>(logger, Members(o), 0); }
-
-  void Defer(Link link, void* slot, const Value& v, Mask allowed, std::string_view member) {
-    if (v.IsNull()) return;
-    RequireReference(v, member);
-    const ClassId c = ClassOfObject(doc_.Deref(v));
-    if (static_cast<std::uint8_t>(c) == kUnknown || !(allowed & Bit(c)))
-      Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.Deref(v))), v.offset);
-    backReferences_.push_back({link, slot, v.Target(), v.offset});
-  }
-
-  template <typename T>
-  void Children(std::optional<LineList<T>>& contents, const Value& v, Mask allowed, int depth,
-                std::string_view member) {
-    if (v.IsNull()) {
-      contents.reset();
-      return;
-    }
-    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, member);
-    const auto items = doc_.Items(array);
-    contents.emplace();
-    contents->reserve(items.size());
-    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, allowed, member), depth + 1));
+  void FillLogger(Logger& logger, const Object& o) {
+    ReadMembers<Layout<ClassId::Logger>>(*this, logger, ObjectValues{Members(o), 0});
   }
 
   void Drain() {
@@ -266,76 +218,40 @@ class GraphReader {
   }
 
   void FillLine(Script::Line& line, const Object& o, int depth) {
-    WithLayout(ClassOfObject(o), [&](auto layout) {
-      using L = decltype(layout);
-      if constexpr (kIsLine<L>) Fill<L>(static_cast<typename L::Type&>(line), Members(o), depth);
-    });
+    ReadLineMembers(*this, line, ClassOfObject(o), ObjectValues{Members(o), depth});
   }
 
-  // The members of an object of layout `L`, in stored order (the class record was matched
-  // against the same table, so there is one value per member).
-  template <typename L, typename T>
-  void Fill(T& object, std::span<const Value> v, int depth) {
-    ForEachMember<L>([&](const auto& m, std::size_t at) { Get(m, object, v[at], depth); });
-  }
+  // The member routines of ReadMembers: each reads one value of what its member holds.
+ public:
+  /// One member's value, and the nesting depth of the object it belongs to.
+  struct MemberValue {
+    const Value& v;
+    int depth;
+  };
+  MemberValue Member(const ObjectValues& w, std::size_t at) const { return {w.values[at], w.depth}; }
 
-  template <typename M, typename T>
-  void Get(const M& m, T& object, const Value& v, int depth) {
-    constexpr Holds h = M::holds;
-    if constexpr (h == Holds::NullSink) {
-      if (!v.IsNull()) Fail(Format("Member '{0}' of a logger must be null", m.name), v.offset);
-    } else {
-      auto& field = object.*m.field;
-      if constexpr (h == Holds::String) {
-        field = Text(v, m.name);
-      } else if constexpr (h == Holds::Boolean) {
-        field = v.Boolean();
-      } else if constexpr (h == Holds::Int32) {
-        field = v.Int32();
-      } else if constexpr (h == Holds::UInt32) {
-        field = v.UInt32();
-      } else if constexpr (h == Holds::OptionalInt32) {
-        field = Optional<std::int32_t>(v, PrimitiveType::Int32, m.name);
-      } else if constexpr (h == Holds::OptionalUInt32) {
-        field = Optional<std::uint32_t>(v, PrimitiveType::UInt32, m.name);
-      } else if constexpr (h == Holds::Int32s) {
-        const Object& ids = ClaimArray(v, ObjectKind::PrimitiveArray, m.name);
-        if (ids.itemType != PrimitiveType::Int32) Fail(Format("Member '{0}' is not an Int32 array", m.name), v.offset);
-        field.reserve(ids.count);
-        for (const Value& id : doc_.Items(ids)) field.push_back(id.Int32());
-      } else if constexpr (h == Holds::Arguments) {
-        FillArguments(field, v, m.name);
-      } else if constexpr (h == Holds::Root) {
-        if (!v.IsNull()) {
-          if (!v.IsReference() || v.Target() != doc_.root)
-            Fail(Format("Member '{0}' must refer to the root script", m.name), v.offset);
-          field = root_;
-        }
-      } else if constexpr (h == Holds::Parent) {
-        Defer(Link::Parent, &field, v, Bit(ClassId::VelBlock), m.name);
-      } else if constexpr (h == Holds::Target) {
-        Defer(Link::Target, &field, v, Bit(ClassId::VelBlock), m.name);
-      } else if constexpr (h == Holds::Iterable) {
-        Defer(Link::CurrentIterable, &field, v, kIterables, m.name);
-      } else if constexpr (h == Holds::Children) {
-        using Item = typename ChildrenOf<decltype(m.field)>::Type;
-        Children(field, v, ChildClasses<Item>(), depth, m.name);
-      } else if constexpr (h == Holds::Blocks) {
-        FillBlocks(object, v, m.name);
-      } else if constexpr (h == Holds::OwnedLogger) {
-        const std::uint32_t logger = Claim(v, Bit(ClassId::Logger), m.name);
-        if (logger != IdIndex::kNone) {
-          field = std::make_unique<Logger>(true);
-          FillLogger(*field, doc_.objects[logger]);
-        }
-      } else {
-        static_assert(h == Holds::Keys || h == Holds::Values, "a member kind the loader does not read");
-      }
-    }
+  void ReadNullSink(const MemberValue& s, const char* name) const {
+    if (!s.v.IsNull()) Fail(Format("Member '{0}' of a logger must be null", name), s.v.offset);
   }
-
-  void FillArguments(std::vector<Literal>& argv, const Value& value, std::string_view member) {
-    const Object& array = ClaimArray(value, ObjectKind::ObjectArray, member);
+  template <typename StringField>
+  void ReadString(StringField& field, const MemberValue& s, const char* name) {
+    field = Text(s.v, name);
+  }
+  void ReadBoolean(bool& field, const MemberValue& s) const { field = s.v.Boolean(); }
+  void ReadInt32(std::int32_t& field, const MemberValue& s) const { field = s.v.Int32(); }
+  void ReadUInt32(std::uint32_t& field, const MemberValue& s) const { field = s.v.UInt32(); }
+  template <typename N>
+  void ReadOptional(std::optional<N>& field, PrimitiveType type, const MemberValue& s, const char* name) const {
+    field = Optional<N>(s.v, type, name);
+  }
+  void ReadInt32s(std::vector<std::int32_t>& field, const MemberValue& s, const char* name) {
+    const Object& ids = ClaimArray(s.v, ObjectKind::PrimitiveArray, name);
+    if (ids.itemType != PrimitiveType::Int32) Fail(Format("Member '{0}' is not an Int32 array", name), s.v.offset);
+    field.reserve(ids.count);
+    for (const Value& id : doc_.Items(ids)) field.push_back(id.Int32());
+  }
+  void ReadArguments(std::vector<Literal>& argv, const MemberValue& s, const char* member) {
+    const Object& array = ClaimArray(s.v, ObjectKind::ObjectArray, member);
     argv.reserve(array.count);
     for (const Value& v : doc_.Items(array)) {
       if (v.IsPrimitive(PrimitiveType::Boolean)) {
@@ -354,27 +270,86 @@ class GraphReader {
     }
   }
 
+  void ReadRoot(Script*& field, const MemberValue& s, const char* name) const {
+    if (s.v.IsNull()) return;
+    if (!s.v.IsReference() || s.v.Target() != doc_.root)
+      Fail(Format("Member '{0}' must refer to the root script", name), s.v.offset);
+    field = root_;
+  }
+  void ReadLink(Link link, void* slot, const MemberValue& s, const char* member) {
+    const Value& v = s.v;
+    if (v.IsNull()) return;
+    RequireReference(v, member);
+    const ClassId c = ClassOfObject(doc_.Deref(v));
+    if (static_cast<std::uint8_t>(c) == kUnknown || !(LinkClasses(link) & Bit(c)))
+      Fail(Format("Member '{0}' refers to a '{1}', which it cannot hold", member, Describe(doc_.Deref(v))), v.offset);
+    backReferences_.push_back({link, slot, v.Target(), v.offset});
+  }
+
+  template <typename T>
+  void ReadChildren(std::optional<LineList<T>>& contents, const MemberValue& s, const char* member) {
+    const Value& v = s.v;
+    if (v.IsNull()) {
+      contents.reset();
+      return;
+    }
+    const Object& array = ClaimArray(v, ObjectKind::ObjectArray, member);
+    const auto items = doc_.Items(array);
+    contents.emplace();
+    contents->reserve(items.size());
+    for (const Value& item : items) contents->push_back(MakeAs<T>(Claim(item, ChildClasses<T>(), member), s.depth + 1));
+  }
+
+  void ReadBlocks(OrderedMap<std::unique_ptr<Script::VelBlock>>& blocks, const MemberValue& s, const char* member) {
+    const Value& value = s.v;
+    if (value.IsNull()) Fail(Format("Member '{0}' is null", member), value.offset);
+    const std::uint32_t map = Claim(value, Bit(ClassId::BlockMap), member);
+    const auto v = Members(doc_.objects[map]);
+    const Object* keys = nullptr;
+    const Object* values = nullptr;
+    ForEachMember<Layout<ClassId::BlockMap>>([&](const auto& m, std::size_t at) {
+      if constexpr (std::remove_cvref_t<decltype(m)>::holds == Holds::Keys) {
+        keys = &ClaimArray(v[at], ObjectKind::StringArray, m.name);
+      } else {
+        values = &ClaimArray(v[at], ObjectKind::ObjectArray, m.name);
+        if (keys->count != values->count)
+          Fail(Format("The map '{0}' does not have as many keys as values", member), v[at].offset);
+      }
+    });
+    const auto k = doc_.Items(*keys);
+    const auto b = doc_.Items(*values);
+    constexpr const char* kKeys = std::get<0>(Layout<ClassId::BlockMap>::members).name;
+    constexpr const char* kValues = std::get<1>(Layout<ClassId::BlockMap>::members).name;
+    blocks.reserve(keys->count);
+    for (std::uint32_t i = 0; i < keys->count; ++i) {
+      const std::string_view label = Text(k[i], kKeys);
+      if (blocks.Contains(label)) Fail(Format("The label '{0}' is in the map twice", label), k[i].offset);
+      blocks.TryAdd(label, MakeAs<Script::VelBlock>(Claim(b[i], Bit(ClassId::VelBlock), kValues), 1));
+    }
+  }
+
+  void ReadOwnedLogger(std::unique_ptr<Logger>& field, const MemberValue& s, const char* name) {
+    const std::uint32_t logger = Claim(s.v, Bit(ClassId::Logger), name);
+    if (logger == IdIndex::kNone) return;
+    field = std::make_unique<Logger>(true);
+    FillLogger(*field, doc_.objects[logger]);
+  }
+
+ private:
   void ResolveBackReferences() {
-    for (const BackReference& r : backReferences_) {
+    for (const BackLink& r : backReferences_) {
       Script::Line* target = made_[r.target];
       if (!target) Fail(Format("Object {0} is referred to but not part of the script", doc_.objects[r.target].id), r.offset);
-      switch (r.link) {
-        case Link::Parent: {
-          // A parent is always a top-level block, so parent links never chain or loop.
-          constexpr std::size_t kParent = PositionOf<Layout<ClassId::VelBlock>>(Holds::Parent);
-          const Value& grandParent = Members(doc_.objects[r.target])[kParent];
-          if (!grandParent.IsNull()) Fail("Member '_parent' refers to a block that has a parent itself", r.offset);
-          *static_cast<Script::VelBlock**>(r.slot) = static_cast<Script::VelBlock*>(target);
-          break;
-        }
-        case Link::Target:
-          *static_cast<Script::VelBlock**>(r.slot) = static_cast<Script::VelBlock*>(target);
-          break;
-        case Link::CurrentIterable:
-          *static_cast<Script::IterableContainer**>(r.slot) = static_cast<Script::IterableContainer*>(target);
-          break;
-      }
+      if (r.link == Link::Parent) RequireTopLevel(r.target, r.offset);
+      StoreLink(r.link, r.slot, target);
     }
+  }
+
+  // A parent is always a top-level block, so parent links never chain or loop.
+  void RequireTopLevel(std::uint32_t block, std::uint32_t offset) const {
+    constexpr std::size_t kParent = PositionOf<Layout<ClassId::VelBlock>>(Holds::Parent);
+    if (!Members(doc_.objects[block])[kParent].IsNull())
+      Fail("Member '_parent' refers to a block that has a parent itself", offset);
   }
 
   Document doc_;
@@ -383,9 +358,9 @@ class GraphReader {
   std::vector<std::uint8_t> claimed_;
   std::vector<Script::Line*> made_;
   std::vector<Pending> queue_;
-  std::vector<BackReference> backReferences_;
+  std::vector<BackLink> backReferences_;
   Script* root_ = nullptr;
-  std::size_t textBudget_;
+  TextAllowance texts_;
 };
 
 }  // namespace

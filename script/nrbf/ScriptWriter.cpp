@@ -5,13 +5,12 @@
 #include <array>
 #include <limits>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <variant>
 
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
+#include "script/nrbf/IdTables.h"
 #include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum::Nrbf {
@@ -65,31 +64,39 @@ class GraphWriter {
   }
 
  private:
+  // An object whose record is still to come, with the block it belongs to: the lines of a
+  // block refer back to it, and the writer knows its id without a look-up. The class of a line
+  // is asked only when its record is written (`line`), so each line is read once.
   struct Pending {
     ClassId cls;
+    bool line;
     const void* object;
     std::int32_t id;
+    const void* block = nullptr;
+    std::int32_t blockId = 0;
   };
 
   void Begin(const void* root) {
     w_.Reserve(4096);
     w_.Header(kRootId);
     w_.Library(kLibraryId, kLibraryName);
-    ids_.emplace(root, kRootId);
-    written_.insert(root);
+    bool added;
+    ids_.Find(root, kRootId, added);
+    ids_.MarkWritten(kRootId);
+    root_ = root;
   }
 
   std::vector<std::uint8_t> End() {
-    for (const void* p : backReferences_)
-      if (!written_.count(p)) throw ScriptError("The script refers to a container that is not part of it!");
+    if (ids_.AnyUnwritten()) throw ScriptError("The script refers to a container that is not part of it!");
     w_.MessageEnd();
     return w_.Take();
   }
 
   std::int32_t IdOf(const void* p) {
-    auto [it, added] = ids_.emplace(p, next_);
+    bool added;
+    const std::int32_t id = ids_.Find(p, next_, added);
     if (added) ++next_;
-    return it->second;
+    return id;
   }
 
   void BeginObject(ClassId cls, std::int32_t id) {
@@ -104,21 +111,25 @@ class GraphWriter {
 
   // Equal strings are written once and referred to afterwards.
   void String(std::string_view s) {
-    auto [it, added] = strings_.emplace(s, next_);
+    bool added;
+    const std::int32_t id = strings_.Find(s, next_, added);
     if (!added) {
-      w_.MemberReference(it->second);
+      w_.MemberReference(id);
       return;
     }
     w_.ObjectString(next_++, s);
   }
 
-  void Owned(ClassId cls, const void* object) {
+  void Owned(ClassId cls, const void* object) { Owned(cls, false, object); }
+  void OwnedLine(const Script::Line* line) { Owned(ClassId::VelBlock, true, line); }
+
+  void Owned(ClassId cls, bool line, const void* object) {
     if (!object) {
       w_.ObjectNull();
       return;
     }
     const std::int32_t id = IdOf(object);
-    queue_.push_back({cls, object, id});
+    queue_.push_back({cls, line, object, id, current_.block, current_.blockId});
     w_.MemberReference(id);
   }
 
@@ -127,12 +138,19 @@ class GraphWriter {
       w_.ObjectNull();
       return;
     }
-    backReferences_.push_back(object);
-    w_.MemberReference(IdOf(object));
+    if (object == root_) {
+      w_.MemberReference(kRootId);
+    } else if (object == current_.block) {
+      w_.MemberReference(current_.blockId);
+    } else {
+      w_.MemberReference(IdOf(object));
+    }
   }
 
   template <typename T>
   void Items(const LineList<T>& items) {
+    for (const auto& item : items)
+      if (item) ids_.Prefetch(static_cast<const Script::Line*>(item.get()));
     w_.ArraySingleObject(next_++, Length(items.size()));
     std::int32_t nulls = 0;
     for (const auto& item : items) {
@@ -142,7 +160,7 @@ class GraphWriter {
       }
       w_.NullRun(nulls);
       nulls = 0;
-      Owned(ClassOf(*item), static_cast<const Script::Line*>(item.get()));
+      OwnedLine(static_cast<const Script::Line*>(item.get()));
     }
     w_.NullRun(nulls);
   }
@@ -199,9 +217,19 @@ class GraphWriter {
   }
 
   void Drain() {
+    constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-      const Pending p = queue_[i];
-      written_.insert(p.object);
+      // The records are met in breadth-first order, scattered over the heap: the objects a
+      // few records ahead are fetched while this one is written.
+      if (i + kAhead < queue_.size()) __builtin_prefetch(queue_[i + kAhead].object);
+      current_ = queue_[i];  // a copy: writing the record may grow the queue
+      Pending& p = current_;
+      ids_.MarkWritten(p.id);
+      if (p.line) p.cls = ClassOf(*static_cast<const Script::Line*>(p.object));
+      if (p.cls == ClassId::VelBlock) {
+        p.block = p.object;
+        p.blockId = p.id;
+      }
       if (p.cls == ClassId::Logger) {
         LoggerRecord(p.id, *static_cast<const Logger*>(p.object));
       } else {
@@ -269,11 +297,11 @@ class GraphWriter {
   Writer w_;
   std::int32_t next_ = kLibraryId + 1;
   std::array<std::int32_t, kClassCount> metadata_{};
-  std::unordered_map<const void*, std::int32_t> ids_;
-  std::unordered_set<const void*> written_;
-  std::vector<const void*> backReferences_;
+  ObjectIds ids_;
   std::vector<Pending> queue_;
-  std::unordered_map<std::string_view, std::int32_t> strings_;
+  Pending current_{ClassId::Script, false, nullptr, kRootId};
+  const void* root_ = nullptr;
+  StringIds strings_;
 };
 
 }  // namespace

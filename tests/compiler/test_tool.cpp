@@ -3,13 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -262,6 +267,10 @@ TEST_F(Tool, UsageErrorsExitWithTwoAndAUsageLine) {
       {"--set", "x=true", src},
       {"--choose", "1", "--check", src},
       {"--trace-unbound", src},
+      {"--watch", "--check", src},
+      {"--watch", "--play", "start", src},
+      {"--coverage", "c.txt", "--check", src},
+      {"--coverage", "c.txt", "--out", "x", src},
   };
   for (const auto& args : cases) {
     const ToolRun run = Exec(args);
@@ -278,7 +287,7 @@ TEST_F(Tool, HelpExplainsEveryOption) {
   EXPECT_EQ(run.exit, 0);
   for (const char* option : {"--recursive", "--indent auto|space|tab", "--ignore-unsupported-renpy", "--verbose",
                              "--check", "--out DIR", "--play LABEL", "--set NAME=true|false", "--choose I,J,...",
-                             "--trace-unbound", "--help"})
+                             "--trace-unbound", "--watch", "--coverage FILE", "--help"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -371,6 +380,117 @@ TEST_F(Tool, OddSourcesGetAClearMessage) {
   run = Exec({"--check", nul.string()});
   EXPECT_EQ(run.exit, 1);
   EXPECT_EQ(run.err.rfind(nul.string() + ":1: ", 0), 0u) << run.err;
+}
+
+// The watcher as an author meets it: a saved file is compiled into a new pair; an error is
+// reported at its line and leaves the pair that was there; the fix is taken again.
+class Watching : public Tool {
+ protected:
+  void TearDown() override {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    Tool::TearDown();
+  }
+
+  void Start(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {VELLUM_COMPILE_TOOL};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, (dir_ / "watch.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, (dir_ / "watch.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&files);
+  }
+
+  // Waits (a minute at most, for a loaded machine) until the watcher's output `file` holds
+  // `count` lines containing `text`.
+  bool AwaitLines(const std::string& file, const std::string& text, int count) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1); std::chrono::steady_clock::now() < end;) {
+      std::istringstream lines(Slurp(dir_ / file));
+      int seen = 0;
+      for (std::string line; std::getline(lines, line);) seen += line.find(text) != std::string::npos;
+      if (seen >= count) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  pid_t pid_ = -1;
+};
+
+TEST_F(Watching, RewritesThePairOnEachSaveAndKeepsItOnAnError) {
+  const fs::path story = dir_ / "story", out = dir_ / "out";
+  Write("story/a.rpy", "label start:\n    \"First text.\"\n    jump b\n");
+  const fs::path b = Write("story/b.rpy", "label b:\n    \"Other.\"\n");
+  Start({"--watch", story.string(), "--out", out.string()});
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote " + (out / "script.bytes").string(), 1)) << Slurp(dir_ / "watch.err");
+  EXPECT_NE(Slurp(out / "string.bytes").find("First text."), std::string::npos);
+
+  Write("story/a.rpy", "label start:\n    \"Second text.\"\n    jump b\n");
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote ", 2)) << Slurp(dir_ / "watch.err");
+  const std::string table = Slurp(out / "string.bytes"), graph = Slurp(out / "script.bytes");
+  EXPECT_NE(table.find("Second text."), std::string::npos);
+  EXPECT_EQ(table.find("First text."), std::string::npos);
+  EXPECT_NE(table.find("Other."), std::string::npos);  // the file that did not change is kept
+
+  Write("story/b.rpy", "label b:\n    \"Other.\"\n    jump nowhere\n");
+  ASSERT_TRUE(AwaitLines("watch.err", b.string() + ":3: Jump to a missing label 'nowhere'", 1))
+      << Slurp(dir_ / "watch.err");
+  EXPECT_EQ(Slurp(out / "string.bytes"), table);
+  EXPECT_EQ(Slurp(out / "script.bytes"), graph);
+
+  Write("story/b.rpy", "label b:\n    \"Fixed.\"\n");
+  ASSERT_TRUE(AwaitLines("watch.out", "Wrote ", 3)) << Slurp(dir_ / "watch.err");
+  EXPECT_NE(Slurp(out / "string.bytes").find("Fixed."), std::string::npos);
+}
+
+TEST_F(Tool, WatchNeedsAFolder) {
+  const fs::path file = Write("one.rpy", "label a:\n    \"Hi.\"\n");
+  const ToolRun run = Exec({"--watch", file.string()});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, file.string() + ": --watch needs a folder of .rpy files\n");
+}
+
+// Story coverage through the tool: plays record what they reach into one file, merged run after
+// run; the report names the first unreached label, choice, branch or line of each place at its
+// source line and sums up per file.
+TEST_F(Tool, CoverageListsWhatNoPlayReachedAtItsLine) {
+  const std::string story = kFixtures + "/coverage/story.rpy";
+  const std::string file = (dir_ / "coverage.txt").string();
+  ToolRun run = Exec({"--play", "start", "--set", "tired=false", "--choose", "0", "--coverage", file, story});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  run = Exec({"--coverage", file, story});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  EXPECT_EQ(run.out, story + ":6: unreached choice\n" +                       //
+                         story + ":9: unreached branch\n" +                   //
+                         story + ":13: unreached label later\n" +             //
+                         story + ":16: unreached label never\n" +             //
+                         story + ": lines 6 of 15 (40.0 %), labels 1 of 3 (33.3 %), choices 1 of 2 (50.0 %)\n" +
+                         "all files: lines 6 of 15 (40.0 %), labels 1 of 3 (33.3 %), choices 1 of 2 (50.0 %)\n");
+
+  // A second run, from the compiled files, adds to the first: the other choice and its jump.
+  const fs::path compiled = dir_ / "compiled";
+  ASSERT_EQ(Exec({story, "--out", compiled.string()}).exit, 0);
+  run = Exec({"--play", "start", "--set", "tired=true", "--choose", "1", "--coverage", file, compiled.string()});
+  ASSERT_EQ(run.exit, 0) << run.err;
+  run = Exec({"--coverage", file, story});
+  EXPECT_EQ(run.out, story + ":16: unreached label never\n" + story +
+                         ": lines 13 of 15 (86.7 %), labels 2 of 3 (66.7 %), choices 2 of 2 (100.0 %)\n" +
+                         "all files: lines 13 of 15 (86.7 %), labels 2 of 3 (66.7 %), choices 2 of 2 (100.0 %)\n");
+
+  Write("bad.txt", "start 0\nstart 0..1\n");
+  run = Exec({"--coverage", (dir_ / "bad.txt").string(), story});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "bad.txt").string() + ":2: Not a place of a story!\n");
+  run = Exec({"--coverage", (dir_ / "missing.txt").string(), story});
+  EXPECT_EQ(run.exit, 1);
+  EXPECT_EQ(run.err, (dir_ / "missing.txt").string() + ": Cannot read the coverage file!\n");
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,8 +72,9 @@ class GameAppTest : public testing::Test {
     if (pid == 0 || waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
-  std::string Stderr() const {
-    std::ifstream in(dataDir / "stderr.txt");
+  std::string Stderr() const { return Slurp(dataDir / "stderr.txt"); }
+  static std::string Slurp(const fs::path& file) {
+    std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -225,6 +228,31 @@ TEST_F(GameAppTest, AutoplayFromTheTopOfTheAffectionRecordsAnEndingInBothEdition
   }
 }
 
+// Story coverage of the simulated player: each run's reached places are merged into the file.
+TEST_F(GameAppTest, AutoplayMergesTheStoryPlacesItReachesIntoTheCoverageFile) {
+  const std::string file = (dataDir / "coverage.txt").string();
+  const auto places = [&file] {
+    std::ifstream in(file);
+    std::set<std::string> seen;
+    for (std::string line; std::getline(in, line);)
+      if (!line.starts_with("#")) seen.insert(line);
+    return seen;
+  };
+  ASSERT_EQ(Run(Arguments("KOR", {"--autoplay", "--seed", "2", "--frames", "900", "--coverage", file})), 0)
+      << Stderr();
+  const std::set<std::string> first = places();
+  EXPECT_TRUE(first.contains("init") && first.contains("intro") && first.contains("intro 0")) << Slurp(file);
+  EXPECT_FALSE(first.contains("event_10"));
+
+  ASSERT_EQ(Run(Arguments("KOR", {"--dev-love", "1150", "--autoplay", "--seed", "5", "--frames", "1500",
+                                  "--coverage", file})),
+            0)
+      << Stderr();
+  const std::set<std::string> both = places();
+  EXPECT_TRUE(std::includes(both.begin(), both.end(), first.begin(), first.end()));
+  EXPECT_TRUE(both.contains("event_9") && both.contains("event_10")) << Slurp(file);
+}
+
 TEST_F(GameAppTest, ANewProcessOnTheSameDataFolderKeepsTheProgress) {
   ASSERT_EQ(Run(Arguments("KOR", {"--autoplay", "--seed", "2", "--frames", "900"})), 0) << Stderr();
   int lovePoint = 0;
@@ -316,8 +344,8 @@ TEST_F(GameAppTest, TheDemoTapsOpenTheWardrobeOnceTheIntroIsPlayed) {
     fs::remove_all(dataDir);
     fs::create_directories(dataDir);
     const std::string before = (dataDir / "before.png").string(), after = (dataDir / "after.png").string();
-    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1395", "--screenshot", "1370:" + before,
-                                      "--screenshot", "1395:" + after},
+    ASSERT_EQ(Run(Arguments(edition, {"--input", taps, "--seed", "1", "--frames", "1695", "--screenshot", "1670:" + before,
+                                      "--screenshot", "1695:" + after},
                             true)),
               0)
         << Stderr();

@@ -237,6 +237,13 @@ TEST_P(ReadingControlsTest, HidingTheBoxShowsThePictureAndATapBringsItBack) {
   Run("1 key space", 3);  // a key brings it back too, without moving on
   EXPECT_FALSE(controls->IsBoxHidden());
   EXPECT_EQ(Lines(), lines);
+
+  Tap(kHidePill);
+  ASSERT_TRUE(controls->IsBoxHidden());
+  Run("1 key escape", 3);  // Back brings the box back before it would offer to quit
+  EXPECT_FALSE(controls->IsBoxHidden());
+  EXPECT_FALSE(MirelGame::UIPopupDisplayer::Instance()->isActive);
+  EXPECT_EQ(Lines(), lines);
 }
 
 TEST_P(ReadingControlsTest, SpaceAndEnterMoveTheStoryOnButNotUnderAPopup) {

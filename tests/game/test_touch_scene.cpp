@@ -80,6 +80,23 @@ TEST_F(TouchPlayTest, EachRegionPlaysItsReactionOfTheGroupAndGainsAtMostOne) {
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
 }
 
+// A touch she refuses is answered by the region's reactions in order, each firmer than the last,
+// the firmest again once all four are said; none of them gains affection.
+TEST_F(TouchPlayTest, ARepeatedRefusedTouchIsAnsweredFirmerAndGainsNothing) {
+  StartIdle(idleAt120);
+  const int love = Love();
+  for (const char* region : {"LipTouch", "HipTouch"}) {
+    const std::string number = region == std::string("LipTouch") ? "2" : "7";
+    for (const char* line : {"0", "1", "2", "3", "3"}) {
+      Tap(std::string(pose) + region);
+      ASSERT_TRUE(parser->isPlaying()) << region;
+      EXPECT_EQ(parser->currentLabel(), "action_2_" + number + "_" + line);
+      ASSERT_TRUE(PlayThrough());
+    }
+  }
+  EXPECT_EQ(Love(), love);
+}
+
 TEST_F(TouchPlayTest, AReturnStartsADueEvent) {
   StartIdle(idleAt120);
   Mirel::Preferences::SetInt("event2", 0);

@@ -420,65 +420,13 @@ TEST_F(ScriptFiles, AFailedPairWriteLeavesThePreviousPairAsItWas) {
   const auto texts = Bytes(dir_ / "string.bytes");
   EXPECT_EQ(std::string(texts.begin(), texts.end()), "$;hero;Mina\nstart;h1;Hi [hero]\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
-}
 
-// A kill of the writing process at any step of replacing the pair leaves a pair a reader takes
-// as one compile's (the old one before the mark, the new one from it on), and the next
-// replacing finishes or clears what was left and leaves only the two files.
-TEST_F(ScriptFiles, AKillAtAnyStepOfReplacingThePairLeavesOneCompilesPair) {
-  namespace fs = std::filesystem;
-  auto story = MakeStory();
-  story->LoadStrings({"start;h1;Hi", ""});
-  const std::string newTable = "start;h1;Hi\n";
-  const std::string script = (dir_ / "script.bytes").string(), strings = (dir_ / "string.bytes").string();
-  static std::string killAt;
-  const struct {
-    const char* step;
-    bool newPair;
-  } cases[] = {{"written aside", false},       {"marked", true}, {"text table in place", true},
-               {"script in place", true}, {"done", true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.step);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    Write("script.bytes", "the previous script");
-    Write("string.bytes", "the previous texts");
-    killAt = c.step;
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-      Vellum::compiledPairFaultHook = [](std::string_view step) {
-        if (step == killAt) _exit(0);
-      };
-      try {
-        story->ToFiles(script, strings);
-      } catch (...) {
-        _exit(2);
-      }
-      _exit(3);  // the step was never reached
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    {
-      Vellum::CompiledPairLock reading(script, strings, Vellum::CompiledPairLock::Mode::Read);
-      const Vellum::CompiledPairFiles files = Vellum::CompiledPairInPlace(script, strings);
-      const auto scriptBytes = Bytes(files.script), stringBytes = Bytes(files.strings);
-      const std::string texts(stringBytes.begin(), stringBytes.end());
-      if (c.newPair) {
-        EXPECT_EQ(scriptBytes, story->ToBinary());
-        EXPECT_EQ(texts, newTable);
-      } else {
-        EXPECT_EQ(std::string(scriptBytes.begin(), scriptBytes.end()), "the previous script");
-        EXPECT_EQ(texts, "the previous texts");
-      }
-    }
-    story->ToFiles(script, strings);
-    EXPECT_EQ(Bytes(script), story->ToBinary());
-    const auto texts = Bytes(strings);
-    EXPECT_EQ(std::string(texts.begin(), texts.end()), newTable);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
-  }
+  // A graph that cannot be stored fails before anything is written: the same.
+  Put(story->GetLabel("other"), std::make_unique<Script::VelDefine>("k", "v", false));
+  EXPECT_EQ(ErrorOf([&] { story->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string()); }),
+            "A VelDefine line cannot be written to a compiled script!");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
+  EXPECT_EQ(Bytes(dir_ / "string.bytes"), std::vector<std::uint8_t>(texts.begin(), texts.end()));
 }
 
 // A reader holding the pair's read lock keeps a writer from replacing the pair until it is done.

@@ -200,6 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                    });
                  },
                  "Member 'Target' refers to a 'Vellum.Script+VelDialogueLine', which it cannot hold", 0x09},
+        // A loop is a container the runner may be inside, but no place a jump may land.
+        BadGraph{"TargetALoop",
+                 [] {
+                   return Simple([](Craft& c) {
+                     c.Root({{"a", 10}});
+                     c.Block(10, "a", {11, 12});
+                     c.GoTo(11, 12);
+                     c.While(12, {}, 10);
+                   });
+                 },
+                 "Member 'Target' refers to a 'Vellum.Script+VelWhile', which it cannot hold", 0x09},
         BadGraph{"SharedChild",
                  [] {
                    return Simple([](Craft& c) {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"extra_word", "5 move 1 2 3", "in.txt:1: expected \"move X Y\""},
         BadLine{"bad_number", "5 press 1 two", "in.txt:1: expected two numbers X Y, got \"1 two\""},
         BadLine{"bad_key", "5 key tab",
-                "in.txt:1: expected \"key escape\", \"key space\" or \"key enter\""},
+                "in.txt:1: expected \"key escape\", \"key space\", \"key enter\" or \"key f5\""},
         BadLine{"hold_what", "5 hold shift", "in.txt:1: expected \"hold ctrl\""},
         BadLine{"wheel_zero", "5 wheel 0", "in.txt:1: expected \"wheel N\" with N from -100 to 100, not 0"},
         BadLine{"wheel_huge", "5 wheel 1000", "in.txt:1: expected \"wheel N\" with N from -100 to 100, not 0"},
@@ -143,32 +143,34 @@ TEST(ScriptedInput, EventsArriveOnTheirFrames) {
   EXPECT_FLOAT_EQ(pressedAt.y, 1920 - 300);
 }
 
-// The desktop's keys, wheel and right-click: Space and Enter go down on their frame and up on
+// The desktop's keys, wheel and right-click: Space, Enter and F5 go down on their frame and up on
 // the next, Ctrl stays held from "hold" to "letgo", the wheel and a right-click last a frame.
 TEST(ScriptedInput, KeysWheelAndRightClickArriveOnTheirFrames) {
   Engine engine;
   ScriptedInput script(
-      ParseInputScript("1 key space\n3 key enter\n4 hold ctrl\n5 wheel -2\n6 rightclick\n7 letgo ctrl\n", "in.txt"));
+      ParseInputScript("1 key space\n3 key enter\n4 hold ctrl\n5 wheel -2\n6 rightclick\n7 letgo ctrl\n8 key f5\n",
+                       "in.txt"));
   struct Seen {
-    bool advance, advanceHeld, ctrl, right;
+    bool advance, advanceHeld, ctrl, right, replay;
     int wheel;
   };
   std::vector<Seen> seen;
-  for (long frame = 1; frame <= 8; ++frame) {
+  for (long frame = 1; frame <= 9; ++frame) {
     script.FeedUpTo(engine.GetInput(), frame);
     engine.StepFrame();
     const Input& in = engine.GetInput();
     seen.push_back({in.KeyDown(Key::Advance), in.KeyHeld(Key::Advance), in.KeyHeld(Key::Ctrl), in.SecondaryClick(),
-                    in.WheelDelta()});
+                    in.KeyDown(Key::Replay), in.WheelDelta()});
   }
-  const std::vector<bool> advance = {true, false, true, false, false, false, false, false};
-  const std::vector<bool> ctrl = {false, false, false, true, true, true, false, false};
+  const std::vector<bool> advance = {true, false, true, false, false, false, false, false, false};
+  const std::vector<bool> ctrl = {false, false, false, true, true, true, false, false, false};
   for (std::size_t i = 0; i < seen.size(); ++i) {
     SCOPED_TRACE("frame " + std::to_string(i + 1));
     EXPECT_EQ(seen[i].advance, advance[i]);
     EXPECT_EQ(seen[i].advanceHeld, advance[i]);
     EXPECT_EQ(seen[i].ctrl, ctrl[i]);
     EXPECT_EQ(seen[i].right, i == 5);
+    EXPECT_EQ(seen[i].replay, i == 7);
     EXPECT_EQ(seen[i].wheel, i == 4 ? -2 : 0);
   }
 }

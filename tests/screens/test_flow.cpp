@@ -335,7 +335,8 @@ TEST_F(FlowOnTheGameStory, ATapOnWhatIsDrawnOfEitherPoseTouchesThatRegion) {
     ASSERT_TRUE(Driver()->isPlaying()) << c.name << ": no region answered";
     const std::string& label = Driver()->currentLabel();
     EXPECT_EQ(label.substr(0, 7), "action_") << c.name;
-    EXPECT_EQ(label.substr(label.find('_', 7), 3), "_" + std::to_string(c.region) + "_") << c.name << ": " << label;
+    const std::string region = std::to_string(c.region);
+    EXPECT_EQ(label.substr(label.find('_', 7), 3), std::string("_").append(region).append("_")) << c.name << ": " << label;
     PlayUntilIdle();
   }
 }

@@ -342,6 +342,42 @@ TEST_F(DriverTest, EveryPlayStartsFromTheCompiledFilesAsTheyAreNow) {
   EXPECT_EQ(Said(), "third edition");
 }
 
+// The authoring loop in the running game: a line rewritten and compiled while its label plays
+// shows once the replay key plays the label again, also from a menu; the key does nothing
+// until it is enabled.
+TEST_F(DriverTest, TheReplayKeyPlaysTheLabelAgainAsLastCompiled) {
+  struct KeyOff {
+    ~KeyOff() { VNParser::EnableReplayKey(false); }
+  } keyOff;
+  VNParser* driver = DriverFor(kMenu);
+  driver->Play("start");
+  Tap();
+  ASSERT_EQ(Buttons().size(), 2u);
+  std::string rewritten = kMenu;
+  rewritten.replace(rewritten.find("\"before\""), 8, "\"rewritten before\"");
+  StoryTesting::CompileKoreanEdition(folder / "story", rewritten);
+
+  VNParser::EnableReplayKey(false);
+  engine->GetInput().FeedKey(Mirel::Key::Replay, true);
+  Frames(2);
+  EXPECT_EQ(Buttons().size(), 2u);  // still the menu
+
+  VNParser::EnableReplayKey(true);
+  engine->GetInput().FeedKey(Mirel::Key::Replay, false);
+  Frames(1);
+  engine->GetInput().FeedKey(Mirel::Key::Replay, true);
+  Frames(2);
+  EXPECT_EQ(Said(), "rewritten before");
+  EXPECT_TRUE(Buttons().empty());
+  EXPECT_EQ(driver->currentLabel(), "start");
+  Tap();
+  ASSERT_EQ(Buttons().size(), 2u);  // the label goes on as written
+  Frames(24);                       // past the moment a new menu ignores choices
+  Buttons()[1]->OnSelect();
+  Frames(3);
+  EXPECT_EQ(Said(), "took third");
+}
+
 // ---------------------------------------------------------------------------- the locator
 
 TEST_F(DriverTest, LocatorCachesAndLooksAgainOnceTheObjectIsDestroyed) {

@@ -1,0 +1,167 @@
+#pragma once
+// The writer's id tables: which graph object and which string already has an object id.
+// Open addressing over one flat array each, so a large graph costs a few allocations instead of
+// a node per entry, and dropping a table frees one block.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+namespace Vellum::Nrbf {
+
+/// Object ids by address, and which of them have had their record written.
+class ObjectIds {
+ public:
+  /// The id of `object`, or `next_id` when it has none yet (which it then gets); `added` tells which.
+  std::int32_t Find(const void* object, std::int32_t next_id, bool& added) {
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    Entry& e = slots_[Probe(object)];
+    added = e.object == nullptr;
+    if (added) {
+      e = {object, next_id};
+      ++size_;
+    }
+    return e.id;
+  }
+
+  /// Starts fetching the slot of `object`, so that a run of look-ups waits for memory once.
+  void Prefetch(const void* object) const noexcept {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[Mix(object) & (slots_.size() - 1)]);
+  }
+
+  void MarkWritten(std::int32_t id) {
+    const auto i = static_cast<std::size_t>(id);
+    if (i >= written_.size()) written_.resize(std::max(i + 1, written_.size() * 2));
+    written_[i] = true;
+  }
+
+  /// Whether some object has an id but no written record.
+  bool AnyUnwritten() const noexcept {
+    for (const Entry& e : slots_)
+      if (e.object && (static_cast<std::size_t>(e.id) >= written_.size() || !written_[static_cast<std::size_t>(e.id)]))
+        return true;
+    return false;
+  }
+
+ private:
+  static std::size_t Mix(const void* p) noexcept {
+    // Objects are at least 8-byte aligned: the low bits say nothing; the multiply spreads the rest.
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 3) * 0x9E3779B97F4A7C15ull >> 16);
+  }
+
+  std::size_t Probe(const void* object) const noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Mix(object) & mask;
+    while (slots_[i].object && slots_[i].object != object) i = (i + 1) & mask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<Entry> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Entry{});
+    for (const Entry& e : old)
+      if (e.object) slots_[Probe(e.object)] = e;
+  }
+
+  struct Entry {
+    const void* object = nullptr;
+    std::int32_t id = 0;
+  };
+
+  std::vector<Entry> slots_;
+  std::size_t size_ = 0;
+  std::vector<bool> written_;
+};
+
+/// Object ids of strings by content; the viewed characters must outlive the table.
+class StringIds {
+ public:
+  /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
+  std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
+    const std::uint64_t hash = Hash(text);
+    Recent& r = recent_[hash % kRecent];
+    if (r.id != 0 && r.hash == hash && r.size == text.size() && std::memcmp(r.text, text.data(), text.size()) == 0) {
+      added = false;
+      return r.id;
+    }
+    if ((size_ + 1) * 2 > slots_.size()) Grow();
+    Slot* s = &slots_[Probe(text, hash)];
+    added = s->id == 0;
+    if (added) {
+      *s = {text, hash, next_id};
+      ++size_;
+    }
+    if (text.size() <= sizeof r.text) {
+      r.hash = hash;
+      r.id = s->id;
+      r.size = static_cast<std::uint8_t>(text.size());
+      std::memcpy(r.text, text.data(), text.size());
+    }
+    return s->id;
+  }
+
+ private:
+  struct Slot {
+    std::string_view text;
+    std::uint64_t hash = 0;
+    std::int32_t id = 0;  // 0: empty (ids of written objects start above the library's)
+  };
+
+  // FNV-1a over eight bytes at a time, then a final mix: the strings are short labels, tags
+  // and text hashes.
+  static std::uint64_t Hash(std::string_view s) noexcept {
+    std::uint64_t h = 0xCBF29CE484222325ull ^ s.size();
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s.data() + i, 8);
+      h = (h ^ w) * 0x100000001B3ull;
+      h ^= h >> 29;
+    }
+    for (; i < s.size(); ++i) h = (h ^ static_cast<unsigned char>(s[i])) * 0x100000001B3ull;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ull;
+    return h ^ (h >> 32);
+  }
+
+  static bool Same(std::string_view a, std::string_view b) noexcept {
+    return a.size() == b.size() && (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size()) == 0);
+  }
+
+  std::size_t Probe(std::string_view text, std::uint64_t hash) const noexcept {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = static_cast<std::size_t>(hash) & mask;
+    while (slots_[i].id != 0 && !(slots_[i].hash == hash && Same(slots_[i].text, text))) i = (i + 1) & mask;
+    return i;
+  }
+
+  void Grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& s : old) {
+      if (s.id == 0) continue;
+      std::size_t i = static_cast<std::size_t>(s.hash) & mask;
+      while (slots_[i].id != 0) i = (i + 1) & mask;
+      slots_[i] = s;
+    }
+  }
+
+  // A copy of short strings met lately, which labels and tags mostly are: a repeat is found
+  // without reaching into the large table and the far-away first copy.
+  struct Recent {
+    std::uint64_t hash = 0;
+    std::int32_t id = 0;
+    std::uint8_t size = 0;
+    char text[19] = {};
+  };
+  static constexpr std::size_t kRecent = 64;
+
+  std::vector<Slot> slots_;
+  std::size_t size_ = 0;
+  Recent recent_[kRecent];
+};
+
+}  // namespace Vellum::Nrbf
