@@ -69,8 +69,8 @@ void DLCStoryLoadButton::OnDLCButtonClicked() {
     return;
   }
   popup->ShowPopup(ByLanguage(
-      "사이드 스토리를 시작하면, 도중에 옷을 갈아입거나 다른 스토리를 전환할 수 없습니다.\n사이드 스토리를 시작할까요?",
-      "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\nサイドストーリーを始めますか？"));
+      "사이드 스토리를 시작하면, 도중에 옷을 갈아입거나 다른 스토리로 전환할 수 없습니다.\n사이드 스토리를 시작할까요?",
+      "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーに切り替えたりすることはできません。\nサイドストーリーを始めますか？"));
   Mirel::ObjectRef<DLCStoryLoadButton> self(this);
   popup->AddPopupButton(ByLanguage("예", "はい"), [self] {
     if (self) self->LoadDLCStoryLabel();

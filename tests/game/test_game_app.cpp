@@ -160,8 +160,12 @@ class StoreWatch {
 TEST_F(GameAppTest, AGameSceneThatCannotBeBuiltEndsTheRunAsAFailure) {
   const fs::path content = dataDir / "content";
   fs::create_directories(content / "scenes");
+  // Only the content: the build folder also holds the vocabulary test's store and its file
+  // written aside, which come and go while other tests run.
+  const std::set<std::string> parts = {"DEMO_KOR", "DEMO_JPN", "RPY", "RPY_JPN", "audio",
+                                       "sprites",  "showcase", "localizationData.json"};
   for (const auto& entry : fs::directory_iterator(MIREL_CONTENT_BUILD_DIR))
-    if (entry.path().filename() != "scenes") {
+    if (parts.count(entry.path().filename().string())) {
       std::error_code apart;  // hard links where the two folders share a file system
       fs::copy(entry.path(), content / entry.path().filename(),
                fs::copy_options::recursive | fs::copy_options::create_hard_links, apart);

@@ -347,7 +347,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   OpenWardrobe();
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(),
-            "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\n"
+            "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーに切り替えたりすることはできません。\n"
             "サイドストーリーを始めますか？");
   EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"はい", "いいえ"}));
   TapPopupButton(1);  // no: nothing starts, the wardrobe stays
