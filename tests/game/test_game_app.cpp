@@ -105,8 +105,8 @@ class GameAppTest : public testing::Test {
 };
 
 /// Wakes a test when the store's files or the game-services records change or the game's
-/// process ends, so that a wait
-/// checks its condition once per change, up to a deadline, instead of sleeping between looks.
+/// process ends, so that a wait checks its condition once per change, up to a deadline,
+/// instead of sleeping between looks.
 class StoreWatch {
  public:
   StoreWatch(const fs::path& dataDir, pid_t pid)
