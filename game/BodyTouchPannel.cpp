@@ -6,24 +6,22 @@
 #include "engine/VNParser.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
-#include "game/MirelMoveNext.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "script/Format.h"
 
 namespace MirelRules {
 
 namespace {
-Mirel::ObjectRef<BodyTouchPannel>& Known() {
-  static Mirel::ObjectRef<BodyTouchPannel> instance;
-  return instance;
-}
+// The newest panel is the scene's.
+Mirel::SingleInstance<BodyTouchPannel> known;
 }  // namespace
 
-BodyTouchPannel* BodyTouchPannel::instnace() { return Known().Get(); }
+BodyTouchPannel* BodyTouchPannel::instnace() { return known.Get(); }
 
 void BodyTouchPannel::OnCreate() {
-  Known() = this;
+  known.Claim(this);
   EnableTouch();
   ToggleBodyPose(true);
 }
@@ -71,8 +69,8 @@ void BodyTouchPannel::TouchRegion(int region) {
   }
 }
 
-void BodyTouchPannel::SetStartButton(bool shown) {
-  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->ToggleStartDialogueButton(shown);
+void BodyTouchPannel::TellPlaying(bool playing) {
+  if (listener_) listener_->OnReactionPlaying(playing);
 }
 
 void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
@@ -81,11 +79,11 @@ void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
   if (!parser || parser->isPlaying() || returnHook_.IsSubscribed() || (data && data->isONDLC())) return;
   const std::string label = Vellum::Format(reactionLabelFormat, groupId, touchPartId, labelId);
   DisableTouch();
-  SetStartButton(false);
+  TellPlaying(true);
   Mirel::Log::Info("Touch: " + label);
   Mirel::ObjectRef<BodyTouchPannel> self(this);
   if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "BodyTouchPannel")) {
-    SetStartButton(true);
+    TellPlaying(false);
     EnableTouch();
   }
 }
@@ -94,9 +92,9 @@ void BodyTouchPannel::OnReturn() {
   returnHook_.Unsubscribe();
   if (!refusedTouchPlaying_) LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
   refusedTouchPlaying_ = false;
-  SetStartButton(true);
+  TellPlaying(false);
   EnableTouch();
-  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();
+  if (listener_) listener_->OnReactionReturned();
 }
 
 }  // namespace MirelRules

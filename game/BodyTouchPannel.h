@@ -17,6 +17,17 @@
 
 namespace MirelRules {
 
+/// What a touch tells the scene's scheduler, which hides its start button while a reaction
+/// plays and plays a due event after one. The panel knows the scheduler only through this.
+class TouchReactionListener {
+ public:
+  virtual ~TouchReactionListener() = default;
+  /// A reaction starts (true), or has ended (false): returned, or not taken by the driver.
+  virtual void OnReactionPlaying(bool playing) = 0;
+  /// A reaction has returned, after its gain and with touch back on.
+  virtual void OnReactionReturned() = 0;
+};
+
 class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
@@ -36,6 +47,12 @@ class BodyTouchPannel : public Mirel::Component {
 
   /// The touch panel of the scene, set at its creation.
   static BodyTouchPannel* instnace();
+  /// The one listener of every panel's reactions (the scheduler, from its start).
+  static void Listen(TouchReactionListener* listener) { listener_ = listener; }
+  /// Forgets `listener` when it is the one listening.
+  static void StopListening(const TouchReactionListener* listener) {
+    if (listener_ == listener) listener_ = nullptr;
+  }
 
   void EnableTouch();
   void DisableTouch();
@@ -75,7 +92,8 @@ class BodyTouchPannel : public Mirel::Component {
  private:
   void TouchRegion(int region);
   void ApplyTouch();
-  void SetStartButton(bool shown);
+  void TellPlaying(bool playing);
+  static inline TouchReactionListener* listener_ = nullptr;
   bool touchEnabled_ = false;
   bool poseA_ = true;
   bool refusedTouchPlaying_ = false;

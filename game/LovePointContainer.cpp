@@ -5,16 +5,14 @@
 
 #include "game/GameFacts.h"
 #include "platform/Engine.h"
-#include "platform/ObjectRef.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
 
 namespace MirelRules {
 
 namespace {
-Mirel::ObjectRef<LovePointContainer>& KnownInstance() {
-  static Mirel::ObjectRef<LovePointContainer> instance;
-  return instance;
-}
+// The first container of the run stays.
+Mirel::SingleInstance<LovePointContainer> known;
 }  // namespace
 
 LovePointContainer::LovePointContainer() { OnLovePointChange.AddListener([](int) {}); }
@@ -25,19 +23,17 @@ LovePointContainer::LovePointContainer(const LovePointContainer& other)
 }
 
 LovePointContainer* LovePointContainer::Instance() {
-  if (LovePointContainer* known = KnownInstance().Get(); known && !known->IsPendingDestroy()) return known;
+  if (LovePointContainer* live = known.Live()) return live;
   Mirel::Engine& engine = Mirel::Engine::Current();
   if (auto* found = engine.FindObjectOfType<LovePointContainer>(); found && found->isSurvivor_) return found;
   return engine.CreateObject(containerObjectName)->AddComponent<LovePointContainer>();
 }
 
 void LovePointContainer::OnCreate() {
-  LovePointContainer* known = KnownInstance().Get();
-  if (known && known != this && !known->IsPendingDestroy()) {
+  if (!known.ClaimIfFirst(this)) {
     Mirel::Engine::Current().Destroy(&Owner());
     return;
   }
-  KnownInstance() = this;
   isSurvivor_ = true;
   m_lovePoint = Mirel::Preferences::GetInt(LovePointKey, 0);
   Mirel::Engine::Current().KeepAcrossScenes(&Owner());

@@ -13,21 +13,21 @@
 #include "game/LoveGainFeedback.h"
 #include "game/MirelGirlParser.h"
 #include "game/LovePointContainer.h"
+#include "game/LovePointRoomUpdater.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
+#include "platform/SingleInstance.h"
 #include "script/Format.h"
 
 namespace MirelRules {
 
 namespace {
 
-Mirel::ObjectRef<MirelMoveNext>& Known() {
-  static Mirel::ObjectRef<MirelMoveNext> instance;
-  return instance;
-}
+// Found in the scene when first asked for; a second scheduler removes itself at its start.
+Mirel::SingleInstance<MirelMoveNext> known;
 
 int Draw(int from, int to) { return Mirel::Engine::Current().Rng().Range(from, to); }
 
@@ -86,14 +86,15 @@ std::string EverydayDialogueLabel(int lovePoint) {
 }  // namespace
 
 MirelMoveNext::MirelMoveNext(const MirelMoveNext& other)
-    : MoveNextPannel(other), bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
+    : MoveNextPannel(other),
+      TouchReactionListener(),
+      bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
 
 MirelMoveNext* MirelMoveNext::Instance() {
-  if (MirelMoveNext* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<MirelMoveNext>() : nullptr;
-  return Known().Get();
+  return known.GetOrFind();
 }
+
+MirelMoveNext::~MirelMoveNext() { BodyTouchPannel::StopListening(this); }
 
 int MirelMoveNext::LovePoint() { return LovePointContainer::Instance()->LovePoint(); }
 
@@ -106,6 +107,7 @@ void MirelMoveNext::OnStart() {
     return;
   }
   IsOnEnding = false;
+  BodyTouchPannel::Listen(this);
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser) {
     Mirel::Log::Error("MirelMoveNext: the scene has no story driver to play " + std::string(initLabel));
@@ -119,6 +121,7 @@ void MirelMoveNext::OnStart() {
 }
 
 void MirelMoveNext::OnDestroy() {
+  BodyTouchPannel::StopListening(this);
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser()) {
     parser->onReturn.RemoveListener(initHandler_);
     parser->onReturn.RemoveListener(returnHandler_);
@@ -131,6 +134,7 @@ void MirelMoveNext::OnInitLoadDone() {
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())
     parser->onReturn.RemoveListener(initHandler_);
   initHandler_ = 0;
+  if (LovePointRoomUpdater* room = Room()) room->OnStoryLoaded();
   OnLoadDone.Invoke();
   UpdateRoom();
   if (!labelAfterInit.empty()) return LoadNewDialogueMannually(std::exchange(labelAfterInit, {}));
@@ -336,9 +340,12 @@ void MirelMoveNext::SetTouch(bool on) {
     touch->DisableTouch();
 }
 
+LovePointRoomUpdater* MirelMoveNext::Room() {
+  return dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer());
+}
+
 void MirelMoveNext::UpdateRoom() {
-  if (auto* room = dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer()))
-    room->UpdateBackgroundForLovePoint();
+  if (LovePointRoomUpdater* room = Room()) room->UpdateBackgroundForLovePoint();
 }
 
 }  // namespace MirelRules

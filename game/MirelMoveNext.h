@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/MoveNextPannel.h"
+#include "game/BodyTouchPannel.h"
 #include "game/GameFacts.h"
 #include "platform/Event.h"
 #include "platform/ObjectRef.h"
@@ -18,17 +19,9 @@
 
 namespace MirelRules {
 
-class BodyTouchPannel;
+class LovePointRoomUpdater;
 
-/// A background layer that picks the room and its music for the current affection; the
-/// scheduler asks it after "init" and after every return that starts no event.
-class LovePointRoomUpdater {
- public:
-  virtual ~LovePointRoomUpdater() = default;
-  virtual void UpdateBackgroundForLovePoint() = 0;
-};
-
-class MirelMoveNext : public TesselEngine::MoveNextPannel {
+class MirelMoveNext : public TesselEngine::MoveNextPannel, private TouchReactionListener {
   MIREL_COMPONENT(MirelMoveNext)
 
  public:
@@ -41,6 +34,7 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   MirelMoveNext() = default;
   /// A copy has its own OnLoadDone and no subscription.
   MirelMoveNext(const MirelMoveNext& other);
+  ~MirelMoveNext() override;
 
   /// The scheduler of the scene (found in the scene when first asked for).
   static MirelMoveNext* Instance();
@@ -105,6 +99,10 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   /// IsOnEnding off, button shown, touch on, OnReturn unsubscribed.
   void BackToIdle();
   void SetTouch(bool on);
+  // A touch reaction hides the start button while it plays; a due event follows its return.
+  void OnReactionPlaying(bool playing) override { ToggleStartDialogueButton(!playing); }
+  void OnReactionReturned() override { LoadEvent(); }
+  static LovePointRoomUpdater* Room();
   void UpdateRoom();
   /// After a return (and after the ending's screens): the affection gain, then a due event
   /// or the room for the new affection.

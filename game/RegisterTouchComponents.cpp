@@ -6,6 +6,7 @@
 #include "game/DragRecog.h"
 #include "game/MirelBackgroundDisplayer.h"
 #include "game/MirelDisplayableDisplayer.h"
+#include "game/MirelMoveNext.h"
 #include "game/MirelTextDisplayer.h"
 #include "game/PortionDLCButton.h"
 #include "game/WaitingDailogueInvoke.h"

@@ -14,18 +14,13 @@
 
 #include "engine/DisplayableDisplayer.h"
 #include "engine/EditionLoader.h"
-#include "engine/RegisterDriverComponents.h"
-#include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "game/GameFacts.h"
 #include "game/BodyTouchPannel.h"
 #include "game/MirelGirlDataContainer.h"
-#include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneData.h"
-#include "platform/SoundPlayer.h"
-#include "screens/RegisterScreenComponents.h"
 #include "game/MirelBackgroundDisplayer.h"
 #include "tests/game/GameScene.h"
 
@@ -105,13 +100,7 @@ class TouchSceneTest : public GameTesting::GameScene {
   void StartCompiled(const std::vector<std::pair<std::string, int>>& keys, const fs::path& storyRoot) {
     const TesselEngine::Language ui = TesselEngine::LocalizationManager::currentLanguage;
     // The scene's driver reads this story; the rest of the registry is the game's.
-    registry = Mirel::ComponentRegistry::WithEngineClasses();
-    Mirel::RegisterSoundPlayer(registry);
-    TesselEngine::RegisterDriverComponents(registry, storyRoot.string());
-    TesselEngine::RegisterPresentationComponents(registry);
-    MirelGame::RegisterScreenComponents(registry);
-    RegisterGameComponents(registry);
-    MirelGame::RegisterGamePanels(registry);
+    registry = GameTesting::GameRegistry(storyRoot.string());
     for (const auto& [key, value] : keys) Mirel::Preferences::SetInt(key, value);
     // The rooms' music in the sound collection's folder.
     for (const char* music : {"mati", "shop_04", "shop_01(main)", "event_04", "shop_02", "hitoriame"})
