@@ -24,6 +24,7 @@
 #include "engine/VNParser.h"
 #include "game/AutoPlayer.h"
 #include "game/AutoPlayerTouchActions.h"
+#include "game/GameFacts.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelMoveNext.h"
 #include "game/RegisterGameComponents.h"
@@ -47,6 +48,8 @@
 #include "screens/RegisterScreenComponents.h"
 #include "script/HostNames.h"
 #include "script/Utils.h"
+
+using namespace MirelRules;
 
 namespace fs = std::filesystem;
 
@@ -584,6 +587,14 @@ void ScheduleVocabulary(Engine& engine, const std::string& file, RunOutcome& out
   });
 }
 
+// --write-facts: the game's facts as the content tools read them; no scene is needed.
+int WriteFacts(const std::string& file) {
+  // Written aside and renamed: a failed write leaves no file, or the earlier one, never a part.
+  if (const std::string why = Vellum::Utils::ReplaceFile(file, GameFacts::ManifestText()); !why.empty())
+    return Fatal("--write-facts " + file + ": the file cannot be written (" + why + ")");
+  return 0;
+}
+
 // What the command line asks the started scene to do on its first frames.
 void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& outcome) {
   if (options.devLove) ApplyDevelopmentLove(*options.devLove);
@@ -739,6 +750,7 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
     return 0;
   }
   Log::SetLevel(ToLogLevel(options.logLevel));
+  if (!options.factsFile.empty()) return WriteFacts(options.factsFile);
   auto session = std::make_unique<Session>(options, started);
   if (std::optional<int> ended = session->Start(registerMore)) {
 #ifdef __EMSCRIPTEN__

@@ -134,6 +134,13 @@ const std::vector<OptionEntry>& OptionTable() {
          if (v.empty()) throw OptionsError("--write-vocabulary: expected a file name");
          o.vocabularyFile = v;
        }},
+      {"--write-facts", "FILE",
+       "write the game's facts (costumes, cards, side stories, events, dialogue groups, touch regions) "
+       "as JSON to FILE and quit (for the content tools)",
+       [](Options& o, const std::string& v) {
+         if (v.empty()) throw OptionsError("--write-facts: expected a file name");
+         o.factsFile = v;
+       }},
   };
   return table;
 }

@@ -46,6 +46,7 @@ struct Options {
   bool autoplay = false;        // a simulated player taps, chooses and starts dialogues
   std::string coverageFile;     // the story places the runs reach are merged into this file
   std::string vocabularyFile;   // the names the scene's story driver binds are written here
+  std::string factsFile;        // the game's facts are written here (and nothing is run)
 };
 
 /// Parses the arguments after the program name. Throws OptionsError on a bad command line.

@@ -60,20 +60,27 @@ DEMO = ("DEMO_KOR", "DEMO_JPN")
 GAME = ("RPY", "RPY_JPN")
 EDITION_PAIRS = (DEMO, GAME)
 COMMAND_WORDS = ("scene", "show", "hide", "effect", "voice", "music", "play")
-ENGINE_ACTIONS = ("stop",)
-ENGINE_FUNCTIONS = ("saveBool", "saveInt", "playEffect", "setPivot", "setAnchor", "loadStageScene",
-                    "setSize", "setScale", "move", "setPosition", "defineDisplayable", "composite2",
-                    "composite3", "composite4")
-ENGINE_CONDITIONS = ("True", "False")
-# What the game adds to the vocabulary.
-GAME_CONDITIONS = (("loveHigh", "loveMid", "completed", "doneAllQ", "doneAllQ1", "doneAllQ2",
-                    "WasCompleteAllConfessions") + tuple(f"DoneQ{n}" for n in range(1, 13))
-                   + tuple(f"WasCompleteConfession{n}" for n in range(5))
-                   + tuple(f"{prefix}{n}_{k}" for prefix, count in (("trace_q", 12), ("trace_ev", 9),
-                                                                 ("trace_talk", 24))
-                           for n in range(1, count + 1) for k in range(1, 4)))
-GAME_ACTIONS = ("resetData", "newRound", "showAds", "InvokeTutorialPage", "ResetQ", "ResetConfessions")
-GAME_FUNCTIONS = ("endGame", "DoneQ", "CompleteConfession")
+
+
+def read_vocabulary(name):
+    """(conditions, actions, functions) a story driver binds, from the vocabulary file the game
+    writes (`mirel --write-vocabulary`), kept beside this script."""
+    kinds = {"condition": [], "action": [], "function": []}
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), name), encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if words and words[0] in kinds:
+                kinds[words[0]].append(words[1])
+    return tuple(tuple(kinds[k]) for k in ("condition", "action", "function"))
+
+
+# What the engine scene's driver binds, and what the game's driver adds to it.
+ENGINE_CONDITIONS, ENGINE_ACTIONS, ENGINE_FUNCTIONS = read_vocabulary("vocabulary-engine.txt")
+GAME_CONDITIONS, GAME_ACTIONS, GAME_FUNCTIONS = (
+    tuple(n for n in names if n not in engine)
+    for names, engine in zip(read_vocabulary("vocabulary-game.txt"),
+                             (ENGINE_CONDITIONS, ENGINE_ACTIONS, ENGINE_FUNCTIONS)))
+
 STATEMENT_KINDS = ("label", "define", "narration", "speech", "menu", "timed menu", "anonymous choice",
                    "named choice", "conditional choice", "if", "elif", "else", "while", "jump", "call",
                    "return", "pass", "action", "function", "interpolation", "escaped bracket")
@@ -434,23 +441,38 @@ def scene_components(objects, prefix):
 # ---------------------------------------------------------------------------------------------
 # The game's rules
 
-COSTUME_SUFFIXES = ("_doggy", "_bikini", "_dress", "_witch", "_sister", "_hanbok", "_kimono")
-DIALOGUE_GROUP_SIZES = (19, 20, 31, 30, 26, 28, 23, 28, 17, 25)
-TOUCH_REGIONS = (1, 2, 3, 4, 6, 7)
-SIDE_STORIES = ("bikini", "doggy", "dress", "witch", "sister", "med_pink", "med_yellow", "med_trans")
+def read_facts(path=os.path.join(os.path.dirname(os.path.abspath(__file__)), "game-facts.json")):
+    """The game's facts as `mirel --write-facts` writes them (content/game-facts.json)."""
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
 
 
-def game_labels():
+FACTS = read_facts()
+COSTUME_SUFFIXES = tuple(c["suffix"] for c in FACTS["costumes"] if c["suffix"])
+DIALOGUE_GROUP_SIZES = tuple(g["size"] for g in FACTS["dialogueGroups"])
+TOUCH_LINES = {r["region"]: r["lines"] for r in FACTS["touchRegions"]}
+TOUCH_REGIONS = tuple(r for r in TOUCH_LINES if r != 0)
+SIDE_STORIES = tuple(s["name"] for s in FACTS["sideStories"])
+
+
+def formed(pattern, *values):
+    """A label of one of the manifest's patterns ("dialogue_{0}_{1}")."""
+    return pattern.format(*values)
+
+
+def game_labels(facts=FACTS):
     """Every label the game forms by its rules (side-story chapters beyond the first excepted:
     their number follows from the chapters themselves)."""
-    labels = ["init", "intro"] + [f"event_{n}" for n in range(1, 11)]
-    for group, size in enumerate(DIALOGUE_GROUP_SIZES):
-        labels += [f"dialogue_{group}_{n}" for n in range(size)]
-    labels += [f"extra_dialogue_{n}" for n in range(42)]
-    for group in range(10):
-        labels += [f"action_{group}_0_{line}" for line in range(2)]
-        labels += [f"action_{group}_{region}_{line}" for region in TOUCH_REGIONS for line in range(4)]
-    labels += [f"dlc_{story}_1" for story in SIDE_STORIES]
+    names = facts["labels"]
+    labels = [names["init"], names["intro"]] + [e["label"] for e in facts["events"]] + [names["ending"]]
+    for group, row in enumerate(facts["dialogueGroups"]):
+        labels += [formed(facts["dialogueLabel"], group, n) for n in range(row["size"])]
+    extras = sorted({n for band in facts["extraDialogues"] for n in range(band["first"], band["last"] + 1)})
+    labels += [facts["extraLabelPrefix"] + str(n) for n in extras]
+    for group in range(len(facts["dialogueGroups"])):
+        for region in facts["touchRegions"]:
+            labels += [formed(facts["reactionLabel"], group, region["region"], line) for line in range(region["lines"])]
+    labels += [story["labelPrefix"] + "1" for story in facts["sideStories"]]
     return labels
 
 
@@ -562,15 +584,16 @@ class PathWalk:
 
 
 def check_side_story(story, trees, problems, edition):
-    key = f"dlc_{story}_progress"
-    numbers = sorted(int(m.group(1)) for name in trees for m in [re.fullmatch(rf"dlc_{story}_(\d+)", name)] if m)
+    row = next((s for s in FACTS["sideStories"] if s["name"] == story), None)
+    prefix, key = (row["labelPrefix"], row["progressKey"]) if row else (f"dlc_{story}_", f"dlc_{story}_progress")
+    numbers = sorted(int(m.group(1)) for name in trees for m in [re.fullmatch(re.escape(prefix) + r"(\d+)", name)] if m)
     if numbers != list(range(1, len(numbers) + 1)):
         problems.add(edition, f"the chapters of the side story '{story}' are not numbered 1 to {len(numbers)}: {numbers}")
     if len(numbers) < 3:
         problems.add(edition, f"the side story '{story}' has {len(numbers)} chapters, fewer than three")
     last = numbers[-1] if numbers else 0
     for number in numbers:
-        root = trees[f"dlc_{story}_{number}"]
+        root = trees[f"{prefix}{number}"]
         expected = 0 if number == last else number + 1
         first_line = next((i for i, node in enumerate(root.children) if is_spoken(node.text)), None)
         if first_line is None:
@@ -615,7 +638,7 @@ def check_languages(edition, files, problems):
 
 
 # Touch regions where she sets a boundary, and the words a reply there must hold one of.
-BOUNDARY_REGIONS = (2, 3, 4, 7)
+BOUNDARY_REGIONS = tuple(r["region"] for r in FACTS["touchRegions"] if r["refused"])
 REFUSALS = {"RPY": ("안 돼", "하지 마", "싫어", "그만", "만지지 마"),
             "RPY_JPN": ("だめ", "ダメ", "やめて", "いや。", "いやだ", "触らないで")}
 # Words a boundary reply must not use: they promise the touch for later.

@@ -166,7 +166,6 @@ class VNParser : public Mirel::Component {
   void OnUpdate() override;
   /// End of a run: isPlaying false, dialogue box hidden, onReturn raised, one frame.
   virtual Vellum::StepSequence OnReturn();
-  void SetPlaying(bool playing) { isPlaying_ = playing; }
   /// Adds one vocabulary entry; a name already in its map is logged and keeps its first entry.
   void RegisterCondition(std::string_view name, Vellum::Condition condition);
   void RegisterAction(std::string_view name, Vellum::Action action);

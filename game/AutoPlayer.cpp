@@ -16,6 +16,8 @@
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
 
+namespace MirelRules {
+
 namespace {
 bool IsWithin(const Mirel::SceneObject* hit, const Mirel::SceneObject& element) {
   for (; hit; hit = hit->Parent())
@@ -138,3 +140,5 @@ void AutoPlayer::TapAside() {
   const Mirel::Rect canvas = Mirel::Engine::Current().CanvasRect();
   TapCanvasPoint(FreeTapPoint().value_or(Mirel::Vector2{canvas.width * 0.5f, canvas.height * 0.7f}));
 }
+
+}  // namespace MirelRules

@@ -17,6 +17,8 @@ namespace Mirel {
 class SceneObject;
 }
 
+namespace MirelRules {
+
 class AutoPlayer : public Mirel::Component {
   MIREL_COMPONENT(AutoPlayer)
 
@@ -71,3 +73,5 @@ class AutoPlayer : public Mirel::Component {
   Mirel::Vector2 pressedAt_;
   int taps_ = 0;
 };
+
+}  // namespace MirelRules

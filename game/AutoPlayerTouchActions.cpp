@@ -9,6 +9,8 @@
 #include "platform/UI.h"
 #include "screens/UIPopupDisplayer.h"
 
+namespace MirelRules {
+
 namespace {
 
 bool Chance(int oneIn) { return Mirel::Engine::Current().Rng().Range(1, oneIn) == 1; }
@@ -55,3 +57,5 @@ void AddTouchActions(AutoPlayer& player) {
   player.idleActions.push_back({"use the wardrobe", UseWardrobe});
   player.idleActions.push_back({"touch the heroine", TouchHeroine});
 }
+
+}  // namespace MirelRules

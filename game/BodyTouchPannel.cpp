@@ -6,22 +6,22 @@
 #include "engine/VNParser.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
-#include "game/MirelMoveNext.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/SingleInstance.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 namespace {
-Mirel::ObjectRef<BodyTouchPannel>& Known() {
-  static Mirel::ObjectRef<BodyTouchPannel> instance;
-  return instance;
-}
+// The newest panel is the scene's.
+Mirel::SingleInstance<BodyTouchPannel> known;
 }  // namespace
 
-BodyTouchPannel* BodyTouchPannel::instnace() { return Known().Get(); }
+BodyTouchPannel* BodyTouchPannel::instnace() { return known.Get(); }
 
 void BodyTouchPannel::OnCreate() {
-  Known() = this;
+  known.Claim(this);
   EnableTouch();
   ToggleBodyPose(true);
 }
@@ -50,26 +50,27 @@ void BodyTouchPannel::ToggleBodyPose(bool turnAPose) {
 }
 
 bool BodyTouchPannel::IsBoundaryRegion(int region) {
-  return region == lipRegion || region == boobRegion || region == legsRegion || region == hipRegion;
+  const GameFacts::TouchRegionRow* row = GameFacts::TouchRegionOf(region);
+  return row && row->refused;
 }
 
 void BodyTouchPannel::TouchRegion(int region) {
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
   if (!IsBoundaryRegion(region)) {
-    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, 3));
+    PlayLabel(group, region, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(region) - 1));
     return;
   }
   // Her four answers to a refused touch grow firmer in order: a repeat is never answered more
   // gently than the touch before it.
-  PlayLabel(group, region, std::min(refusals_[region], 3));
+  PlayLabel(group, region, std::min(refusals_[region], GameFacts::TouchLines(region) - 1));
   if (returnHook_.IsSubscribed()) {
     ++refusals_[region];
     refusedTouchPlaying_ = true;
   }
 }
 
-void BodyTouchPannel::SetStartButton(bool shown) {
-  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->ToggleStartDialogueButton(shown);
+void BodyTouchPannel::TellPlaying(bool playing) {
+  if (listener_) listener_->OnReactionPlaying(playing);
 }
 
 void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
@@ -78,11 +79,11 @@ void BodyTouchPannel::PlayLabel(int groupId, int touchPartId, int labelId) {
   if (!parser || parser->isPlaying() || returnHook_.IsSubscribed() || (data && data->isONDLC())) return;
   const std::string label = Vellum::Format(reactionLabelFormat, groupId, touchPartId, labelId);
   DisableTouch();
-  SetStartButton(false);
+  TellPlaying(true);
   Mirel::Log::Info("Touch: " + label);
   Mirel::ObjectRef<BodyTouchPannel> self(this);
   if (!returnHook_.Play(*parser, label, [self] { if (self) self->OnReturn(); }, "BodyTouchPannel")) {
-    SetStartButton(true);
+    TellPlaying(false);
     EnableTouch();
   }
 }
@@ -91,7 +92,9 @@ void BodyTouchPannel::OnReturn() {
   returnHook_.Unsubscribe();
   if (!refusedTouchPlaying_) LovePointContainer::Instance()->AddLovePoint(Mirel::Engine::Current().Rng().Range(0, 1));
   refusedTouchPlaying_ = false;
-  SetStartButton(true);
+  TellPlaying(false);
   EnableTouch();
-  if (MirelMoveNext* scheduler = MirelMoveNext::Instance()) scheduler->LoadEvent();
+  if (listener_) listener_->OnReactionReturned();
 }
+
+}  // namespace MirelRules

@@ -8,19 +8,36 @@
 #include <array>
 #include <string>
 
+#include "game/GameFacts.h"
 #include "game/ReturnHook.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
+/// What a touch tells the scene's scheduler, which hides its start button while a reaction
+/// plays and plays a due event after one. The panel knows the scheduler only through this.
+class TouchReactionListener {
+ public:
+  virtual ~TouchReactionListener() = default;
+  /// A reaction starts (true), or has ended (false): returned, or not taken by the driver.
+  virtual void OnReactionPlaying(bool playing) = 0;
+  /// A reaction has returned, after its gain and with touch back on.
+  virtual void OnReactionReturned() = 0;
+};
+
 class BodyTouchPannel : public Mirel::Component {
   MIREL_COMPONENT(BodyTouchPannel)
 
  public:
-  static constexpr const char* reactionLabelFormat = "action_{0}_{1}_{2}";
-  // Region numbers in reaction labels (0 is the idle line, 5 is unused).
-  static constexpr int headRegion = 1, lipRegion = 2, boobRegion = 3, legsRegion = 4, handRegion = 6, hipRegion = 7;
+  static constexpr const char* reactionLabelFormat = GameFacts::reactionLabelFormat;
+  // Region numbers in reaction labels, from the rows of GameFacts::touchRegions (row 0 is the
+  // idle line).
+  static constexpr int headRegion = GameFacts::touchRegions[1].region, lipRegion = GameFacts::touchRegions[2].region,
+                       boobRegion = GameFacts::touchRegions[3].region, legsRegion = GameFacts::touchRegions[4].region,
+                       handRegion = GameFacts::touchRegions[5].region, hipRegion = GameFacts::touchRegions[6].region;
 
   // Scene data.
   Mirel::ObjectRef<Mirel::SceneObject> bodyPoseAHolder;
@@ -30,6 +47,12 @@ class BodyTouchPannel : public Mirel::Component {
 
   /// The touch panel of the scene, set at its creation.
   static BodyTouchPannel* instnace();
+  /// The one listener of every panel's reactions (the scheduler, from its start).
+  static void Listen(TouchReactionListener* listener) { listener_ = listener; }
+  /// Forgets `listener` when it is the one listening.
+  static void StopListening(const TouchReactionListener* listener) {
+    if (listener_ == listener) listener_ = nullptr;
+  }
 
   void EnableTouch();
   void DisableTouch();
@@ -40,11 +63,13 @@ class BodyTouchPannel : public Mirel::Component {
   /// True when the pose-A regions are the active ones.
   bool IsPoseA() const { return poseA_; }
 
-  /// Lips, chest, legs and hip: she says no to a touch there.
+  /// Lips, chest, legs and hip (the refused regions of GameFacts::touchRegions): she says no
+  /// to a touch there.
   static bool IsBoundaryRegion(int region);
 
   // Region handlers, bound to the regions' buttons: a line of the region's reactions for the
-  // current affection group (random for a welcome touch, the next firmer one for a refused one).
+  // current affection group (random for a welcome touch, the next firmer one for a refused one;
+  // the regions' numbers and lines are GameFacts::touchRegions).
   void OnHeadTouch() { TouchRegion(headRegion); }
   void OnLipTouch() { TouchRegion(lipRegion); }
   void OnBoobTouch() { TouchRegion(boobRegion); }
@@ -67,10 +92,13 @@ class BodyTouchPannel : public Mirel::Component {
  private:
   void TouchRegion(int region);
   void ApplyTouch();
-  void SetStartButton(bool shown);
+  void TellPlaying(bool playing);
+  static inline TouchReactionListener* listener_ = nullptr;
   bool touchEnabled_ = false;
   bool poseA_ = true;
   bool refusedTouchPlaying_ = false;
   std::array<int, 8> refusals_{};  // refused touches of each region in this run
   ReturnHook returnHook_;
 };
+
+}  // namespace MirelRules

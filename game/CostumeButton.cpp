@@ -7,40 +7,14 @@
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
+namespace MirelRules {
+
 namespace {
-struct CardRow {
-  CostumeCardTarget target;
-  const char* name;
-  bool hasCostume;
-  Skin skin;
-  bool hasStory;
-  DLCStoryLoadButton::StoryType story;
-};
-using Story = DLCStoryLoadButton::StoryType;
-constexpr CardRow cardRows[] = {
-    {CostumeCardTarget::SkinDoggy, "SkinDoggy", true, Skin::Doggy, true, Story::DOGGY},
-    {CostumeCardTarget::SkinDress, "SkinDress", true, Skin::Dress, true, Story::DRESS},
-    {CostumeCardTarget::SkinBikini, "SkinBikini", true, Skin::Bikini, true, Story::BIKINI},
-    {CostumeCardTarget::SkinWitch, "SkinWitch", true, Skin::Witch, true, Story::WITCH},
-    {CostumeCardTarget::SkinSister, "SkinSister", true, Skin::Sister, true, Story::SISTER},
-    {CostumeCardTarget::Portions, "Portions", false, Skin::Mirel, true, Story::PORTION},
-    {CostumeCardTarget::Hanbok, "Hanbok", true, Skin::Hanbok, false, Story::BIKINI},
-    {CostumeCardTarget::Kimono, "Kimono", true, Skin::Kimono, false, Story::BIKINI},
-    {CostumeCardTarget::Everyday, "Everyday", true, Skin::Mirel, false, Story::BIKINI},
-};
-
-// The progress keys of the three potion stories (the last three side stories).
+// The potion stories are the side stories of the potion window.
 bool PotionStoryInProgress() {
-  const auto& keys = MirelGirlDataContainer::sideStoryProgressKeys;
-  for (size_t i = keys.size() - 3; i < keys.size(); ++i)
-    if (Mirel::Preferences::GetInt(keys[i], 0) > 0) return true;
+  for (const GameFacts::SideStoryRow& story : GameFacts::sideStories)
+    if (story.potion && Mirel::Preferences::GetInt(story.progressKey, 0) > 0) return true;
   return false;
-}
-
-const CardRow* RowOf(CostumeCardTarget target) {
-  for (const CardRow& row : cardRows)
-    if (row.target == target) return &row;
-  return nullptr;
 }
 }  // namespace
 
@@ -55,26 +29,23 @@ CostumeButton::~CostumeButton() {
 }
 
 bool CostumeButton::CostumeOf(CostumeCardTarget target, Skin& skin) {
-  const CardRow* row = RowOf(target);
+  const GameFacts::CardRow* row = GameFacts::CardOf(target);
   if (!row || !row->hasCostume) return false;
   skin = row->skin;
   return true;
 }
 
 bool CostumeButton::StoryTypeOf(CostumeCardTarget target, DLCStoryLoadButton::StoryType& type) {
-  const CardRow* row = RowOf(target);
+  const GameFacts::CardRow* row = GameFacts::CardOf(target);
   if (!row || !row->hasStory) return false;
   type = row->story;
   return true;
 }
 
 bool CostumeButton::TargetNamed(const std::string& name, CostumeCardTarget& target) {
-  for (const CardRow& row : cardRows)
-    if (name == row.name) {
-      target = row.target;
-      return true;
-    }
-  return false;
+  const GameFacts::CardRow* row = GameFacts::CardNamed(name);
+  if (row) target = row->target;
+  return row != nullptr;
 }
 
 void CostumeButton::OnCreate() {
@@ -126,3 +97,5 @@ void CostumeButton::OnCostumeButtonClick() {
   }
   OnUpdateUiButtonTogether.Invoke();
 }
+
+}  // namespace MirelRules

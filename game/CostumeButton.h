@@ -4,6 +4,7 @@
 // everyday card puts her own clothes back on; the potion card lights while a potion story runs.
 
 #include "game/DLCStoryLoadButton.h"
+#include "game/GameFacts.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -11,7 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
-enum class CostumeCardTarget { SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, Portions, Hanbok, Kimono, Everyday };
+namespace MirelRules {
 
 class CostumeButton : public Mirel::Component {
   MIREL_COMPONENT(CostumeButton)
@@ -32,9 +33,9 @@ class CostumeButton : public Mirel::Component {
   /// The card's side-story button, carrying a DLCStoryLoadButton (optional).
   Mirel::ObjectRef<Mirel::Button> sideStoryButton;
 
-  /// The costume of a card target; false for the potion card.
+  /// The costume of a card target (its row of GameFacts::cards); false for the potion card.
   static bool CostumeOf(CostumeCardTarget target, Skin& skin);
-  /// The side-story type of a card target; false for the hanbok and kimono cards.
+  /// The side-story type of a card target; false for a card without a story button.
   static bool StoryTypeOf(CostumeCardTarget target, DLCStoryLoadButton::StoryType& type);
   /// The target named as in code ("SkinDoggy", ...); false for any other name.
   static bool TargetNamed(const std::string& name, CostumeCardTarget& target);
@@ -57,3 +58,5 @@ class CostumeButton : public Mirel::Component {
  private:
   int updateHandler_ = 0;
 };
+
+}  // namespace MirelRules

@@ -12,23 +12,12 @@
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
+namespace MirelRules {
+
 using MirelGame::ByLanguage;
 using MirelGame::UIPopupDisplayer;
 
 namespace {
-struct StoryRow {
-  DLCStoryLoadButton::StoryType type;
-  const char* firstLabel;
-  const char* progressKey;
-};
-constexpr StoryRow storyRows[] = {
-    {DLCStoryLoadButton::StoryType::BIKINI, "dlc_bikini_1", "dlc_bikini_progress"},
-    {DLCStoryLoadButton::StoryType::DOGGY, "dlc_doggy_1", "dlc_doggy_progress"},
-    {DLCStoryLoadButton::StoryType::DRESS, "dlc_dress_1", "dlc_dress_progress"},
-    {DLCStoryLoadButton::StoryType::WITCH, "dlc_witch_1", "dlc_witch_progress"},
-    {DLCStoryLoadButton::StoryType::SISTER, "dlc_sister_1", "dlc_sister_progress"},
-};
-
 bool InSideStory() {
   const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
   return data && data->isONDLC();
@@ -47,13 +36,20 @@ bool ScriptHasLabel(const std::string& label) {
 }  // namespace
 
 bool DLCStoryLoadButton::StoryOf(StoryType type, std::string& firstLabel, std::string& progressKey) {
-  for (const StoryRow& row : storyRows)
-    if (row.type == type) {
-      firstLabel = row.firstLabel;
-      progressKey = row.progressKey;
-      return true;
-    }
-  return false;
+  const GameFacts::SideStoryRow* story = GameFacts::SideStoryOf(type);
+  if (!story) return false;
+  firstLabel = story->labelPrefix + std::string("1");
+  progressKey = story->progressKey;
+  return true;
+}
+
+void DLCStoryLoadButton::StartSideStoryNamed(const std::string& name) {
+  const GameFacts::SideStoryRow* story = GameFacts::SideStoryNamed(name);
+  if (!story) {
+    Mirel::Log::Error("There is no side story named " + name);
+    return;
+  }
+  StartSideStory(story->labelPrefix + std::string("1"), story->progressKey);
 }
 
 void DLCStoryLoadButton::OnDLCButtonClicked() {
@@ -69,8 +65,8 @@ void DLCStoryLoadButton::OnDLCButtonClicked() {
     return;
   }
   popup->ShowPopup(ByLanguage(
-      "사이드 스토리를 시작하면, 도중에 옷을 갈아입거나 다른 스토리를 전환할 수 없습니다.\n사이드 스토리를 시작할까요?",
-      "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\nサイドストーリーを始めますか？"));
+      "사이드 스토리를 시작하면, 도중에 옷을 갈아입거나 다른 스토리로 전환할 수 없습니다.\n사이드 스토리를 시작할까요?",
+      "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーに切り替えたりすることはできません。\nサイドストーリーを始めますか？"));
   Mirel::ObjectRef<DLCStoryLoadButton> self(this);
   popup->AddPopupButton(ByLanguage("예", "はい"), [self] {
     if (self) self->LoadDLCStoryLabel();
@@ -112,3 +108,5 @@ void DLCStoryLoadButton::StartSideStory(const std::string& firstLabel, const std
     if (auto* display = engine->FindObjectOfType<UI_LovePointDisplayer>())
       display->UpdateUI(LovePointContainer::Instance()->LovePoint());
 }
+
+}  // namespace MirelRules

@@ -17,6 +17,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
+using namespace MirelRules;
+
 namespace MirelGame {
 
 using TesselEngine::VNController;

@@ -6,6 +6,8 @@
 #include "engine/VNController.h"
 #include "platform/Engine.h"
 
+namespace MirelRules {
+
 bool DragRecog::isDraggable() const {
   return std::none_of(overlayUIs.begin(), overlayUIs.end(),
                       [](const Mirel::ObjectRef<Mirel::SceneObject>& o) { return o && o->ActiveInHierarchy(); });
@@ -37,3 +39,5 @@ void DragRecog::OnUpdate() {
     onDragUp.Invoke();
   }
 }
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class DragRecog : public Mirel::Component {
   MIREL_COMPONENT(DragRecog)
 
@@ -37,3 +39,5 @@ class DragRecog : public Mirel::Component {
  protected:
   void OnUpdate() override;
 };
+
+}  // namespace MirelRules

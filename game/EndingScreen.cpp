@@ -5,6 +5,8 @@
 #include "engine/LocalizationManager.h"
 #include "platform/Engine.h"
 
+namespace MirelRules {
+
 namespace {
 Mirel::ObjectRef<EndingScreen>& Known() {
   static Mirel::ObjectRef<EndingScreen> instance;
@@ -57,3 +59,5 @@ void EndingScreen::Next() {
   if (screen) screen->SetActive(false);
   if (auto done = std::exchange(done_, nullptr)) done();
 }
+
+}  // namespace MirelRules

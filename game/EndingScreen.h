@@ -10,6 +10,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class EndingScreen : public Mirel::Component {
   MIREL_COMPONENT(EndingScreen)
 
@@ -48,3 +50,5 @@ class EndingScreen : public Mirel::Component {
   std::function<void()> done_;
   double pageShownAt_ = 0;
 };
+
+}  // namespace MirelRules

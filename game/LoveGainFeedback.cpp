@@ -6,6 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/RectTransform.h"
 
+namespace MirelRules {
+
 using Vellum::Step;
 using Vellum::StepSequence;
 
@@ -134,3 +136,5 @@ StepSequence LoveGainFeedback::NoticeFor() {
   if (noticeHolder) noticeHolder->SetActive(false);
   noticeRun_ = {};
 }
+
+}  // namespace MirelRules

@@ -12,6 +12,8 @@
 #include "platform/UI.h"
 #include "script/StepSequence.h"
 
+namespace MirelRules {
+
 class LovePointContainer;
 
 class LoveGainFeedback : public Mirel::Component {
@@ -58,3 +60,5 @@ class LoveGainFeedback : public Mirel::Component {
   Mirel::SequenceHandle gainRun_, pulseRun_, noticeRun_;
   Mirel::Vector2 gainHome_;
 };
+
+}  // namespace MirelRules

@@ -1,22 +1,18 @@
 #include "game/LovePointContainer.h"
 
-#include <array>
+#include <limits>
 #include <utility>
 
+#include "game/GameFacts.h"
 #include "platform/Engine.h"
-#include "platform/ObjectRef.h"
 #include "platform/Preferences.h"
+#include "platform/SingleInstance.h"
+
+namespace MirelRules {
 
 namespace {
-Mirel::ObjectRef<LovePointContainer>& KnownInstance() {
-  static Mirel::ObjectRef<LovePointContainer> instance;
-  return instance;
-}
-
-// Lower bound of each affection group, group n at index n; 1200 and above fall back to 0.
-constexpr std::array<int, 10> groupFloors = {std::numeric_limits<int>::min(), 50, 100, 200, 350, 500, 700, 900, 1000,
-                                             1100};
-constexpr int topRange = 1200;
+// The first container of the run stays.
+Mirel::SingleInstance<LovePointContainer> known;
 }  // namespace
 
 LovePointContainer::LovePointContainer() { OnLovePointChange.AddListener([](int) {}); }
@@ -27,19 +23,17 @@ LovePointContainer::LovePointContainer(const LovePointContainer& other)
 }
 
 LovePointContainer* LovePointContainer::Instance() {
-  if (LovePointContainer* known = KnownInstance().Get(); known && !known->IsPendingDestroy()) return known;
+  if (LovePointContainer* live = known.Live()) return live;
   Mirel::Engine& engine = Mirel::Engine::Current();
   if (auto* found = engine.FindObjectOfType<LovePointContainer>(); found && found->isSurvivor_) return found;
   return engine.CreateObject(containerObjectName)->AddComponent<LovePointContainer>();
 }
 
 void LovePointContainer::OnCreate() {
-  LovePointContainer* known = KnownInstance().Get();
-  if (known && known != this && !known->IsPendingDestroy()) {
+  if (!known.ClaimIfFirst(this)) {
     Mirel::Engine::Current().Destroy(&Owner());
     return;
   }
-  KnownInstance() = this;
   isSurvivor_ = true;
   m_lovePoint = Mirel::Preferences::GetInt(LovePointKey, 0);
   Mirel::Engine::Current().KeepAcrossScenes(&Owner());
@@ -66,9 +60,12 @@ int LovePointContainer::SaturatingAdd(int a, int b) {
 }
 
 int LovePointContainer::GroupOf(int lovePoint) {
-  if (lovePoint >= topRange) return 0;
+  // From the ending's affection on, the groups begin again.
+  if (lovePoint >= GameFacts::endingLovePoint) return 0;
   int group = 0;
-  for (int n = 0; n < static_cast<int>(groupFloors.size()); ++n)
-    if (lovePoint >= groupFloors[n]) group = n;
+  for (int n = 0; n < static_cast<int>(GameFacts::dialogueGroups.size()); ++n)
+    if (lovePoint >= GameFacts::dialogueGroups[n].floor) group = n;
   return group;
 }
+
+}  // namespace MirelRules

@@ -9,6 +9,8 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 
+namespace MirelRules {
+
 /// A change notification carrying the new affection.
 using LovePointDelegate = std::function<void(int lovePoint)>;
 
@@ -65,3 +67,5 @@ class LovePointContainer : public Mirel::Component {
   int m_lovePoint = notLoaded;
   bool isSurvivor_ = false;
 };
+
+}  // namespace MirelRules

@@ -4,16 +4,11 @@
 #include "engine/VNController.h"
 #include "engine/AudioDataContainer.h"
 #include "engine/VNDataController.h"
+#include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Log.h"
 
-MirelBackgroundDisplayer::MirelBackgroundDisplayer(const MirelBackgroundDisplayer& other)
-    : BackgroundDisplayer(other),
-      LovePointRoomUpdater(other),
-      idleBackgroundSprites(other.idleBackgroundSprites),
-      idleMusics(other.idleMusics) {}
-
-MirelBackgroundDisplayer::~MirelBackgroundDisplayer() { Unsubscribe(); }
+namespace MirelRules {
 
 const MirelBackgroundDisplayer::Band* MirelBackgroundDisplayer::BandOf(int lovePoint) {
   if (lovePoint <= 0) return nullptr;
@@ -25,13 +20,11 @@ const MirelBackgroundDisplayer::Band* MirelBackgroundDisplayer::BandOf(int loveP
 void MirelBackgroundDisplayer::OnCreate() {
   BackgroundDisplayer::OnCreate();
   FillRooms();
-  SubscribeLoadDone();
 }
 
 void MirelBackgroundDisplayer::OnStart() {
   // Objects made after this layer in the scene exist by now.
   if (idleBackgroundSprites.empty()) FillRooms();
-  SubscribeLoadDone();
 }
 
 void MirelBackgroundDisplayer::FillRooms() {
@@ -46,21 +39,6 @@ void MirelBackgroundDisplayer::FillRooms() {
         idleBackgroundSprites[band.key] = sprite;
         break;
       }
-}
-
-void MirelBackgroundDisplayer::SubscribeLoadDone() {
-  if (loadDoneHandler_ != 0) return;
-  scheduler_ = MirelMoveNext::Instance();
-  if (!scheduler_) return;
-  Mirel::ObjectRef<MirelBackgroundDisplayer> self(this);
-  loadDoneHandler_ = scheduler_->OnLoadDone.AddListener([self] {
-    if (self) self->LoadMusic();
-  });
-}
-
-void MirelBackgroundDisplayer::Unsubscribe() {
-  if (loadDoneHandler_ != 0 && scheduler_) scheduler_->OnLoadDone.RemoveListener(loadDoneHandler_);
-  loadDoneHandler_ = 0;
 }
 
 void MirelBackgroundDisplayer::WarnOnce(const std::string& name, const char* what) {
@@ -86,7 +64,7 @@ void MirelBackgroundDisplayer::UpdateBackgroundForLovePoint() {
   if (!idleMusics && MirelGirlDataContainer::IsMusicAndSFXLoaded()) LoadMusic();
   const MirelGirlDataContainer* data = MirelGirlDataContainer::instance();
   if (data && data->isONDLC()) return;
-  const Band* band = BandOf(MirelMoveNext::LovePoint());
+  const Band* band = BandOf(LovePointContainer::Instance()->LovePoint());
   if (!band) return;
   if (idleBackgroundSprites.empty()) FillRooms();
   const Mirel::Sprite* room = idleBackgroundSprites[band->key];
@@ -100,3 +78,5 @@ void MirelBackgroundDisplayer::UpdateBackgroundForLovePoint() {
   }
   if (TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager()) audio->PlayMusic(music);
 }
+
+}  // namespace MirelRules

@@ -8,8 +8,10 @@
 #include <string>
 
 #include "engine/BackgroundDisplayer.h"
-#include "game/MirelMoveNext.h"
+#include "game/LovePointRoomUpdater.h"
 #include "platform/Assets.h"
+
+namespace MirelRules {
 
 class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, public LovePointRoomUpdater {
   MIREL_COMPONENT(MirelBackgroundDisplayer)
@@ -28,9 +30,6 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
       {1200, "BG_Corridor", "hitoriame"}};
 
   MirelBackgroundDisplayer() = default;
-  /// A copy has no subscription of its own.
-  MirelBackgroundDisplayer(const MirelBackgroundDisplayer& other);
-  ~MirelBackgroundDisplayer() override;
 
   /// Room picture per band key, filled at creation from the sprite catalogue.
   std::map<int, const Mirel::Sprite*> idleBackgroundSprites;
@@ -42,21 +41,21 @@ class MirelBackgroundDisplayer : public TesselEngine::BackgroundDisplayer, publi
 
   /// Fills the music map from the sound collection, when it is present.
   void LoadMusic();
+  /// "init" has returned: the music map is filled.
+  void OnStoryLoaded() override { LoadMusic(); }
   /// The room (with the layer's dissolve, when it changes) and the music of the affection's
   /// band; nothing during a side story or outside the bands.
   void UpdateBackgroundForLovePoint() override;
 
  protected:
-  /// The base layer's creation, then the room pictures and the wait for "init".
+  /// The base layer's creation, then the room pictures.
   void OnCreate() override;
   void OnStart() override;
 
  private:
   void FillRooms();
-  void SubscribeLoadDone();
-  void Unsubscribe();
-  Mirel::ObjectRef<MirelMoveNext> scheduler_;
-  int loadDoneHandler_ = 0;
   void WarnOnce(const std::string& name, const char* what);
   std::set<std::string> missing_;  // pictures and clips warned about, once each
 };
+
+}  // namespace MirelRules

@@ -8,11 +8,14 @@
 #include "screens/ReadingControls.h"
 #include "platform/Log.h"
 
+namespace MirelRules {
+
 using TesselEngine::Displayable;
 
 bool MirelDisplayableDisplayer::IsCostumeVariant(const std::string& name) {
-  for (int n = 1; n <= static_cast<int>(Skin::Kimono); ++n) {
-    const std::string suffix = SkinSuffix(static_cast<Skin>(n));
+  for (const GameFacts::CostumeRow& costume : GameFacts::costumes) {
+    const std::string suffix = costume.suffix;
+    if (suffix.empty()) continue;
     if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) return true;
   }
   return false;
@@ -46,3 +49,5 @@ void MirelDisplayableDisplayer::Show(std::shared_ptr<Displayable> displayable) {
       controls->HideBoxFor(endingPictureSeconds);
   DisplayableDisplayer::Show(std::move(displayable));
 }
+
+}  // namespace MirelRules

@@ -7,6 +7,8 @@
 
 #include "engine/DisplayableDisplayer.h"
 
+namespace MirelRules {
+
 class MirelDisplayableDisplayer : public TesselEngine::DisplayableDisplayer {
   MIREL_COMPONENT(MirelDisplayableDisplayer)
 
@@ -28,3 +30,5 @@ class MirelDisplayableDisplayer : public TesselEngine::DisplayableDisplayer {
   /// The name ends in a costume's suffix ("A_smile_kimono").
   static bool IsCostumeVariant(const std::string& name);
 };
+
+}  // namespace MirelRules

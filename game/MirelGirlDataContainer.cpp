@@ -13,10 +13,9 @@
 #include "platform/Preferences.h"
 #include "screens/TutorialOverlay.h"
 
-namespace {
-constexpr std::array<const char*, 8> skinSuffixes = {"",        "_doggy",  "_bikini", "_dress",
-                                                     "_witch",  "_sister", "_hanbok", "_kimono"};
+namespace MirelRules {
 
+namespace {
 // The collection with its lookup built, or none when it is absent or cannot be built.
 std::shared_ptr<AudioDataContainer> Prepared(const std::shared_ptr<AudioDataContainer>& collection) {
   if (!collection) return nullptr;
@@ -31,8 +30,8 @@ std::shared_ptr<AudioDataContainer> Prepared(const std::shared_ptr<AudioDataCont
 }  // namespace
 
 const char* SkinSuffix(Skin skin) {
-  const int n = static_cast<int>(skin);
-  return n >= 0 && n < static_cast<int>(skinSuffixes.size()) ? skinSuffixes[n] : "";
+  const GameFacts::CostumeRow* costume = GameFacts::CostumeOf(skin);
+  return costume ? costume->suffix : "";
 }
 
 MirelGirlDataContainer::~MirelGirlDataContainer() {
@@ -59,13 +58,12 @@ void MirelGirlDataContainer::OnCreate() {
 // ---------------------------------------------------------------------------- costume
 
 Skin MirelGirlDataContainer::CurrentSkin() const {
-  const int stored = LoadInt(skinKey);
-  return stored >= 1 && stored <= 7 ? static_cast<Skin>(stored) : Skin::Mirel;
+  const GameFacts::CostumeRow* costume = GameFacts::CostumeNumbered(LoadInt(skinKey));
+  return costume ? costume->skin : Skin::Mirel;
 }
 
 void MirelGirlDataContainer::CurrentSkin(Skin skin) {
-  const int n = static_cast<int>(skin);
-  if (n >= 0 && n <= 7) SaveInt(skinKey, n);
+  if (GameFacts::CostumeOf(skin)) SaveInt(skinKey, static_cast<int>(skin));
   TesselEngine::DisplayableDisplayer* layer = TesselEngine::VNController::displayableDisplayer();
   if (!layer || !layer->displayableImages.Contains(heroineTag)) return;
   try {
@@ -91,8 +89,8 @@ void MirelGirlDataContainer::currentVoiceLanguage(VoiceLanguage language) {
 // ---------------------------------------------------------------------------- state
 
 bool MirelGirlDataContainer::isONDLC() const {
-  for (const char* key : sideStoryProgressKeys)
-    if (LoadInt(key) > 0) return true;
+  for (const GameFacts::SideStoryRow& story : GameFacts::sideStories)
+    if (LoadInt(story.progressKey) > 0) return true;
   return false;
 }
 
@@ -155,3 +153,5 @@ void MirelGirlDataContainer::ResetData() {
   VNDataController::ResetData();
   SaveInt(completeKey, complete ? 1 : 0);
 }
+
+}  // namespace MirelRules

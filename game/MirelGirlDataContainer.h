@@ -4,16 +4,15 @@
 // voice language, side stories in progress), owns the voice and sound collections, places the
 // heroine's two poses and keeps "Complete" across a progress reset.
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/AudioDataContainer.h"
 #include "engine/VNDataController.h"
+#include "game/GameFacts.h"
 #include "platform/Math.h"
 
-/// The heroine's costume, stored under "Skin" as its number.
-enum class Skin { Mirel = 0, Doggy = 1, Bikini = 2, Dress = 3, Witch = 4, Sister = 5, Hanbok = 6, Kimono = 7 };
+namespace MirelRules {
 
 /// The name suffix of a costume's variant of a heroine displayable ("" for Mirel).
 const char* SkinSuffix(Skin skin);
@@ -30,11 +29,6 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
   /// The heroine's displayables carry this in their tag.
   static constexpr char heroineTag[] = "ellin";
   static constexpr char defaultDisplayable[] = "A_default";
-  /// Next chapter of each side story (0: not in progress), in the order bikini, doggy, dress,
-  /// witch, sister, pink, yellow and transparent potion.
-  static constexpr std::array<const char*, 8> sideStoryProgressKeys = {
-      "dlc_bikini_progress", "dlc_doggy_progress",    "dlc_dress_progress",     "dlc_witch_progress",
-      "dlc_sister_progress", "dlc_med_pink_progress", "dlc_med_yellow_progress", "dlc_med_trans_progress"};
 
   MirelGirlDataContainer() = default;
   MirelGirlDataContainer(const MirelGirlDataContainer&) = default;
@@ -58,9 +52,9 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
   Mirel::Vector2 ellinPoseBOffset;
   Mirel::Vector2 ellinPoseAOffset;
 
-  /// The worn costume; a stored value outside 1..7 reads as Mirel.
+  /// The worn costume; a stored value that is no costume of GameFacts reads as Mirel.
   Skin CurrentSkin() const;
-  /// Stores a costume 0..7 (anything else stores nothing); a heroine on screen is shown again
+  /// Stores a costume of GameFacts (anything else stores nothing); a heroine on screen is shown again
   /// as "A_default", so the new costume appears at once.
   void CurrentSkin(Skin skin);
 
@@ -68,7 +62,7 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
   VoiceLanguage currentVoiceLanguage() const;
   void currentVoiceLanguage(VoiceLanguage language);
 
-  /// A side story is in progress: one of its progress keys is above 0.
+  /// A side story is in progress: one of the side stories' progress keys is above 0.
   bool isONDLC() const;
   /// The costume must not be applied now: a side story or the ending is playing.
   bool IsSkinLock() const;
@@ -101,3 +95,5 @@ class MirelGirlDataContainer : public TesselEngine::VNDataController {
   /// Builds the three collections' lookups and makes them the shared ones.
   void OnCreate() override;
 };
+
+}  // namespace MirelRules

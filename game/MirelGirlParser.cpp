@@ -9,6 +9,8 @@
 #include "screens/PlayGameManager.h"
 #include "screens/TutorialOverlay.h"
 
+namespace MirelRules {
+
 namespace {
 using Vellum::Function;
 using I = std::int32_t;
@@ -151,3 +153,5 @@ bool MirelGirlParser::IsMusicAndSFXLoaded() {
   return MirelGirlDataContainer::instance() ? MirelGirlDataContainer::IsMusicAndSFXLoaded()
                                             : VNParser::IsMusicAndSFXLoaded();
 }
+
+}  // namespace MirelRules

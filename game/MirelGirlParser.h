@@ -12,6 +12,8 @@
 #include "engine/VNParser.h"
 #include "screens/Achievements.h"
 
+namespace MirelRules {
+
 class MirelGirlParser : public TesselEngine::VNParser {
   MIREL_COMPONENT(MirelGirlParser)
 
@@ -86,3 +88,5 @@ class MirelGirlParser : public TesselEngine::VNParser {
   /// All elements of [first, last] done, tested in order, stopping at the first that is not.
   static bool AllDone(const bool* first, const bool* last);
 };
+
+}  // namespace MirelRules

@@ -1,6 +1,5 @@
 #include "game/MirelMoveNext.h"
 
-#include <array>
 #include <exception>
 #include <utility>
 
@@ -14,53 +13,27 @@
 #include "game/LoveGainFeedback.h"
 #include "game/MirelGirlParser.h"
 #include "game/LovePointContainer.h"
+#include "game/LovePointRoomUpdater.h"
 #include "game/MirelGirlDataContainer.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
+#include "platform/SingleInstance.h"
+#include "script/Format.h"
+
+namespace MirelRules {
 
 namespace {
 
-Mirel::ObjectRef<MirelMoveNext>& Known() {
-  static Mirel::ObjectRef<MirelMoveNext> instance;
-  return instance;
-}
+// Found in the scene when first asked for; a second scheduler removes itself at its start.
+Mirel::SingleInstance<MirelMoveNext> known;
 
 int Draw(int from, int to) { return Mirel::Engine::Current().Rng().Range(from, to); }
 
 std::string Formed(const std::string& prefix, int n) { return prefix + std::to_string(n); }
 
 bool Seen(const char* key) { return Mirel::Preferences::GetInt(key, 0) == 1; }
-
-// Affection events from the highest threshold down: the first unseen one reached plays.
-struct EventRow {
-  int threshold;
-  const char* seenKey;
-  const char* label;
-};
-constexpr std::array<EventRow, 9> eventRows = {{{1100, "event9", "event_9"},
-                                                {1000, "event8", "event_8"},
-                                                {900, "event7", "event_7"},
-                                                {700, "event6", "event_6"},
-                                                {500, "event5", "event_5"},
-                                                {350, "event4", "event_4"},
-                                                {200, "event3", "event_3"},
-                                                {100, "event2", "event_2"},
-                                                {50, "event1", "event_1"}}};
-
-// Side-story chapters, in the order their keys are tested.
-constexpr std::array<const char*, 8> sideStoryLabels = {"dlc_bikini_", "dlc_doggy_",    "dlc_dress_",
-                                                        "dlc_witch_",  "dlc_sister_",   "dlc_med_pink_",
-                                                        "dlc_med_yellow_", "dlc_med_trans_"};
-
-// Everyday dialogue groups: lower bound of the affection and the last number of the group.
-struct DialogueGroup {
-  int floor;
-  int last;
-};
-constexpr std::array<DialogueGroup, 10> dialogueGroups = {
-    {{50, 18}, {100, 19}, {200, 30}, {350, 29}, {500, 25}, {700, 27}, {900, 22}, {1000, 27}, {1100, 16}, {1200, 24}}};
 
 MirelGirlDataContainer* Data() { return MirelGirlDataContainer::instance(); }
 // Whether the loaded story has the label (true when no story is loaded: playing then says why).
@@ -76,10 +49,10 @@ void EndFailedSideStory() {
   const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   MirelGirlDataContainer* data = Data();
   if (!parser || !data || parser->failedLabel().empty()) return;
-  for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
-    const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+  for (const GameFacts::SideStoryRow& story : GameFacts::sideStories) {
+    const char* key = story.progressKey;
     const int chapter = data->LoadInt(key);
-    if (chapter <= 0 || Formed(sideStoryLabels[i], chapter) != parser->failedLabel()) continue;
+    if (chapter <= 0 || Formed(story.labelPrefix, chapter) != parser->failedLabel()) continue;
     Mirel::Log::Error("The side story " + std::string(key) + " failed at chapter " + std::to_string(chapter) +
                       " (" + parser->failedLabel() + "); it counts as finished");
     data->SaveInt(key, 0);
@@ -91,37 +64,37 @@ bool InSideStory() {
   return data && data->isONDLC();
 }
 
+// Half of the time the band for any affection, else the first band whose floor is reached.
 std::string ExtraDialogueLabel(int lovePoint) {
-  int n = 0;
-  if (Draw(0, 1) == 1)
-    n = Draw(0, 19);
-  else if (lovePoint >= 750)
-    n = Draw(37, 41);
-  else if (lovePoint >= 350)
-    n = Draw(27, 36);
-  else
-    n = Draw(20, 26);
-  return Formed("extra_dialogue_", n);
+  const auto& bands = GameFacts::extraBands;
+  const GameFacts::ExtraBandRow* band = &bands.front();
+  if (Draw(0, 1) != 1)
+    for (std::size_t i = 1; i < bands.size(); ++i)
+      if (lovePoint >= bands[i].floor) {
+        band = &bands[i];
+        break;
+      }
+  return Formed(GameFacts::extraLabelPrefix, Draw(band->first, band->last));
 }
 
 std::string EverydayDialogueLabel(int lovePoint) {
   if (lovePoint >= MirelMoveNext::endingLovePoint) return MirelMoveNext::introLabel;
-  int group = 0;
-  while (lovePoint >= dialogueGroups[group].floor) ++group;
-  return Formed("dialogue_" + std::to_string(group) + "_", Draw(0, dialogueGroups[group].last));
+  const int group = LovePointContainer::GroupOf(lovePoint);
+  return Vellum::Format(GameFacts::dialogueLabelFormat, group, Draw(0, GameFacts::dialogueGroups[group].size - 1));
 }
 
 }  // namespace
 
 MirelMoveNext::MirelMoveNext(const MirelMoveNext& other)
-    : MoveNextPannel(other), bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
+    : MoveNextPannel(other),
+      TouchReactionListener(),
+      bodyTouchPannel(other.bodyTouchPannel), startButtonRenderer(other.startButtonRenderer) {}
 
 MirelMoveNext* MirelMoveNext::Instance() {
-  if (MirelMoveNext* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<MirelMoveNext>() : nullptr;
-  return Known().Get();
+  return known.GetOrFind();
 }
+
+MirelMoveNext::~MirelMoveNext() { BodyTouchPannel::StopListening(this); }
 
 int MirelMoveNext::LovePoint() { return LovePointContainer::Instance()->LovePoint(); }
 
@@ -134,6 +107,7 @@ void MirelMoveNext::OnStart() {
     return;
   }
   IsOnEnding = false;
+  BodyTouchPannel::Listen(this);
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser) {
     Mirel::Log::Error("MirelMoveNext: the scene has no story driver to play " + std::string(initLabel));
@@ -147,6 +121,7 @@ void MirelMoveNext::OnStart() {
 }
 
 void MirelMoveNext::OnDestroy() {
+  BodyTouchPannel::StopListening(this);
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser()) {
     parser->onReturn.RemoveListener(initHandler_);
     parser->onReturn.RemoveListener(returnHandler_);
@@ -159,6 +134,7 @@ void MirelMoveNext::OnInitLoadDone() {
   if (TesselEngine::VNParser* parser = TesselEngine::VNController::parser())
     parser->onReturn.RemoveListener(initHandler_);
   initHandler_ = 0;
+  if (LovePointRoomUpdater* room = Room()) room->OnStoryLoaded();
   OnLoadDone.Invoke();
   UpdateRoom();
   if (!labelAfterInit.empty()) return LoadNewDialogueMannually(std::exchange(labelAfterInit, {}));
@@ -172,7 +148,7 @@ std::string MirelMoveNext::DueEventLabel() {
   if (!Seen(introLabel)) return introLabel;
   const int lovePoint = LovePoint();
   if (lovePoint >= endingLovePoint) return endingLabel;
-  for (const EventRow& row : eventRows)
+  for (const GameFacts::EventRow& row : GameFacts::events)
     if (lovePoint >= row.threshold && !Seen(row.seenKey)) return row.label;
   return "";
 }
@@ -193,11 +169,11 @@ bool MirelMoveNext::LoadEvent() {
 
 std::string MirelMoveNext::DrawDialogueLabel() {
   if (MirelGirlDataContainer* data = Data())
-    for (std::size_t i = 0; i < sideStoryLabels.size(); ++i) {
-      const char* key = MirelGirlDataContainer::sideStoryProgressKeys[i];
+    for (const GameFacts::SideStoryRow& story : GameFacts::sideStories) {
+      const char* key = story.progressKey;
       const int chapter = data->LoadInt(key);
       if (chapter <= 0) continue;
-      const std::string label = Formed(sideStoryLabels[i], chapter);
+      const std::string label = Formed(story.labelPrefix, chapter);
       if (StoryHas(label)) return label;
       // A chapter the story does not have would fail every dialogue from now on, and keep the
       // affection from rising: the side story counts as finished.
@@ -364,7 +340,12 @@ void MirelMoveNext::SetTouch(bool on) {
     touch->DisableTouch();
 }
 
-void MirelMoveNext::UpdateRoom() {
-  if (auto* room = dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer()))
-    room->UpdateBackgroundForLovePoint();
+LovePointRoomUpdater* MirelMoveNext::Room() {
+  return dynamic_cast<LovePointRoomUpdater*>(TesselEngine::VNController::backgroundDisplayer());
 }
+
+void MirelMoveNext::UpdateRoom() {
+  if (LovePointRoomUpdater* room = Room()) room->UpdateBackgroundForLovePoint();
+}
+
+}  // namespace MirelRules

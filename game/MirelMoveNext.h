@@ -11,33 +11,30 @@
 #include <string>
 
 #include "engine/MoveNextPannel.h"
+#include "game/BodyTouchPannel.h"
+#include "game/GameFacts.h"
 #include "platform/Event.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 
-class BodyTouchPannel;
+namespace MirelRules {
 
-/// A background layer that picks the room and its music for the current affection; the
-/// scheduler asks it after "init" and after every return that starts no event.
-class LovePointRoomUpdater {
- public:
-  virtual ~LovePointRoomUpdater() = default;
-  virtual void UpdateBackgroundForLovePoint() = 0;
-};
+class LovePointRoomUpdater;
 
-class MirelMoveNext : public TesselEngine::MoveNextPannel {
+class MirelMoveNext : public TesselEngine::MoveNextPannel, private TouchReactionListener {
   MIREL_COMPONENT(MirelMoveNext)
 
  public:
-  static constexpr char initLabel[] = "init";
-  static constexpr char introLabel[] = "intro";
-  static constexpr char endingLabel[] = "event_10";
+  static constexpr const char* initLabel = GameFacts::initLabel;
+  static constexpr const char* introLabel = GameFacts::introLabel;
+  static constexpr const char* endingLabel = GameFacts::endingLabel;
   /// The affection from which the ending plays.
-  static constexpr int endingLovePoint = 1200;
+  static constexpr int endingLovePoint = GameFacts::endingLovePoint;
 
   MirelMoveNext() = default;
   /// A copy has its own OnLoadDone and no subscription.
   MirelMoveNext(const MirelMoveNext& other);
+  ~MirelMoveNext() override;
 
   /// The scheduler of the scene (found in the scene when first asked for).
   static MirelMoveNext* Instance();
@@ -102,6 +99,10 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   /// IsOnEnding off, button shown, touch on, OnReturn unsubscribed.
   void BackToIdle();
   void SetTouch(bool on);
+  // A touch reaction hides the start button while it plays; a due event follows its return.
+  void OnReactionPlaying(bool playing) override { ToggleStartDialogueButton(!playing); }
+  void OnReactionReturned() override { LoadEvent(); }
+  static LovePointRoomUpdater* Room();
   void UpdateRoom();
   /// After a return (and after the ending's screens): the affection gain, then a due event
   /// or the room for the new affection.
@@ -113,3 +114,5 @@ class MirelMoveNext : public TesselEngine::MoveNextPannel {
   int returnHandler_ = 0;
   int initHandler_ = 0;
 };
+
+}  // namespace MirelRules

@@ -2,6 +2,8 @@
 
 #include "engine/LocalizationManager.h"
 
+namespace MirelRules {
+
 bool MirelTextDisplayer::IsHeroine(const std::string& speakerName) {
   return speakerName.find(ellinNameKOR) != std::string::npos || speakerName.find(ellinNameJPN) != std::string::npos;
 }
@@ -18,3 +20,5 @@ void MirelTextDisplayer::SetSay(const std::string& speakerName, const std::strin
   SetNameColor(IsHeroine(speakerName) ? ellinColor : defaultColor);
   TextDisplayer::SetSay(DisplayedName(speakerName), dialogue);
 }
+
+}  // namespace MirelRules

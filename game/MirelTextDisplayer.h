@@ -7,6 +7,8 @@
 #include "engine/TextDisplayer.h"
 #include "platform/Math.h"
 
+namespace MirelRules {
+
 class MirelTextDisplayer : public TesselEngine::TextDisplayer {
   MIREL_COMPONENT(MirelTextDisplayer)
 
@@ -28,3 +30,5 @@ class MirelTextDisplayer : public TesselEngine::TextDisplayer {
   /// The name shown for a speaker under the current UI language.
   static std::string DisplayedName(const std::string& speakerName);
 };
+
+}  // namespace MirelRules

@@ -2,18 +2,22 @@
 
 #include "game/DLCStoryLoadButton.h"
 
+namespace MirelRules {
+
 void PortionDLCButton::LoadPortionPinkStory() {
-  DLCStoryLoadButton::StartSideStory("dlc_med_pink_1", "dlc_med_pink_progress");
+  DLCStoryLoadButton::StartSideStoryNamed("med_pink");
 }
 
 void PortionDLCButton::LoadPortionYellowStory() {
-  DLCStoryLoadButton::StartSideStory("dlc_med_yellow_1", "dlc_med_yellow_progress");
+  DLCStoryLoadButton::StartSideStoryNamed("med_yellow");
 }
 
 void PortionDLCButton::LoadPortionTransStory() {
-  DLCStoryLoadButton::StartSideStory("dlc_med_trans_1", "dlc_med_trans_progress");
+  DLCStoryLoadButton::StartSideStoryNamed("med_trans");
 }
 
 void PortionDLCButton::CloseWindow() {
   if (window) window->SetActive(false);
 }
+
+}  // namespace MirelRules

@@ -6,6 +6,8 @@
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 
+namespace MirelRules {
+
 class PortionDLCButton : public Mirel::Component {
   MIREL_COMPONENT(PortionDLCButton)
 
@@ -19,3 +21,5 @@ class PortionDLCButton : public Mirel::Component {
   void LoadPortionTransStory();
   void CloseWindow();
 };
+
+}  // namespace MirelRules

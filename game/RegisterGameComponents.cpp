@@ -15,6 +15,8 @@
 #include "game/UI_LovePointDisplayer.h"
 #include "platform/SceneData.h"
 
+namespace MirelRules {
+
 namespace {
 using Json = nlohmann::json;
 
@@ -84,3 +86,5 @@ void RegisterGameComponents(Mirel::ComponentRegistry& registry) {
   MirelGame::RegisterGamePanels(registry);
   RegisterTouchComponents(registry);
 }
+
+}  // namespace MirelRules

@@ -6,11 +6,14 @@
 #include "game/DragRecog.h"
 #include "game/MirelBackgroundDisplayer.h"
 #include "game/MirelDisplayableDisplayer.h"
+#include "game/MirelMoveNext.h"
 #include "game/MirelTextDisplayer.h"
 #include "game/PortionDLCButton.h"
 #include "game/WaitingDailogueInvoke.h"
 #include "game/WardrobeScreen.h"
 #include "platform/SceneData.h"
+
+namespace MirelRules {
 
 void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
   // The touch panel's fields are registered with the scheduler's classes; its regions' handlers
@@ -54,8 +57,7 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Custom("cardTarget",
               [](CostumeButton& card, const nlohmann::json& j, Mirel::SceneReadContext& ctx) {
                 if (!j.is_string() || !CostumeButton::TargetNamed(j.get<std::string>(), card.cardTarget))
-                  ctx.Fail("expected a card target name (SkinDoggy, SkinDress, SkinBikini, SkinWitch, SkinSister, "
-                           "Portions, Hanbok or Kimono)");
+                  ctx.Fail("expected a card target name (" + GameFacts::CardNames() + ")");
               })
       .Field("activatedIndicator", &CostumeButton::activatedIndicator)
       .Field("sideStoryButton", &CostumeButton::sideStoryButton)
@@ -69,3 +71,5 @@ void RegisterTouchComponents(Mirel::ComponentRegistry& registry) {
       .Method("LoadPortionYellowStory", &PortionDLCButton::LoadPortionYellowStory)
       .Method("LoadPortionTransStory", &PortionDLCButton::LoadPortionTransStory);
 }
+
+}  // namespace MirelRules

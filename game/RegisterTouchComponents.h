@@ -6,4 +6,8 @@ namespace Mirel {
 class ComponentRegistry;
 }
 
+namespace MirelRules {
+
 void RegisterTouchComponents(Mirel::ComponentRegistry& registry);
+
+}  // namespace MirelRules

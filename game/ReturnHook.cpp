@@ -3,6 +3,8 @@
 #include "game/MirelMoveNext.h"
 #include "platform/Log.h"
 
+namespace MirelRules {
+
 void ReturnHook::Subscribe(TesselEngine::VNParser& parser, std::function<void()> handler) {
   Unsubscribe();
   parser_ = &parser;
@@ -23,3 +25,5 @@ bool ReturnHook::Play(TesselEngine::VNParser& parser, const std::string& label, 
   Mirel::Log::Error(who + ": the label " + label + " is missing from the script; back to idle");
   return false;
 }
+
+}  // namespace MirelRules

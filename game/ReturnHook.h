@@ -9,6 +9,8 @@
 #include "engine/VNParser.h"
 #include "platform/ObjectRef.h"
 
+namespace MirelRules {
+
 class ReturnHook {
  public:
   ReturnHook() = default;
@@ -29,3 +31,5 @@ class ReturnHook {
   Mirel::ObjectRef<TesselEngine::VNParser> parser_;
   int id_ = 0;
 };
+
+}  // namespace MirelRules

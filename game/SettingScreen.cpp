@@ -20,6 +20,8 @@
 #include "screens/ByLanguage.h"
 #include "screens/UIPopupDisplayer.h"
 
+using namespace MirelRules;
+
 namespace MirelGame {
 
 using TesselEngine::VNController;

@@ -6,6 +6,8 @@
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 
+namespace MirelRules {
+
 UI_LovePointDisplayer::UI_LovePointDisplayer(const UI_LovePointDisplayer& other)
     : Component(other),
       lovePointSlider(other.lovePointSlider),
@@ -38,3 +40,5 @@ void UI_LovePointDisplayer::UpdateUI(int lovePoint) {
   if (Mirel::Text* text = lovePointText.Get()) text->SetText(std::to_string(lovePoint));
   if (Mirel::Slider* slider = lovePointSlider.Get()) slider->SetValueWithoutNotify(static_cast<float>(lovePoint));
 }
+
+}  // namespace MirelRules

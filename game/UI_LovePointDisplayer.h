@@ -7,6 +7,8 @@
 #include "platform/SceneObject.h"
 #include "platform/UI.h"
 
+namespace MirelRules {
+
 class LovePointContainer;
 
 class UI_LovePointDisplayer : public Mirel::Component {
@@ -41,3 +43,5 @@ class UI_LovePointDisplayer : public Mirel::Component {
   Mirel::ObjectRef<LovePointContainer> container_;
   int listener_ = 0;
 };
+
+}  // namespace MirelRules

@@ -11,6 +11,8 @@
 #include "screens/UIPopupDisplayer.h"
 #include "script/Format.h"
 
+namespace MirelRules {
+
 using Vellum::Step;
 
 void WaitingDailogueInvoke::OnStart() {
@@ -48,7 +50,7 @@ void WaitingDailogueInvoke::TryIdleLine() {
   TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
   if (!parser || parser->isPlaying() || Mirel::Time::Now() - lastInputTime < minWaitingTime || WindowOpen()) return;
   const int group = LovePointContainer::Instance()->GetLabelGroupIDByLove();
-  const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, 1));
+  const std::string label = Vellum::Format(idleLabelFormat, group, Mirel::Engine::Current().Rng().Range(0, GameFacts::TouchLines(0) - 1));
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(false);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->DisableTouch();
   Mirel::Log::Info("Idle line: " + label);
@@ -66,3 +68,5 @@ void WaitingDailogueInvoke::BackToIdle() {
   if (moveNextPannel) moveNextPannel->ToggleStartDialogueButton(true);
   if (BodyTouchPannel* touch = BodyTouchPannel::instnace()) touch->EnableTouch();
 }
+
+}  // namespace MirelRules

@@ -3,10 +3,13 @@
 // no window is open over the stage, she speaks a line of her affection group on her own. Idle
 // lines gain no affection.
 
+#include "game/GameFacts.h"
 #include "game/ReturnHook.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
 #include "script/StepSequence.h"
+
+namespace MirelRules {
 
 class MirelMoveNext;
 
@@ -14,7 +17,7 @@ class WaitingDailogueInvoke : public Mirel::Component {
   MIREL_COMPONENT(WaitingDailogueInvoke)
 
  public:
-  static constexpr const char* idleLabelFormat = "action_{0}_0_{1}";
+  static constexpr const char* idleLabelFormat = GameFacts::idleLabelFormat;
 
   // Scene data.
   /// Seconds without a press before an idle line may start.
@@ -44,3 +47,5 @@ class WaitingDailogueInvoke : public Mirel::Component {
   void BackToIdle();
   ReturnHook returnHook_;
 };
+
+}  // namespace MirelRules

@@ -4,12 +4,13 @@
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
+
+namespace MirelRules {
 
 namespace {
-Mirel::ObjectRef<WardrobeScreen>& Known() {
-  static Mirel::ObjectRef<WardrobeScreen> known;
-  return known;
-}
+// The newest screen is the scene's; found in the scene when asked for before any was created.
+Mirel::SingleInstance<WardrobeScreen> known;
 
 bool StoryPlaying() {
   const TesselEngine::VNParser* parser = TesselEngine::VNController::parser();
@@ -22,12 +23,10 @@ void PlayButtonSound() {
 }  // namespace
 
 WardrobeScreen* WardrobeScreen::instance() {
-  if (!Known())
-    if (Mirel::Engine* engine = Mirel::Engine::CurrentOrNull()) Known() = engine->FindObjectOfType<WardrobeScreen>();
-  return Known().Get();
+  return known.GetOrFind();
 }
 
-void WardrobeScreen::OnCreate() { Known() = this; }
+void WardrobeScreen::OnCreate() { known.Claim(this); }
 
 void WardrobeScreen::OnUpdate() {
   // Between scenes only, and not while open: its caption would show beside the screen's panel.
@@ -60,3 +59,5 @@ void WardrobeScreen::OnCloseButtonClick() {
   PlayButtonSound();
   CloseScreen();
 }
+
+}  // namespace MirelRules

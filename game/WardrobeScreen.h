@@ -8,6 +8,8 @@
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 
+namespace MirelRules {
+
 class WardrobeScreen : public Mirel::Component {
   MIREL_COMPONENT(WardrobeScreen)
 
@@ -43,3 +45,5 @@ class WardrobeScreen : public Mirel::Component {
 
   bool shownOpen_ = false;  // the state hiddenWhileOpen was last set for
 };
+
+}  // namespace MirelRules

@@ -92,7 +92,6 @@ class Engine {
   int TargetFrameRate() const { return targetFrameRate_; }
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps > 0 ? fps : 60; }
   double FixedStep() const { return fixedStep_; }
-  void SetFixedStep(double seconds) { fixedStep_ = seconds; }
 
   /// The game time at which a frame next has work: Time() when the next frame has some anyway
   /// (a tween running, a step sequence waiting for a frame, a frame callback, a scene change

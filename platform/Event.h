@@ -23,10 +23,6 @@ class Event {
       if (h.id == id) h.id = 0;
     if (depth_ == 0) Compact();
   }
-  void RemoveAllListeners() {
-    for (auto& h : handlers_) h.id = 0;
-    if (depth_ == 0) Compact();
-  }
   size_t ListenerCount() const {
     size_t n = 0;
     for (const auto& h : handlers_) n += h.id != 0;

@@ -13,9 +13,7 @@ namespace Mirel {
 void Input::FeedPointer(PointerEventType type, Vector2 position) { queue_.push_back({type, position}); }
 
 bool Input::GetPointerDown() { return Engine::Current().GetInput().PointerDown(); }
-bool Input::GetPointer() { return Engine::Current().GetInput().PointerHeld(); }
 bool Input::GetPointerUp() { return Engine::Current().GetInput().PointerUp(); }
-Vector2 Input::GetPointerPosition() { return Engine::Current().GetInput().PointerPosition(); }
 bool Input::GetBackKeyDown() { return Engine::Current().GetInput().BackKeyDown(); }
 bool Input::GetKeyDown(Key key) { return Engine::Current().GetInput().KeyDown(key); }
 bool Input::GetKey(Key key) { return Engine::Current().GetInput().KeyHeld(key); }

@@ -90,9 +90,7 @@ class Input {
 
   // Static readers of the current engine's input.
   static bool GetPointerDown();
-  static bool GetPointer();
   static bool GetPointerUp();
-  static Vector2 GetPointerPosition();
   static bool GetBackKeyDown();
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);

@@ -62,7 +62,6 @@ class RectTransform : public Component {
   void SetAnchorMax(Vector2 v) { layout.anchorMax = v; }
   void SetPivot(Vector2 v) { layout.pivot = v; }
   void SetAnchoredPosition(Vector2 v) { layout.anchoredPosition = v; }
-  void SetSizeDelta(Vector2 v) { layout.sizeDelta = v; }
 
   /// The parent element's rectangle in its own coordinates, or the canvas rectangle for an
   /// element whose parent has no RectTransform.
@@ -83,7 +82,6 @@ class RectTransform : public Component {
   CanvasTransform ToCanvas() const;
   /// The rectangle on the canvas, local scales applied.
   Rect CanvasRect() const { return ToCanvas().Apply(LocalRect()); }
-  bool ContainsCanvasPoint(Vector2 canvasPoint) const { return CanvasRect().Contains(canvasPoint); }
 
  private:
   CanvasTransform ParentToCanvas() const;

@@ -78,13 +78,6 @@ class SceneObject final : public Object {
       if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) return t;
     return nullptr;
   }
-  template <typename T>
-  std::vector<T*> GetComponents() const {
-    std::vector<T*> found;
-    for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsPendingDestroy()) found.push_back(t);
-    return found;
-  }
   /// Depth first from this object, including inactive descendants when asked.
   template <typename T>
   T* GetComponentInChildren(bool includeInactive = false) const {
@@ -92,13 +85,6 @@ class SceneObject final : public Object {
     if (T* t = GetComponent<T>()) return t;
     for (const auto& child : children_)
       if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
-  }
-  /// This object or the nearest ancestor carrying a T.
-  template <typename T>
-  T* GetComponentInParent() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-      if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
   size_t ComponentCount() const { return components_.size(); }

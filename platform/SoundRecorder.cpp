@@ -5,7 +5,6 @@
 namespace Mirel {
 
 double SoundRecorder::Now() const {
-  if (clock_) return clock_();
   const Engine* engine = Engine::CurrentOrNull();
   return engine ? engine->Time() : 0.0;
 }

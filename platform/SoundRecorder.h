@@ -5,7 +5,6 @@
 // stopped; a looping clip plays until stopped. A clip of unknown length (0) stops counting as
 // playing once any time has passed.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +35,7 @@ class SoundRecorder : public SoundOutput {
   /// Records a stop for every voice whose clip is playing.
   void StopAll() override;
 
-  /// Replaces the clock (seconds); by default the current engine's game time, 0 without one.
-  void SetClock(std::function<double()> clock) { clock_ = std::move(clock); }
+  /// The current engine's game time in seconds; 0 without an engine.
   double Now() const;
 
   const std::vector<SoundEvent>& Events() const { return events_; }
@@ -60,7 +58,6 @@ class SoundRecorder : public SoundOutput {
 
   std::vector<Voice> voices_;
   std::vector<SoundEvent> events_;
-  std::function<double()> clock_;
 };
 
 }  // namespace Mirel

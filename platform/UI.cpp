@@ -66,11 +66,6 @@ bool GroupsBlockRaycasts(const SceneObject& object) {
 
 float Graphic::EffectiveAlpha() const { return color.a * UIRules::GroupAlpha(Owner()); }
 
-void Image::SetNativeSize() {
-  if (!sprite) return;
-  if (RectTransform* r = Owner().GetRectTransform()) r->SetSize(sprite->size);
-}
-
 // ---------------------------------------------------------------------------- text
 
 void Text::SetText(std::string text) {

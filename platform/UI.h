@@ -73,8 +73,6 @@ class Image : public Graphic {
  public:
   const Sprite* sprite = nullptr;
   SliceBorder border;
-  /// Sets the element's size delta to the sprite's natural size.
-  void SetNativeSize();
 };
 
 enum class TextAlignment {

@@ -27,17 +27,16 @@ std::unique_ptr<Mirel::LocalGameServices>& Fallback() {
 // ---- DataDownloader ----
 
 void DataDownloader::OnStart() {
-  if (instance && instance != this) {
+  if (!instance.ClaimIfFirst(this)) {
     Engine::Current().Destroy(&Owner());
     return;
   }
-  instance = this;
   Engine::Current().KeepAcrossScenes(&Owner());
   DownloadStart();
 }
 
 void DataDownloader::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(this);
 }
 
 void DataDownloader::DownloadStart() {
@@ -81,19 +80,15 @@ void AudioManualDownload::HandleClick() {
 // ---- InitSettings ----
 
 InitSettings* InitSettings::Instance() {
-  if (!instance) instance = Engine::Current().FindObjectOfType<InitSettings>();
-  if (!instance) Log::Error("instance == null after FindObjectOfType");
+  if (!instance.GetOrFind()) Log::Error("instance == null after FindObjectOfType");
   return instance.Get();
 }
 
-Mirel::GameServices* InitSettings::FallbackServices() { return Fallback().get(); }
-
 void InitSettings::OnCreate() {
-  if (instance && instance != this) {
+  if (!instance.ClaimIfFirst(this)) {
     Engine::Current().Destroy(&Owner());
     return;
   }
-  instance = this;
   Engine& engine = Engine::Current();
   engine.KeepAcrossScenes(&Owner());
 
@@ -120,7 +115,7 @@ void InitSettings::OnCreate() {
 }
 
 void InitSettings::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(this);
 }
 
 }  // namespace MirelGame

@@ -17,6 +17,7 @@
 #include "platform/Assets.h"
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SingleInstance.h"
 #include "script/StepSequence.h"
 
 namespace Mirel {
@@ -33,7 +34,7 @@ class DataDownloader : public Mirel::Component {
  public:
   static constexpr int startupSceneIndex = 0;
   static constexpr int gameSceneIndex = 1;
-  static inline Mirel::ObjectRef<DataDownloader> instance;
+  static inline Mirel::SingleInstance<DataDownloader> instance;
 
   Mirel::ObjectRef<Mirel::SceneObject> downloadPopup;
   Mirel::ObjectRef<Mirel::Text> downloadInfoText;
@@ -61,15 +62,13 @@ class InitSettings : public Mirel::Component {
   MIREL_COMPONENT(InitSettings)
  public:
   static constexpr int targetFrameRate = 60;
-  static inline Mirel::ObjectRef<InitSettings> instance;
+  static inline Mirel::SingleInstance<InitSettings> instance;
   /// The known instance; else the first in the scene; else none, with a logged error.
   static InitSettings* Instance();
 
   /// The copy of the localization table used when the packed one is missing.
   const Mirel::TextAsset* localizationFallBack = nullptr;
 
-  /// The services installed because the application had none (a local stand-in in memory).
-  static Mirel::GameServices* FallbackServices();
 
  protected:
   void OnCreate() override;

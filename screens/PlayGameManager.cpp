@@ -15,19 +15,15 @@ using Mirel::Log;
 bool PlayGameManager::developmentBuild = MIREL_DEVELOPMENT_BUILD != 0;
 
 PlayGameManager* PlayGameManager::Instance() {
-  if (m_instance) return m_instance.Get();
-  Mirel::Engine& engine = Mirel::Engine::Current();
-  if (auto* found = engine.FindObjectOfType<PlayGameManager>()) {
-    m_instance = found;
-  } else {
-    m_instance = engine.CreateObject("PlayGame Manager")->AddComponent<PlayGameManager>();
-  }
-  return m_instance.Get();
+  return m_instance.GetOr([] {
+    Mirel::Engine& engine = Mirel::Engine::Current();
+    if (auto* found = engine.FindObjectOfType<PlayGameManager>()) return found;
+    return engine.CreateObject("PlayGame Manager")->AddComponent<PlayGameManager>();
+  });
 }
 
 void PlayGameManager::OnStart() {
-  if (!m_instance) m_instance = this;
-  if (m_instance != this) {
+  if (!m_instance.ClaimIfFirst(this)) {
     Mirel::Engine::Current().Destroy(&Owner());
     return;
   }
@@ -36,7 +32,7 @@ void PlayGameManager::OnStart() {
 }
 
 void PlayGameManager::OnDestroy() {
-  if (m_instance == this) m_instance = nullptr;
+  m_instance.Release(this);
 }
 
 bool PlayGameManager::IsAuthenticated() const {

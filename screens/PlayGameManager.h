@@ -10,6 +10,7 @@
 #include "platform/Component.h"
 #include "platform/GameServices.h"
 #include "platform/ObjectRef.h"
+#include "platform/SingleInstance.h"
 
 namespace MirelGame {
 
@@ -23,7 +24,7 @@ class PlayGameManager : public Mirel::Component {
   /// tests may change it).
   static bool developmentBuild;
 
-  static inline Mirel::ObjectRef<PlayGameManager> m_instance;
+  static inline Mirel::SingleInstance<PlayGameManager> m_instance;
   /// The known service object; else the first in the scene; else a new object "PlayGame
   /// Manager" carrying one.
   static PlayGameManager* Instance();

@@ -21,8 +21,7 @@ TutorialOverlay* FindIncludingHidden(Engine& engine) {
 }  // namespace
 
 TutorialOverlay* TutorialOverlay::Instance() {
-  if (!instance) instance = FindIncludingHidden(Engine::Current());
-  return instance.Get();
+  return instance.GetOr([] { return FindIncludingHidden(Engine::Current()); });
 }
 
 bool TutorialOverlay::AlreadyShown() { return Preferences::GetInt(alreadyShownKey, 0) == 1; }
@@ -30,7 +29,7 @@ bool TutorialOverlay::AlreadyShown() { return Preferences::GetInt(alreadyShownKe
 void TutorialOverlay::AlreadyShown(bool shown) { Preferences::SetInt(alreadyShownKey, shown ? 1 : 0); }
 
 void TutorialOverlay::OnCreate() {
-  instance = this;
+  instance.Claim(this);
   const ScreenInfo& screen = Engine::Current().Screen();
   // The top unsafe band in device pixels, moved in the canvas's reference pixels.
   const float unsafeTop = float(screen.height) - (screen.safeArea.y + screen.safeArea.height);
@@ -47,7 +46,7 @@ void TutorialOverlay::OnCreate() {
 }
 
 void TutorialOverlay::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(this);
 }
 
 void TutorialOverlay::Show() {

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SingleInstance.h"
 #include "platform/RectTransform.h"
 
 namespace MirelGame {
@@ -16,7 +17,7 @@ class TutorialOverlay : public Mirel::Component {
   MIREL_COMPONENT(TutorialOverlay)
  public:
   static constexpr char alreadyShownKey[] = "AlreadyShown";
-  static inline Mirel::ObjectRef<TutorialOverlay> instance;
+  static inline Mirel::SingleInstance<TutorialOverlay> instance;
   /// The overlay of the scene (shown or hidden), found when unset.
   static TutorialOverlay* Instance();
 

@@ -24,17 +24,16 @@ void UIPopupButton::OnPopupButtonClicked() {
 }
 
 UIPopupDisplayer* UIPopupDisplayer::Instance() {
-  if (!instance) instance = Engine::Current().FindObjectOfType<UIPopupDisplayer>();
-  return instance.Get();
+  return instance.GetOrFind();
 }
 
 void UIPopupDisplayer::OnCreate() {
-  instance = this;
+  instance.Claim(this);
   ClosePopup();
 }
 
 void UIPopupDisplayer::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  instance.Release(this);
 }
 
 void UIPopupDisplayer::ShowPopup(const std::string& message) {

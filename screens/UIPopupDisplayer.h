@@ -10,6 +10,7 @@
 
 #include "platform/Component.h"
 #include "platform/ObjectRef.h"
+#include "platform/SingleInstance.h"
 
 namespace Mirel {
 class Text;
@@ -39,7 +40,7 @@ class UIPopupDisplayer : public Mirel::Component {
 
   /// The popup of the scene, set at its creation; found in the scene when unset.
   static UIPopupDisplayer* Instance();
-  static inline Mirel::ObjectRef<UIPopupDisplayer> instance;
+  static inline Mirel::SingleInstance<UIPopupDisplayer> instance;
 
   // Scene data.
   Mirel::ObjectRef<Mirel::Text> messageText;

@@ -4,7 +4,7 @@
 label intro:
     scene "BG_Corridor"
     music "mati"
-    "짐 가방을 끌고 골목 끝 [house] 앞에 섰다. 담쟁이에 연둣빛 새잎이 돋아 있다."
+    "짐 가방을 끌고 골목 끝 [house] 앞에 섰다. 벽을 타고 오른 덩굴마다 연둣빛 새잎이 돋아 있다."
     "오늘부터 이곳이 새 보금자리다. 집을 함께 쓸 사람이 한 명 있다고 들었다."
     play "sfx_door"
     show "A_surprised"

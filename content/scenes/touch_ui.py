@@ -3,12 +3,17 @@
 the heroine in her two poses, the idle-line invoker and the swipe recogniser, the wardrobe with
 its eight cards, its open and close buttons, and the potion window. It also makes the scene's
 background, character and dialogue layers the game's own. The rest of game.json is left as it
-is. Run it after changing the layout here: python3 content/scenes/touch_ui.py"""
+is. Run it after changing the layout here, or the game's cards (content/game-facts.json):
+python3 content/scenes/touch_ui.py
+
+With --check it writes nothing and fails when startup.json or game.json is not what
+screens_ui.py and this script write from their sources and the game's facts."""
 
 import json
 import os
 import sys
 
+import screens_ui
 from screens_ui import back_panel, INK, PANEL, ROSE, ROSE_DARK, WHITE, DIM, caption_plate, image, node, rect, sprite, stretch, tall_panel, text, write
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -47,13 +52,11 @@ def regions(objects):
     return out
 
 
-# Cards: (target, card sprite, caption key, has a side-story button), two columns of five; the
-# everyday outfit first.
-CARDS = [("Everyday", "card_everyday", "costume_everyday", False),
-         ("SkinDoggy", "card_doggy", "costume_doggy", True), ("SkinDress", "card_dress", "costume_dress", True),
-         ("SkinBikini", "card_bikini", "costume_bikini", True), ("SkinWitch", "card_witch", "costume_witch", True),
-         ("SkinSister", "card_sister", "costume_sister", True), ("Portions", "card_potions", "costume_potions", True),
-         ("Hanbok", "card_hanbok", "costume_hanbok", False), ("Kimono", "card_kimono", "costume_kimono", False)]
+# Cards: (target, card sprite, caption key, has a side-story button), two columns, in the order
+# of the game's facts (the everyday outfit first).
+FACTS = os.path.join(HERE, "..", "game-facts.json")
+with open(FACTS, encoding="utf-8") as _f:
+    CARDS = [(c["target"], c["sprite"], c["captionKey"], c["storyButton"]) for c in json.load(_f)["cards"]]
 
 # Windows of the screens' part of the scene (when it has them).
 OTHER_WINDOWS = ["Canvas/Screens/Settings", "Canvas/Screens/Debug", "Canvas/Screens/Gallery/Panel",
@@ -274,20 +277,52 @@ def menu_question(objects):
             c["questionText"] = path + "/Text"
 
 
-def main():
-    game = sys.argv[1] if len(sys.argv) > 1 else GAME
-    with open(game, encoding="utf-8") as f:
-        scene = json.load(f)
+def place_touch_ui(scene):
+    """The touch and wardrobe parts put into `scene`; False when it has no place for them."""
     objects = scene["objects"]
     if find(objects, TOUCH) is None or find(objects, WARDROBE) is None:
         print("touch_ui.py: game.json has no " + TOUCH + " or " + WARDROBE, file=sys.stderr)
-        return 1
+        return False
     replace(objects, TOUCH, touch_subtree(objects))
     replace(objects, WARDROBE, wardrobe_subtree())
     connect_popup(objects)
     game_layers(objects)
     side_story_notice(objects)
     menu_question(objects)
+    return True
+
+
+def text_of(document):
+    return json.dumps(document, ensure_ascii=False, indent=1) + "\n"
+
+
+def check():
+    """Both scenes as the generators would write them, compared with the files."""
+    stale = []
+    with open(GAME, encoding="utf-8") as f:
+        written = f.read()
+    scene = json.loads(written)
+    if not (screens_ui.place_screens(scene) and screens_ui.place_reading_controls(scene) and place_touch_ui(scene)):
+        return 1
+    if text_of(scene) != written:
+        stale.append("game.json")
+    with open(os.path.join(HERE, "startup.json"), encoding="utf-8") as f:
+        if f.read() != text_of(screens_ui.startup_scene()):
+            stale.append("startup.json")
+    for name in stale:
+        print(f"touch_ui.py --check: content/scenes/{name} is not what screens_ui.py and touch_ui.py write; "
+              "run python3 content/scenes/screens_ui.py, then python3 content/scenes/touch_ui.py", file=sys.stderr)
+    return 1 if stale else 0
+
+
+def main():
+    if sys.argv[1:] == ["--check"]:
+        return check()
+    game = sys.argv[1] if len(sys.argv) > 1 else GAME
+    with open(game, encoding="utf-8") as f:
+        scene = json.load(f)
+    if not place_touch_ui(scene):
+        return 1
     write(game, scene)
     return 0
 

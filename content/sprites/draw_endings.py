@@ -506,7 +506,7 @@ def ending_dinner():
 
 def ending_moving_out():
     """9: the morning she moves out: boxes stacked at the ivy house's gate under falling petals,
-    Ellin with her suitcase at the corner of the lane, waving."""
+    Ellin with her suitcase at the corner of the lane, looking back at the house before she waves."""
     defs = linear("sky", "#bfe3f5", "#fff4ea") + linear("road", "#d8d0c6", "#c2b8ac")
     out = rect(0, 0, W, H, "url(#sky)") + cloud(760, 200, 0.9) + cloud(300, 120, 0.6)
     # The lane runs away between walls to a corner at the back.
@@ -520,11 +520,9 @@ def ending_moving_out():
     out += rect(300, 1240, 40, 420, "#a87148", stroke=LINE, stroke_width=4)
     out += rect(440, 1240, 40, 420, "#a87148", stroke=LINE, stroke_width=4)
     out += poly([(340, 1260), (400, 1290), (400, 1640), (340, 1660)], "#c98c62", LINE, 4)
-    # Ellin at the corner, small in the distance, with her suitcase and a raised hand.
+    # Ellin at the corner, small in the distance, her suitcase standing beside her.
     out += figure("A", "smile", "", 470, 820, 0.3)
-    out += stroke("M 612,1030 C 640,1000 650,960 648,930", ellin.SKIN, 14)
-    out += el("circle", cx=648, cy=922, r=12, fill=ellin.SKIN, stroke=LINE, stroke_width=3)
-    out += suitcase(700, 1130, 70, 100)
+    out += suitcase(640, 1140, 70, 100)
     # The boxes at the gate in front.
     out += box(40, 1560, 260, 200) + box(70, 1400, 220, 160) + box(560, 1680, 240, 200)
     out += petals(9, 50, (0, 300, W, 1900))

@@ -15,7 +15,9 @@ chest). Heads
 and expressions are shared by every costume of a pose.
 """
 
+import json
 import math
+import os
 
 from make_sprites import LINE, SKIN, SKIN_SHADE, el, linear, mirror_x, outlined, path, stroke, svg
 from shapes import flower, heart_path, star_path
@@ -36,7 +38,10 @@ TILT = {"A": 0, "B": 5}
 NECK_PIVOT = (400, 450)
 
 EXPRESSIONS = ["default", "smile", "laugh", "shy", "surprised", "sad", "pout", "sleepy"]
-COSTUMES = ["doggy", "bikini", "dress", "witch", "sister", "hanbok", "kimono"]
+# The costumes, by their suffixes in the game's facts (content/game-facts.json, which the game
+# writes): each has an outfit and a top below.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "game-facts.json"), encoding="utf-8") as _f:
+    COSTUMES = [c["suffix"][1:] for c in json.load(_f)["costumes"] if c["suffix"]]
 POSES = ["A", "B"]
 
 
@@ -553,6 +558,27 @@ def outfit_kimono(pose):
     return out
 
 
+def outfit_sweater(pose):
+    """An autumn day out: a cream cable-knit sweater with ribbed hem and cuffs, dark jeans and
+    short brown boots."""
+    cream, cream_shade = "#f3e6cf", "#d9c6a5"
+    out = trousers("#4f6a9a", "#3d557f", seam="#c98a5a")
+    for x0 in (306, 408):
+        out += outlined(f"M {x0},1310 L {x0 + 86},1310 L {x0 + 88},1400 L {x0 - 2},1400 Z", "#8a5a3b", 4)
+        out += stroke(f"M {x0 + 2},1330 L {x0 + 84},1330", "#6e452c", 4)
+    out += torso(cream, bottom=846, neckline=outlined("M 366,500 L 434,500 L 438,540 Q 400,556 362,540 Z", cream_shade, 3))
+    out += outlined("M 300,818 L 500,818 L 502,850 L 298,850 Z", cream_shade, 3)
+    for x in range(310, 500, 16):
+        out += stroke(f"M {x},822 L {x},846", "#c8b28e", 2)
+    # Three cables down the front, each a chain of crossing strokes.
+    for cx in (344, 400, 456):
+        for y in range(570, 800, 36):
+            out += stroke(f"M {cx - 10},{y} C {cx + 12},{y + 12} {cx + 12},{y + 24} {cx - 10},{y + 36}", cream_shade, 4)
+            out += stroke(f"M {cx + 10},{y} C {cx - 12},{y + 12} {cx - 12},{y + 24} {cx + 10},{y + 36}", cream_shade, 4)
+    out += sleeves(pose, cream, 1.0, width=ARM_WIDTH + 14, cuff=cream_shade)
+    return out
+
+
 OUTFITS = {
     "": (outfit_base, True),
     "doggy": (outfit_doggy, False),
@@ -562,6 +588,7 @@ OUTFITS = {
     "sister": (outfit_sister, False),
     "hanbok": (outfit_hanbok, True),
     "kimono": (outfit_kimono, True),
+    "sweater": (outfit_sweater, True),
 }
 
 
@@ -663,8 +690,19 @@ def top_kimono():
     return out
 
 
+def top_sweater():
+    """A rust-coloured knit beret worn to one side, with a short stalk."""
+    out = outlined("M 278,200 C 282,130 360,104 430,110 C 500,116 536,150 530,196 "
+                   "C 500,214 320,220 278,200 Z", "#c0603a", 4)
+    out += stroke("M 290,196 C 360,210 460,208 522,190", "#9e4a2c", 6)
+    for x in range(320, 520, 28):
+        out += stroke(f"M {x},140 L {x - 6},196", "#a95232", 2, opacity="0.7")
+    out += outlined("M 404,112 L 410,92 L 420,94 L 416,114 Z", "#9e4a2c", 3)
+    return out
+
+
 TOPS = {"doggy": top_doggy, "bikini": top_bikini, "dress": top_dress, "witch": top_witch,
-        "sister": top_sister, "hanbok": top_hanbok, "kimono": top_kimono}
+        "sister": top_sister, "hanbok": top_hanbok, "kimono": top_kimono, "sweater": top_sweater}
 
 
 def top_parts(pose, costume):

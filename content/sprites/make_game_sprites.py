@@ -436,6 +436,22 @@ def card_kimono():
     return card("#e8f2ff", "#a9c9ef", p)
 
 
+def card_sweater():
+    """The autumn outfit: a cream cable-knit sweater folded over dark jeans, a rust beret."""
+    p = outlined("M 70,210 L 226,210 L 232,330 L 64,330 Z", "#4f6a9a", 5)
+    p += stroke("M 148,214 L 148,326", "#3d557f", 4)
+    body = "M 96,112 L 200,112 L 248,150 L 232,232 L 206,224 L 208,268 L 88,268 L 90,224 L 64,232 L 48,150 Z"
+    p += outlined(body, "#f3e6cf", 5)
+    p += outlined("M 126,106 L 170,106 L 172,128 Q 148,138 124,128 Z", "#d9c6a5", 3)
+    p += outlined("M 88,252 L 208,252 L 208,270 L 88,270 Z", "#d9c6a5", 3)
+    for cx in (118, 148, 178):
+        for y in range(142, 246, 26):
+            p += stroke(f"M {cx - 8},{y} C {cx + 8},{y + 8} {cx + 8},{y + 18} {cx - 8},{y + 26}", "#d9c6a5", 3)
+            p += stroke(f"M {cx + 8},{y} C {cx - 8},{y + 8} {cx - 8},{y + 18} {cx + 8},{y + 26}", "#d9c6a5", 3)
+    p += outlined("M 196,58 C 200,28 244,20 268,34 C 286,46 284,70 266,76 C 240,84 204,80 196,58 Z", "#c0603a", 4)
+    return card("#fbf1e4", "#e6cfae", p)
+
+
 def card_everyday():
     """Her own clothes: the sage cardigan open over the cream blouse, the gold heart pendant."""
     cardigan = "M 96,110 L 200,110 L 248,170 L 224,250 L 204,236 L 206,326 L 90,326 L 92,236 L 72,250 L 48,170 Z"
@@ -531,6 +547,7 @@ SPRITES = {
     "card_hanbok": card_hanbok,
     "card_kimono": card_kimono,
     "card_everyday": card_everyday,
+    "card_sweater": card_sweater,
     "potion_pink": lambda: potion_picture("pink"),
     "potion_yellow": lambda: potion_picture("yellow"),
     "potion_trans": lambda: potion_picture("trans"),

@@ -43,8 +43,6 @@ class HeadlessBackend : public Backend {
   void SetSafeArea(Rect area) { safeArea_ = area; hasSafeArea_ = true; }
   SoundRecorder& Recorder() { return recorder_; }
   SDL_Surface* Surface() const { return surface_.get(); }
-  /// Queues more scripted events (kept sorted by frame).
-  void AddEvents(const std::vector<ScriptedEvent>& events) { input_.Add(events); }
 
  private:
   explicit HeadlessBackend(HeadlessConfig config) : config_(std::move(config)) {}

@@ -46,7 +46,6 @@ class SdlBackend : public Backend {
   bool IsHeadless() const override { return false; }
   /// Hides the window; it is destroyed with the back end, after the pictures drawn into it.
   void CloseWindow() override;
-  bool HasVsync() const { return vsync_; }
 
  private:
   SdlBackend() = default;

@@ -63,7 +63,6 @@ class TextRenderer {
 
   /// Number of line textures rendered so far (a measure of cache effectiveness).
   std::uint64_t TexturesRendered() const { return texturesRendered_; }
-  bool HasFont() const { return !face_.file.empty(); }
 
  private:
   struct LineTexture;

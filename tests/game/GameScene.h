@@ -13,8 +13,6 @@
 #include "GameTesting.h"
 #include "engine/LocalizationManager.h"
 #include "engine/MenuDisplayer.h"
-#include "engine/RegisterDriverComponents.h"
-#include "engine/RegisterPresentationComponents.h"
 #include "engine/SelectionButton.h"
 #include "engine/TextDisplayer.h"
 #include "engine/VNParser.h"
@@ -22,14 +20,12 @@
 #include "game/EndingScreen.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelGirlParser.h"
-#include "game/RegisterGameComponents.h"
-#include "game/RegisterGamePanels.h"
 #include "platform/GameServices.h"
 #include "platform/SceneData.h"
 #include "platform/SoundOutput.h"
-#include "platform/SoundPlayer.h"
 #include "platform/SoundRecorder.h"
-#include "screens/RegisterScreenComponents.h"
+
+using namespace MirelRules;
 
 namespace GameTesting {
 
@@ -68,18 +64,7 @@ class GameScene : public GameTest {
     // The screens' static texts come from the localization table.
     std::ifstream table(content / "localizationData.json", std::ios::binary);
     assets.AddTextAsset("localizationData", std::string(std::istreambuf_iterator<char>(table), {}));
-    registry = Mirel::ComponentRegistry::WithEngineClasses();
-    Mirel::RegisterSoundPlayer(registry);
-    TesselEngine::RegisterDriverComponents(registry, MIREL_GAME_FIXTURE_ROOT);
-    TesselEngine::RegisterPresentationComponents(registry);
-    MirelGame::RegisterScreenComponents(registry);
-    RegisterGameComponents(registry);
-    MirelGame::RegisterGamePanels(registry);
-  }
-  void TearDown() override {
-    GameTest::TearDown();
-    Mirel::GameServices::SetCurrent(nullptr);
-    Mirel::SoundOutput::SetCurrent(nullptr);
+    registry = GameRegistry(MIREL_GAME_FIXTURE_ROOT);
   }
 
   /// Loads the game scene in the given edition (the scheduler starts on the first frame).

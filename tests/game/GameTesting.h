@@ -6,11 +6,14 @@
 
 #include <memory>
 
+#include "GameBuilder.h"
 #include "engine/VNController.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelMoveNext.h"
 #include "platform/Log.h"
 #include "tests/story/StoryFixture.h"
+
+using namespace MirelRules;
 
 namespace GameTesting {
 
@@ -23,10 +26,6 @@ class GameTest : public StoryTesting::EngineTest {
     EngineTest::SetUp();
     engine->Rng().Seed(20261225);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    MirelMoveNext::IsOnEnding = false;
-  }
   /// A new engine (a new run of the game) with the same assets and store.
   void NewEngine() {
     engine.reset();
@@ -36,6 +35,7 @@ class GameTest : public StoryTesting::EngineTest {
     engine->Rng().Seed(20261225);
   }
 
+  GameStatics statics;
   Mirel::LogCapture log;
 };
 

@@ -14,27 +14,22 @@
 
 #include "engine/DisplayableDisplayer.h"
 #include "engine/EditionLoader.h"
-#include "engine/RegisterDriverComponents.h"
-#include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
+#include "game/GameFacts.h"
 #include "game/BodyTouchPannel.h"
 #include "game/MirelGirlDataContainer.h"
-#include "game/RegisterGameComponents.h"
 #include "platform/Preferences.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneData.h"
-#include "platform/SoundPlayer.h"
-#include "screens/RegisterScreenComponents.h"
 #include "game/MirelBackgroundDisplayer.h"
 #include "tests/game/GameScene.h"
+
+using namespace MirelRules;
 
 namespace TouchTesting {
 
 namespace fs = std::filesystem;
 
-inline const char* const costumeSuffixes[] = {"_doggy", "_bikini", "_dress", "_witch", "_sister", "_hanbok", "_kimono"};
-inline const char* const sideStories[] = {"bikini", "doggy", "dress", "witch", "sister", "med_pink", "med_yellow",
-                                          "med_trans"};
 
 /// The story: the heroine in two poses with every costume variant, every label the
 /// scheduler, the touch regions and the idle timer can form for affection groups 0 and 2,
@@ -50,8 +45,9 @@ inline std::string TouchStory(const std::vector<std::string>& leftOut = {}) {
   for (const char* pose : {"A_default", "B_smile"}) {
     const std::string sprite = pose[0] == 'A' ? "ellin_a" : "ellin_b";
     init += "    defineDisplayable(\"" + sprite + "\", \"" + pose + "\", \"ellin\")\n";
-    for (const char* suffix : costumeSuffixes)
-      init += "    defineDisplayable(\"" + sprite + "\", \"" + pose + suffix + "\", \"ellin\")\n";
+    for (const GameFacts::CostumeRow& costume : GameFacts::costumes)
+      if (*costume.suffix)
+        init += "    defineDisplayable(\"" + sprite + "\", \"" + pose + costume.suffix + "\", \"ellin\")\n";
   }
   label("init", init + "    return");
   label("intro", "    엘린 \"처음 뵙겠습니다.\"\n    saveInt(\"intro\", 1)");
@@ -72,10 +68,10 @@ inline std::string TouchStory(const std::vector<std::string>& leftOut = {}) {
   for (int n = 0; n <= 30; ++n) label("dialogue_0_" + std::to_string(n), "    엘린 \"일상\"");
   for (int n = 0; n <= 30; ++n) label("dialogue_2_" + std::to_string(n), "    엘린 \"일상\"");
   for (int n = 0; n <= 41; ++n) label("extra_dialogue_" + std::to_string(n), "    엘린 \"덤\"");
-  for (const char* story : sideStories) {
-    const std::string key = std::string("dlc_") + story + "_progress";
-    label(std::string("dlc_") + story + "_1", "    엘린 \"1장\"\n    saveInt(\"" + key + "\", 2)");
-    label(std::string("dlc_") + story + "_2", "    엘린 \"2장\"\n    saveInt(\"" + key + "\", 0)");
+  for (const GameFacts::SideStoryRow& story : GameFacts::sideStories) {
+    const std::string key = story.progressKey;
+    label(story.labelPrefix + std::string("1"), "    엘린 \"1장\"\n    saveInt(\"" + key + "\", 2)");
+    label(story.labelPrefix + std::string("2"), "    엘린 \"2장\"\n    saveInt(\"" + key + "\", 0)");
   }
   return s.str();
 }
@@ -104,13 +100,7 @@ class TouchSceneTest : public GameTesting::GameScene {
   void StartCompiled(const std::vector<std::pair<std::string, int>>& keys, const fs::path& storyRoot) {
     const TesselEngine::Language ui = TesselEngine::LocalizationManager::currentLanguage;
     // The scene's driver reads this story; the rest of the registry is the game's.
-    registry = Mirel::ComponentRegistry::WithEngineClasses();
-    Mirel::RegisterSoundPlayer(registry);
-    TesselEngine::RegisterDriverComponents(registry, storyRoot.string());
-    TesselEngine::RegisterPresentationComponents(registry);
-    MirelGame::RegisterScreenComponents(registry);
-    RegisterGameComponents(registry);
-    MirelGame::RegisterGamePanels(registry);
+    registry = GameTesting::GameRegistry(storyRoot.string());
     for (const auto& [key, value] : keys) Mirel::Preferences::SetInt(key, value);
     // The rooms' music in the sound collection's folder.
     for (const char* music : {"mati", "shop_04", "shop_01(main)", "event_04", "shop_02", "hitoriame"})

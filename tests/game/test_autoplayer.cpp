@@ -5,6 +5,8 @@
 #include "GameScene.h"
 #include "game/AutoPlayer.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using GameTesting::GameScene;

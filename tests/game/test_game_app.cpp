@@ -5,10 +5,14 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sqlite3.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -16,7 +20,6 @@
 #include <sstream>
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "GameTesting.h"
@@ -101,13 +104,68 @@ class GameAppTest : public testing::Test {
   fs::path dataDir;
 };
 
+/// Wakes a test when the store's files or the game-services records change or the game's
+/// process ends, so that a wait checks its condition once per change, up to a deadline,
+/// instead of sleeping between looks.
+class StoreWatch {
+ public:
+  StoreWatch(const fs::path& dataDir, pid_t pid)
+      : changes_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)), ended_(int(syscall(SYS_pidfd_open, pid, 0))) {
+    if (changes_ >= 0) inotify_add_watch(changes_, dataDir.c_str(), IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO);
+  }
+  ~StoreWatch() {
+    if (changes_ >= 0) close(changes_);
+    if (ended_ >= 0) close(ended_);
+  }
+  StoreWatch(const StoreWatch&) = delete;
+  StoreWatch& operator=(const StoreWatch&) = delete;
+  bool Usable() const { return changes_ >= 0 && ended_ >= 0; }
+
+  /// Checks `done` now and after each change of the store, until it holds (true), the process
+  /// has ended (a last check) or the deadline has passed (false).
+  template <typename Done>
+  bool WaitFor(Done done, std::chrono::steady_clock::time_point deadline) {
+    for (bool look = true;; look = StoreChanged()) {
+      if (look && done()) return true;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd fds[] = {{changes_, POLLIN, 0}, {ended_, POLLIN, 0}};
+      if (poll(fds, 2, int(left.count())) < 0 && errno != EINTR) return false;
+      if (fds[1].revents & POLLIN) return done();
+    }
+  }
+
+ private:
+  // Only the game's saved state counts: the reader's shared-memory index changes with every
+  // look, and the game's log grows all the time.
+  bool StoreChanged() {
+    bool changed = false;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(changes_, buffer, sizeof buffer)) > 0;)
+      for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        const std::string name = event->len ? event->name : "";
+        changed = changed || (name.starts_with("prefs.sqlite") && !name.ends_with("-shm")) ||
+                  name == "game-services.json";
+        at += ssize_t(sizeof(inotify_event) + event->len);
+      }
+    return changed;
+  }
+  int changes_;
+  int ended_;
+};
+
 // A scene the loading screen leads to that cannot be built ends the run with status 1 and a
 // message, instead of leaving the loading screen up.
 TEST_F(GameAppTest, AGameSceneThatCannotBeBuiltEndsTheRunAsAFailure) {
   const fs::path content = dataDir / "content";
   fs::create_directories(content / "scenes");
+  // Only the content: the build folder also holds the vocabulary test's store and its file
+  // written aside, which come and go while other tests run.
+  const std::set<std::string> parts = {"DEMO_KOR", "DEMO_JPN", "RPY", "RPY_JPN", "audio",
+                                       "sprites",  "showcase", "localizationData.json"};
   for (const auto& entry : fs::directory_iterator(MIREL_CONTENT_BUILD_DIR))
-    if (entry.path().filename() != "scenes") {
+    if (parts.count(entry.path().filename().string())) {
       std::error_code apart;  // hard links where the two folders share a file system
       fs::copy(entry.path(), content / entry.path().filename(),
                fs::copy_options::recursive | fs::copy_options::create_hard_links, apart);
@@ -228,9 +286,11 @@ TEST_F(GameAppTest, AKilledProcessLosesNoProgress) {
   }
   const pid_t pid = Spawn(Arguments("JPN", {"--dev-love", "1150", "--autoplay", "--seed", "9", "--frames", "100000"}));
   ASSERT_NE(pid, 0);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-  while (Peek("Ending-1") != 1 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  StoreWatch watch(dataDir, pid);
+  ASSERT_TRUE(watch.Usable());
+  // Killed once the ending's records are written: its number, then "Complete".
+  watch.WaitFor([&] { return Peek("Ending-1") == 1 && Peek("Complete") == 1; },
+                std::chrono::steady_clock::now() + std::chrono::seconds(120));
   const int lovePoint = Peek("LovePoint");
   kill(pid, SIGKILL);
   int status = 0;
@@ -327,28 +387,31 @@ TEST_P(GameStoryAutoplayTest, PlaysFromAFreshStoreThroughEveryEventToAnEnding) {
   std::vector<std::string> keys = {"intro"};
   for (int n = 1; n <= 9; ++n) keys.push_back("event" + std::to_string(n));
   std::vector<bool> seen(keys.size(), false);
-  bool complete = false;
+  StoreWatch watch(dataDir, pid);
+  ASSERT_TRUE(watch.Usable());
+  // The ending's achievement is recorded by the game services, apart from the store.
+  const auto records = [&] {
+    std::ifstream in(dataDir / "game-services.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  watch.WaitFor(
+      [&] {
+        for (size_t i = 0; i < keys.size(); ++i) seen[i] = seen[i] || Peek(keys[i]) == 1;
+        return Peek("Complete") == 1 && records().find("achievement_end_") != std::string::npos;
+      },
+      std::chrono::steady_clock::now() + std::chrono::seconds(240));
+  const bool complete = Peek("Complete") == 1;
   int status = 0;
-  bool exited = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-  while (!complete && !exited && std::chrono::steady_clock::now() < deadline) {
-    for (size_t i = 0; i < keys.size(); ++i) seen[i] = seen[i] || Peek(keys[i]) == 1;
-    complete = Peek("Complete") == 1;
-    exited = waitpid(pid, &status, WNOHANG) == pid;
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
-  }
-  if (!exited) {
+  if (waitpid(pid, &status, WNOHANG) != pid) {
     kill(pid, SIGKILL);
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
   }
   ASSERT_TRUE(complete) << "no ending within the run:\n" << Stderr();
   for (size_t i = 0; i < keys.size(); ++i) EXPECT_TRUE(seen[i]) << keys[i] << " was never set";
   EXPECT_EQ(Stderr().find("[error]"), std::string::npos) << Stderr();
-  // The ending's achievement is recorded by the game services, apart from the store.
-  std::ifstream records(dataDir / "game-services.json");
-  std::stringstream text;
-  text << records.rdbuf();
-  EXPECT_NE(text.str().find("achievement_end_"), std::string::npos) << text.str();
+  EXPECT_NE(records().find("achievement_end_"), std::string::npos) << records();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, GameStoryAutoplayTest, testing::Values("KOR", "JPN"));

@@ -17,6 +17,8 @@
 #include "platform/SoundPlayer.h"
 #include "platform/UI.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using GameTesting::GameTest;
@@ -37,8 +39,8 @@ TEST_F(GameStateTest, StoredCostumesOutsideTheRangeReadAsTheDefault) {
   const struct {
     int stored;
     Skin worn;
-  } cases[] = {{0, Skin::Mirel}, {1, Skin::Doggy}, {3, Skin::Dress}, {7, Skin::Kimono},
-               {8, Skin::Mirel}, {9, Skin::Mirel}, {-1, Skin::Mirel}};
+  } cases[] = {{0, Skin::Mirel}, {1, Skin::Doggy}, {3, Skin::Dress}, {7, Skin::Kimono}, {8, Skin::Sweater},
+               {9, Skin::Mirel}, {10, Skin::Mirel}, {-1, Skin::Mirel}};
   EXPECT_EQ(data->CurrentSkin(), Skin::Mirel);  // absent
   for (const auto& c : cases) {
     Mirel::Preferences::SetInt("Skin", c.stored);
@@ -49,7 +51,7 @@ TEST_F(GameStateTest, StoredCostumesOutsideTheRangeReadAsTheDefault) {
 TEST_F(GameStateTest, WritingACostumeStoresItsNumberAndNothingOutsideTheEnumeration) {
   data->CurrentSkin(Skin::Kimono);
   EXPECT_EQ(Mirel::Preferences::GetInt("Skin", -1), 7);
-  data->CurrentSkin(static_cast<Skin>(8));
+  data->CurrentSkin(static_cast<Skin>(9));
   EXPECT_EQ(Mirel::Preferences::GetInt("Skin", -1), 7);
   EXPECT_STREQ(SkinSuffix(Skin::Kimono), "_kimono");
   EXPECT_STREQ(SkinSuffix(Skin::Mirel), "");

@@ -19,6 +19,8 @@
 #include "screens/ReadingSettingsControls.h"
 #include "screens/UIPopupDisplayer.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using GameTesting::GameScene;

@@ -14,6 +14,8 @@
 #include "screens/UIPopupDisplayer.h"
 #include "tests/game/TouchScene.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using TesselEngine::Language;
@@ -214,7 +216,8 @@ struct SideStory {
 TEST_P(StoryPlaythrough, EverySideStoryFromItsCardToItsEnd) {
   const SideStory stories[] = {{"SkinBikini", "bikini", nullptr},  {"SkinDoggy", "doggy", nullptr},
                                {"SkinDress", "dress", nullptr},    {"SkinWitch", "witch", nullptr},
-                               {"SkinSister", "sister", nullptr},  {"Portions", "med_pink", "Pink"},
+                               {"SkinSister", "sister", nullptr},  {"SkinSweater", "sweater", nullptr},
+                               {"Portions", "med_pink", "Pink"},
                                {"Portions", "med_yellow", "Yellow"}, {"Portions", "med_trans", "Trans"}};
   StartGame({{"LovePoint", 120}, {"intro", 1}, {"event1", 1}, {"event2", 1}});
   ASSERT_TRUE(PlayLabel());

@@ -15,6 +15,8 @@
 #include "platform/Engine.h"
 #include "platform/UI.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using Mirel::PointerEventType;

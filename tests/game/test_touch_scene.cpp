@@ -10,6 +10,8 @@
 #include "screens/UIPopupDisplayer.h"
 #include "tests/game/TouchScene.h"
 
+using namespace MirelRules;
+
 namespace {
 
 using TesselEngine::Language;
@@ -191,7 +193,7 @@ TEST_F(TouchPlayTest, EveryCostumeShowsTheHeroineAtOnceAlsoFromPoseB) {
     const char* card;
     const char* suffix;
   } costumes[] = {{"SkinDoggy", "_doggy"}, {"SkinDress", "_dress"},   {"SkinBikini", "_bikini"}, {"SkinWitch", "_witch"},
-                  {"SkinSister", "_sister"}, {"Hanbok", "_hanbok"}, {"Kimono", "_kimono"}};
+                  {"SkinSister", "_sister"}, {"Hanbok", "_hanbok"}, {"SkinSweater", "_sweater"}, {"Kimono", "_kimono"}};
   for (const auto& c : costumes) {
     Tap(std::string(cards) + c.card);
     EXPECT_EQ(ShownHeroine(), std::string("A_default") + c.suffix);
@@ -347,7 +349,7 @@ TEST_F(TouchPlayTest, PopupsSpeakTheInterfaceLanguage) {
   OpenWardrobe();
   Tap(std::string(cards) + "SkinDress/Story");
   EXPECT_EQ(PopupText(),
-            "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーを切り替えることができません。\n"
+            "サイドストーリーを開始すると、途中で服を着替えたり、他のストーリーに切り替えたりすることはできません。\n"
             "サイドストーリーを始めますか？");
   EXPECT_EQ(PopupButtons(), (std::vector<std::string>{"はい", "いいえ"}));
   TapPopupButton(1);  // no: nothing starts, the wardrobe stays

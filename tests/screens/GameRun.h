@@ -11,18 +11,17 @@
 #include "ScreensFixture.h"
 #include "engine/AudioManager.h"
 #include "engine/MenuDisplayer.h"
-#include "engine/RegisterDriverComponents.h"
-#include "engine/RegisterPresentationComponents.h"
 #include "engine/VNParser.h"
 #include "game/LovePointContainer.h"
 #include "game/MirelGirlDataContainer.h"
 #include "game/MirelMoveNext.h"
-#include "game/RegisterGameComponents.h"
+#include "tests/game/GameBuilder.h"
 #include "platform/LocalGameServices.h"
-#include "platform/SoundPlayer.h"
 #include "platform/media/FileAssets.h"
 #include "platform/media/InputScript.h"
 #include "screens/Achievements.h"
+
+using namespace MirelRules;
 
 namespace ScreensTesting {
 
@@ -32,33 +31,19 @@ class GameRun : public testing::Test {
     folder = TempFolder("game");
     store = Mirel::PreferenceStore::Open((folder / "prefs.sqlite").string());
     Mirel::Preferences::SetStore(store.get());
-    TesselEngine::LocalizationManager::ResetToDefaults();
     TesselEngine::LocalizationManager::currentLanguage = TesselEngine::Language::KOR;
-    TesselEngine::VNController::ClearCache();
-    Mirel::QuitRoutine::Reset();
-    MirelMoveNext::IsOnEnding = false;
     // A development build counts every achievement as completed; these tests are about the
     // platform's answers.
-    savedDevelopment = MirelGame::PlayGameManager::developmentBuild;
     MirelGame::PlayGameManager::developmentBuild = false;
-    registry = Mirel::ComponentRegistry::WithEngineClasses();
-    Mirel::RegisterSoundPlayer(registry);
-    TesselEngine::RegisterDriverComponents(registry, StoryRoot());
-    TesselEngine::RegisterPresentationComponents(registry);
-    MirelGame::RegisterScreenComponents(registry);
-    RegisterGameComponents(registry);
+    registry = GameTesting::GameRegistry(StoryRoot(), GameTesting::Panels::Without);
     assets = std::make_unique<Mirel::FileAssetSource>(MIREL_CONTENT_BUILD_DIR);
   }
   void TearDown() override {
     engine.reset();
     services.reset();
     Mirel::GameServices::SetCurrent(nullptr);
-    TesselEngine::VNController::ClearCache();
     Mirel::Preferences::SetStore(nullptr);
     store.reset();
-    TesselEngine::LocalizationManager::ResetToDefaults();
-    MirelMoveNext::IsOnEnding = false;
-    MirelGame::PlayGameManager::developmentBuild = savedDevelopment;
     std::error_code ec;
     fs::remove_all(folder, ec);
   }
@@ -142,13 +127,13 @@ class GameRun : public testing::Test {
   virtual std::string StoryRoot() const { return MIREL_GAME_FIXTURE_ROOT; }
 
   static constexpr const char* kScreens = "Canvas/Screens";
+  GameTesting::GameStatics statics;  // first: put back after everything below is gone
   fs::path folder;
   std::unique_ptr<Mirel::PreferenceStore> store;
   Mirel::ComponentRegistry registry;
   std::unique_ptr<Mirel::FileAssetSource> assets;
   std::unique_ptr<Mirel::LocalGameServices> services;
   std::unique_ptr<Mirel::Engine> engine;
-  bool savedDevelopment = false;
 };
 
 }  // namespace ScreensTesting

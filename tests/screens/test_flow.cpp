@@ -12,6 +12,8 @@
 #include "screens/GalleryScreen.h"
 #include "screens/TutorialOverlay.h"
 
+using namespace MirelRules;
+
 namespace ScreensTesting {
 namespace {
 
