@@ -9,10 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "app/Showcase.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebPage.h"
+#endif
 #include "engine/LocalizationManager.h"
 #include "engine/RegisterDriverComponents.h"
 #include "engine/RegisterPresentationComponents.h"
@@ -24,6 +29,7 @@
 #include "game/MirelMoveNext.h"
 #include "game/RegisterGameComponents.h"
 #include "platform/BackendQuit.h"
+#include "platform/ContentArrival.h"
 #include "platform/LocalGameServices.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -152,78 +158,182 @@ struct SlowestFrames {
   Slowest update, draw;
 };
 
-// The frame loop: input, one engine frame, drawing, screenshots, presenting; until the frame
-// limit, the window closing or the quit routine. Returns the exit status.
+// How a back end takes part in the frame loop: which frames it draws, where its scripted input
+// comes from, and how it waits while nothing moves.
+class FramePolicy {
+ public:
+  virtual ~FramePolicy() = default;
+  /// The last frame to run when --frames is not given; 0 runs until the user or the game ends it.
+  virtual long DefaultLastFrame(const Options& options, const std::vector<ScriptedEvent>& events) const = 0;
+  /// True when the back end feeds the scripted input itself (headless) rather than the loop.
+  virtual bool FeedsScriptedInput() const { return false; }
+  /// Whether to draw this frame: `photographed` says a screenshot is due, `changed` (asked
+  /// only when needed) whether what the screen shows changed.
+  virtual bool Draws(bool photographed, const std::function<bool()>& changed) = 0;
+  /// After a frame that drew nothing and with nothing scripted ahead: wait for up to `seconds`
+  /// (until input arrives).
+  virtual void Rest(Backend&, double) {}
+  /// False while a rest is under way and no input has arrived: the frame is skipped.
+  virtual bool Ready() { return true; }
+};
+
+// Headless: a fixed step, frames drawn only to be photographed, never a wait.
+class HeadlessPolicy final : public FramePolicy {
+ public:
+  long DefaultLastFrame(const Options& options, const std::vector<ScriptedEvent>& events) const override {
+    return LastFrameWanted(options, ScriptedInput(events));
+  }
+  bool FeedsScriptedInput() const override { return true; }
+  bool Draws(bool photographed, const std::function<bool()>&) override { return photographed; }
+};
+
+// A window: a frame drawn only when what it shows changed; a rest sleeps in the back end until
+// input arrives or the engine's next wait is due.
+class WindowPolicy : public FramePolicy {
+ public:
+  long DefaultLastFrame(const Options&, const std::vector<ScriptedEvent>&) const override { return 0; }
+  bool Draws(bool photographed, const std::function<bool()>& changed) override {
+    return changed() || photographed;
+  }
+  void Rest(Backend& backend, double seconds) override { backend.Rest(seconds); }
+};
+
+// The browser: drawn like a window, but the page must get control back after every frame, so a
+// rest returns at once and the frames that the browser's callback brings before the rest ends
+// are skipped, unless input arrived.
+class BrowserPolicy final : public WindowPolicy {
+ public:
+  void Rest(Backend& backend, double seconds) override {
+    backend.Rest(seconds);  // counted in the next frame's delta; does not wait here
+    restUntil_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+    resting_ = true;
+  }
+  bool Ready() override {
+    if (resting_ && Clock::now() < restUntil_ && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return false;
+    resting_ = false;
+    return true;
+  }
+
+ private:
+  Clock::time_point restUntil_;
+  bool resting_ = false;
+};
+
+std::unique_ptr<FramePolicy> PolicyFor(const Backend& backend) {
+  if (backend.IsHeadless()) return std::make_unique<HeadlessPolicy>();
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<BrowserPolicy>();
+#else
+  return std::make_unique<WindowPolicy>();
+#endif
+}
+
+// The frame loop, one frame per Step(): input, one engine frame, drawing, screenshots,
+// presenting; until the frame limit, the window closing or the quit routine. The same body
+// serves every back end; a desktop calls Step() in a loop, the browser once per frame callback.
 //
 // Headless, only the frames to photograph are drawn. A window draws a frame only when what it
-// shows changed (or its contents were lost); after a frame that changed nothing, it sleeps
-// until input arrives or the engine's next wait is due (at most kLongestRest).
-int RunFrames(Engine& engine, Backend& backend, const Options& options,
-              const std::vector<ScriptedEvent>& events, Clock::time_point started) {
-  const bool headless = backend.IsHeadless();
-  const long lastFrame = options.frames ? *options.frames
-                         : headless ? LastFrameWanted(options, ScriptedInput(events))
-                                    : 0;  // a window runs until it is closed
-  // The headless back end feeds scripted input itself; a window gets it here.
-  ScriptedInput windowInput(headless ? std::vector<ScriptedEvent>{} : events);
-  CanvasDrawer drawer(backend.GetPainter());
-  int failedShots = 0;
-  bool drawnYet = false;
-  SlowestFrames slowest;
-  QuitRoutine::Reset();
-  long frame = 1;
-  for (; lastFrame == 0 || frame <= lastFrame; ++frame) {
-    windowInput.FeedUpTo(engine.GetInput(), frame);
-    if (!backend.PumpEvents(engine, frame)) break;
-    backend.UpdateScreen(engine);
+// shows changed (or its contents were lost); after a frame that changed nothing, it rests until
+// input arrives or the engine's next wait is due (at most kLongestRest).
+class FrameLoop {
+ public:
+  FrameLoop(Engine& engine, Backend& backend, const Options& options, const std::vector<ScriptedEvent>& events,
+            Clock::time_point started)
+      : engine_(engine),
+        backend_(backend),
+        options_(options),
+        started_(started),
+        policy_(PolicyFor(backend)),
+        lastFrame_(options.frames ? *options.frames : policy_->DefaultLastFrame(options, events)),
+        windowInput_(policy_->FeedsScriptedInput() ? std::vector<ScriptedEvent>{} : events),
+        drawer_(backend.GetPainter()) {
+    QuitRoutine::Reset();
+  }
+
+  /// Runs one frame; false once the run is over (then Status() tells how it went).
+  bool Step() {
+    if (done_) return false;
+    if (lastFrame_ != 0 && frame_ > lastFrame_) return Finish();
+    if (!policy_->Ready()) return true;
+    windowInput_.FeedUpTo(engine_.GetInput(), frame_);
+    if (!backend_.PumpEvents(engine_, frame_)) return Finish();
+    backend_.UpdateScreen(engine_);
     const auto updateStart = Clock::now();
-    engine.RunFrame(backend.NextDelta(engine));
-    slowest.update.Note(MillisecondsSince(updateStart), frame);
-    if (frame == 1) Log::Info("Start-up: first frame run after " + std::to_string(int(MillisecondsSince(started))) + " ms");
-    const bool photographed = std::any_of(options.screenshots.begin(), options.screenshots.end(),
+    engine_.RunFrame(backend_.NextDelta(engine_));
+    slowest_.update.Note(MillisecondsSince(updateStart), frame_);
+    if (frame_ == 1)
+      Log::Info("Start-up: first frame run after " + std::to_string(int(MillisecondsSince(started_))) + " ms");
+    const long frame = frame_;
+    const bool photographed = std::any_of(options_.screenshots.begin(), options_.screenshots.end(),
                                           [frame](const ScreenshotRequest& shot) { return shot.frame == frame; });
     int w = 0, h = 0;
-    backend.OutputSize(w, h);
-    bool drawn = false;
+    backend_.OutputSize(w, h);
     const auto drawStart = Clock::now();
-    if (headless) {
-      if (photographed) {
-        drawer.Draw(engine, w, h);
-        drawn = true;
+    bool collected = false;
+    const bool drawn = policy_->Draws(photographed, [&] {
+      collected = true;
+      const bool changed = drawer_.Collect(engine_, w, h);
+      return backend_.TakeRepaint() || changed;
+    });
+    if (drawn) {
+      if (collected) drawer_.Paint();
+      else drawer_.Draw(engine_, w, h);
+      slowest_.draw.Note(MillisecondsSince(drawStart), frame_);
+      if (!drawnYet_) {
+        drawnYet_ = true;
+        Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started_))) +
+                  " ms (frame " + std::to_string(frame_) + ")");
+#ifdef __EMSCRIPTEN__
+        WebPage::FirstFrameDrawn();
+#endif
       }
-    } else {
-      const bool changed = drawer.Collect(engine, w, h);
-      if (backend.TakeRepaint() || changed || photographed) {
-        drawer.Paint();
-        drawn = true;
-      }
     }
-    if (drawn) slowest.draw.Note(MillisecondsSince(drawStart), frame);
-    if (drawn && !drawnYet) {
-      drawnYet = true;
-      Log::Info("Start-up: first frame drawn after " + std::to_string(int(MillisecondsSince(started))) + " ms (frame " +
-                std::to_string(frame) + ")");
+    for (const auto& shot : options_.screenshots) {
+      if (shot.frame == frame_ && !backend_.Screenshot(shot.path)) ++failedShots_;
     }
-    for (const auto& shot : options.screenshots) {
-      if (shot.frame == frame && !backend.Screenshot(shot.path)) ++failedShots;
-    }
-    if (drawn) backend.Present(engine);
-    else backend.Pace(engine);
+    if (drawn) backend_.Present(engine_);
+    else backend_.Pace(engine_);
     if (QuitRoutine::Requested()) {
-      Log::Info("Quit requested on frame " + std::to_string(frame));
-      break;
+      Log::Info("Quit requested on frame " + std::to_string(frame_));
+      return Finish();
     }
     // Rest only once a frame changed nothing and nothing is due before the frame after next.
-    if (!headless && !drawn && windowInput.LastFrame() <= frame) {
-      const double nextFrameTime = engine.Time() + engine.DeltaTime();
-      const double due = engine.NextDueTime();
-      if (due > nextFrameTime) backend.Rest(std::min(due - nextFrameTime, kLongestRest));
+    if (!drawn && windowInput_.LastFrame() <= frame_) {
+      const double nextFrameTime = engine_.Time() + engine_.DeltaTime();
+      const double due = engine_.NextDueTime();
+      if (due > nextFrameTime) policy_->Rest(backend_, std::min(due - nextFrameTime, kLongestRest));
     }
+    ++frame_;
+    return true;
   }
-  Log::Info("Frames: " + std::to_string(frame - 1) + " run; the slowest update took " + slowest.update.Text() +
-            ", the slowest drawing " + slowest.draw.Text());
-  return failedShots > 0 ? Fatal(std::to_string(failedShots) + " screenshot(s) could not be written") : 0;
-}
+
+  /// The exit status of the frames: 0, or 1 (with a message) when screenshots failed.
+  int Status() const { return status_; }
+
+ private:
+  bool Finish() {
+    done_ = true;
+    Log::Info("Frames: " + std::to_string(frame_ - 1) + " run; the slowest update took " + slowest_.update.Text() +
+              ", the slowest drawing " + slowest_.draw.Text());
+    status_ = failedShots_ > 0 ? Fatal(std::to_string(failedShots_) + " screenshot(s) could not be written") : 0;
+    return false;
+  }
+
+  Engine& engine_;
+  Backend& backend_;
+  const Options& options_;
+  Clock::time_point started_;
+  std::unique_ptr<FramePolicy> policy_;
+  long lastFrame_;
+  ScriptedInput windowInput_;
+  CanvasDrawer drawer_;
+  int failedShots_ = 0;
+  bool drawnYet_ = false;
+  bool done_ = false;
+  int status_ = 0;
+  SlowestFrames slowest_;
+  long frame_ = 1;
+};
 
 }  // namespace
 
@@ -318,10 +428,19 @@ void ApplyLocale(const Options& options) {
       options.edition == "KOR" ? TesselEngine::Language::KOR : TesselEngine::Language::JPN;
 }
 
-// Step 4: the preference store of the data folder given, or of the user's.
+// Step 4: the preference store of the data folder given, or of the user's. In the browser the
+// folder is IndexedDB's copy (the page mounts it), which gets each write as soon as the frame is
+// over, with a rollback journal: the file is all there is to copy.
 std::unique_ptr<PreferenceStore> OpenStore(const Options& options) {
-  return PreferenceStore::Open(options.dataDir.empty() ? PreferenceStore::DefaultPath()
-                                                       : PreferenceStore::PathInDataDir(options.dataDir));
+  const std::string path =
+      options.dataDir.empty() ? PreferenceStore::DefaultPath() : PreferenceStore::PathInDataDir(options.dataDir);
+#ifdef __EMSCRIPTEN__
+  std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(path, PreferenceStore::Journal::Rollback);
+  store->SetWriteListener(&WebPage::SyncStore);
+  return store;
+#else
+  return PreferenceStore::Open(path);
+#endif
 }
 
 // Step 4b: the game-services stand-in, with its records beside the store in a file of their own
@@ -484,23 +603,6 @@ void ScheduleStartupActions(Engine& engine, const Options& options, RunOutcome& 
   if (!options.playLabel.empty()) SchedulePlay(engine, options.playLabel, outcome);
 }
 
-// Loads the scene asked for, schedules what the command line asks of it and runs the frames.
-// Returns the exit status.
-int RunScene(Engine& engine, Backend& backend, const Options& options, const StartupInputs& inputs,
-             Clock::time_point started) {
-  const std::string scene = options.scene.empty() ? kStartupScene : options.scene;
-  if (!engine.LoadSceneNow(scene)) return Fatal("cannot start the scene \"" + scene + "\" (see the log above)");
-  RunOutcome outcome;
-  // A scene the running one leads to (the game scene after the loading screen) that cannot
-  // be built ends the run as a failure: nothing else would take the loading screen away.
-  engine.onSceneFailed = [&outcome](const std::string& message) { outcome.Fail(message); };
-  ScheduleStartupActions(engine, options, outcome);
-  const int status = RunFrames(engine, backend, options, inputs.events, started);
-  engine.onSceneFailed = nullptr;
-  if (outcome.Failed()) return Fatal(outcome.Failure());
-  return status;
-}
-
 // The end of a run, in order: the preference store written to permanent storage, the window
 // closed, the audio stopped; the scene's objects go afterwards with the engine.
 void ShutDown(PreferenceStore& store, Backend& backend) {
@@ -513,6 +615,132 @@ void ShutDown(PreferenceStore& store, Backend& backend) {
   UrlOpener::SetHandler(nullptr);
 }
 
+// Everything a run holds, in the order it is set up and destroyed in the reverse order. It lives
+// on the heap, so that in the browser it outlasts main(), which returns while the page's frame
+// callback goes on running the frames.
+class Session {
+ public:
+  Session(const Options& options, Clock::time_point started) : options_(options), started_(started) {}
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+  ~Session() {
+    TesselEngine::VNParser::RecordCoverage(nullptr);
+#ifdef __EMSCRIPTEN__
+    ContentArrival::SetProbe(nullptr);
+#endif
+    loop_.reset();
+    engine_.reset();
+    TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
+  }
+
+  /// Steps 1 to 7: everything up to the first frame. Returns the exit status of a run that ends
+  /// here (a bad option, no back end, a scene that cannot start), or nothing when frames follow.
+  std::optional<int> Start(const RegisterClasses& registerMore) {
+    if (std::string problem = CheckOptions(options_, inputs_); !problem.empty()) return Fatal(problem);
+    ApplyLocale(options_);
+
+    // Step 3: the media libraries and a back end (a window, or headless).
+    media_.emplace();
+    if (!media_->Ok()) return Fatal("the media libraries cannot start");
+    backend_ = OpenBackend(options_, inputs_.events);
+    if (!backend_) return 1;
+    // Web addresses open in the system's browser from a window; a headless run only logs them.
+    if (!backend_->IsHeadless())
+      UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    soundInstalled_.emplace(&backend_->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
+
+    store_ = OpenStore(options_);
+    storeInstalled_.emplace(store_.get(), Preferences::Store(), &Preferences::SetStore);
+    std::string problem;
+    services_ = OpenGameServices(options_, *store_, problem);
+    if (!services_) return Fatal(problem);
+    servicesInstalled_.emplace(services_.get(), GameServices::Current(), &GameServices::SetCurrent);
+    const std::string& storyRoot = options_.storyDir.empty() ? inputs_.content : options_.storyDir;
+    if (options_.watchStory) TesselEngine::VNParser::EnableReplayKey(true);
+    if (!options_.coverageFile.empty()) TesselEngine::VNParser::RecordCoverage(&coverage_);
+    registry_.emplace(BuildRegistry(storyRoot, registerMore));
+    assets_.emplace(inputs_.content);
+#ifdef __EMSCRIPTEN__
+    // The sounds and most pictures come after the first frame; the loading screen waits for them.
+    ContentArrival::SetProbe([this, indexed = false]() mutable {
+      const float arrived = WebPage::Arrived();
+      if (arrived >= 1.0f && !indexed) {
+        assets_->IndexFolder("audio");
+        assets_->IndexFolder("sprites");
+        indexed = true;
+      }
+      return arrived;
+    });
+#endif
+    // The localization table is a packed text resource: one of the content's text assets.
+    TesselEngine::LocalizationManager::resourceLoader = [this](const std::string& name) -> std::optional<std::string> {
+      if (const TextAsset* text = assets_->GetTextAsset(name)) return text->text;
+      return std::nullopt;
+    };
+
+    engine_.emplace();
+    SetUpEngine(*engine_, options_, *registry_, *assets_, inputs_.content, *backend_);
+    // Loads the scene asked for and schedules what the command line asks of it.
+    const std::string scene = options_.scene.empty() ? kStartupScene : options_.scene;
+    if (!engine_->LoadSceneNow(scene)) return Finish(Fatal("cannot start the scene \"" + scene + "\" (see the log above)"));
+    // A scene the running one leads to (the game scene after the loading screen) that cannot
+    // be built ends the run as a failure: nothing else would take the loading screen away.
+    engine_->onSceneFailed = [this](const std::string& message) { outcome_.Fail(message); };
+    ScheduleStartupActions(*engine_, options_, outcome_);
+    loop_.emplace(*engine_, *backend_, options_, inputs_.events, started_);
+    return std::nullopt;
+  }
+
+  /// One frame; false once the frames are over.
+  bool Step() { return loop_->Step(); }
+
+  /// The end of a run whose frames ran: the store written, the window closed, the audio
+  /// stopped. Returns the exit status.
+  int Finish() {
+    engine_->onSceneFailed = nullptr;
+    int status = loop_->Status();
+    if (outcome_.Failed()) status = Fatal(outcome_.Failure());
+    return Finish(status);
+  }
+
+  PreferenceStore* Store() { return store_.get(); }
+
+ private:
+  int Finish(int status) {
+    ShutDown(*store_, *backend_);
+    // The scripts that record into the coverage go with the engine.
+    loop_.reset();
+    engine_.reset();
+    TesselEngine::VNParser::RecordCoverage(nullptr);
+    if (!options_.coverageFile.empty()) {
+      try {
+        coverage_.MergeInto(options_.coverageFile);
+      } catch (const std::exception& e) {
+        return Fatal(std::string("--coverage: ") + e.what());
+      }
+    }
+    return status;
+  }
+
+  Options options_;
+  Clock::time_point started_;
+  StartupInputs inputs_;
+  std::optional<MediaSystem> media_;
+  std::unique_ptr<Backend> backend_;
+  std::optional<ScopedGlobal<SoundOutput>> soundInstalled_;
+  std::unique_ptr<PreferenceStore> store_;
+  std::optional<ScopedGlobal<PreferenceStore>> storeInstalled_;
+  std::unique_ptr<LocalGameServices> services_;
+  std::optional<ScopedGlobal<GameServices>> servicesInstalled_;
+  std::optional<ComponentRegistry> registry_;
+  std::optional<FileAssetSource> assets_;
+  // Declared before the engine: the scripts that record into it go with the engine.
+  Vellum::StoryCoverage coverage_;
+  std::optional<Engine> engine_;
+  RunOutcome outcome_;
+  std::optional<FrameLoop> loop_;
+};
+
 }  // namespace
 
 int RunApp(const Options& options, const RegisterClasses& registerMore) {
@@ -523,57 +751,29 @@ int RunApp(const Options& options, const RegisterClasses& registerMore) {
   }
   Log::SetLevel(ToLogLevel(options.logLevel));
   if (!options.factsFile.empty()) return WriteFacts(options.factsFile);
-
-  StartupInputs inputs;
-  if (std::string problem = CheckOptions(options, inputs); !problem.empty()) return Fatal(problem);
-  ApplyLocale(options);
-
-  // Step 3: the media libraries and a back end (a window, or headless).
-  MediaSystem media;
-  if (!media.Ok()) return Fatal("the media libraries cannot start");
-  std::unique_ptr<Backend> backend = OpenBackend(options, inputs.events);
-  if (!backend) return 1;
-  // Web addresses open in the system's browser from a window; a headless run only logs them.
-  if (!backend->IsHeadless()) UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-
-  ScopedGlobal<SoundOutput> soundInstalled(&backend->Sound(), SoundOutput::Current(), &SoundOutput::SetCurrent);
-
-  std::unique_ptr<PreferenceStore> store = OpenStore(options);
-  ScopedGlobal<PreferenceStore> storeInstalled(store.get(), Preferences::Store(), &Preferences::SetStore);
-  std::string problem;
-  std::unique_ptr<LocalGameServices> services = OpenGameServices(options, *store, problem);
-  if (!services) return Fatal(problem);
-  ScopedGlobal<GameServices> servicesInstalled(services.get(), GameServices::Current(), &GameServices::SetCurrent);
-  const std::string& storyRoot = options.storyDir.empty() ? inputs.content : options.storyDir;
-  if (options.watchStory) TesselEngine::VNParser::EnableReplayKey(true);
-  // Declared before the engine: the scripts that record into it go with the engine.
-  Vellum::StoryCoverage coverage;
-  if (!options.coverageFile.empty()) TesselEngine::VNParser::RecordCoverage(&coverage);
-  ComponentRegistry registry = BuildRegistry(storyRoot, registerMore);
-  FileAssetSource assets(inputs.content);
-  // The localization table is a packed text resource: one of the content's text assets.
-  TesselEngine::LocalizationManager::resourceLoader = [&assets](const std::string& name) -> std::optional<std::string> {
-    if (const TextAsset* text = assets.GetTextAsset(name)) return text->text;
-    return std::nullopt;
-  };
-
-  int status = 0;
-  {
-    Engine engine;
-    SetUpEngine(engine, options, registry, assets, inputs.content, *backend);
-    status = RunScene(engine, *backend, options, inputs, started);
-    ShutDown(*store, *backend);
+  auto session = std::make_unique<Session>(options, started);
+  if (std::optional<int> ended = session->Start(registerMore)) {
+#ifdef __EMSCRIPTEN__
+    WebPage::Ended(*ended);
+#endif
+    return *ended;
   }
-  TesselEngine::LocalizationManager::resourceLoader = nullptr;  // it reads the assets of this run
-  TesselEngine::VNParser::RecordCoverage(nullptr);
-  if (!options.coverageFile.empty()) {
-    try {
-      coverage.MergeInto(options.coverageFile);
-    } catch (const std::exception& e) {
-      return Fatal(std::string("--coverage: ") + e.what());
-    }
+#ifdef __EMSCRIPTEN__
+  // The browser calls the frame loop once per frame; main() returns and the session lives on.
+  WebPage::RunFrames(
+      [session = session.release()]() mutable {
+        if (session->Step()) return true;
+        const int status = session->Finish();
+        delete session;
+        WebPage::Ended(status);
+        return false;
+      });
+  return 0;
+#else
+  while (session->Step()) {
   }
-  return status;
+  return session->Finish();
+#endif
 }
 
 }  // namespace Mirel

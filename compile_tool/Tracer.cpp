@@ -5,6 +5,8 @@
 #include <memory>
 #include <ostream>
 
+#include "script/FloatChars.h"
+
 namespace VellumCompile {
 
 using Vellum::Script;
@@ -53,7 +55,7 @@ class NameWalker {
 template <typename Number>
 std::string NumberText(Number value) {
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  const auto [end, ec] = Vellum::ToChars(buffer, buffer + sizeof buffer, value);
   return ec == std::errc() ? std::string(buffer, end) : std::string("?");
 }
 

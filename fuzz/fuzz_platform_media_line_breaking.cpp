@@ -1,10 +1,12 @@
 // Arbitrary bytes as a dialogue line, the first byte choosing the width: the lines come back in
 // order, inside the text, without overlapping, and every byte outside them is a space or a line
-// break; a malformed sequence never stops the breaking or reads past the text.
+// break; a malformed sequence never stops the breaking or reads past the text, with the build's
+// implementation of the Unicode line breaking algorithm or with our own.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/media/LineBreaking.h"
 
@@ -27,5 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (text[i] != ' ' && text[i] != '\t' && text[i] != '\n' && text[i] != '\r') std::abort();
     covered = line.end;
   }
+  const std::vector<bool> own = Mirel::BreakBeforeFlags(text, Mirel::BreakAlgorithm::Own);
+  if (own.size() != Mirel::BreakBeforeFlags(text).size() || (!own.empty() && own[0])) std::abort();
   return 0;
 }

@@ -1,6 +1,9 @@
 #include "game/DebugPanel.h"
 
+#if __has_include(<execinfo.h>)
 #include <execinfo.h>
+#define MIREL_HAVE_BACKTRACE 1
+#endif
 
 #include <cstdlib>
 #include <memory>
@@ -52,6 +55,9 @@ void Debug_LabelJump::Jump() {
 void Debug_UtilButton::LovePlus(int newLovePoint) { LovePointContainer::Instance()->AddLovePoint(newLovePoint); }
 
 std::string DebugX::CallStack() {
+#ifndef MIREL_HAVE_BACKTRACE
+  return "(no call stack on this platform)";
+#else
   void* frames[48];
   const int depth = backtrace(frames, 48);
   std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, depth), std::free);
@@ -62,6 +68,7 @@ std::string DebugX::CallStack() {
     stack += symbols ? symbols.get()[i] : "?";
   }
   return stack;
+#endif
 }
 
 void DebugX::Log(const std::string& msg) { Mirel::Log::Info(CallStack() + " : " + msg); }

@@ -385,7 +385,7 @@ void PreferenceStore::Write(const std::string& key, Kind kind, Bind bind) {
       bind(s, 3);
       rc = sqlite3_step(s);
     }
-    if (rc == SQLITE_DONE) return;
+    if (rc == SQLITE_DONE) return Written();
     const std::string message = db_->Error();
     if (!IsDamage(rc) || attempt > 0 || !persistent_) {
       Log::Error("Preferences: writing '" + key + "' failed: " + message);
@@ -481,6 +481,7 @@ void PreferenceStore::DeleteKey(const std::string& key) {
   StmtUse use(s);
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   if (sqlite3_step(s) != SQLITE_DONE) Log::Error("Preferences: deleting '" + key + "' failed: " + db_->Error());
+  else Written();
 }
 
 void PreferenceStore::DeleteAll() {
@@ -488,6 +489,7 @@ void PreferenceStore::DeleteAll() {
   if (!s) return;
   StmtUse use(s);
   if (sqlite3_step(s) != SQLITE_DONE) Log::Error("Preferences: erasing all values failed: " + db_->Error());
+  else Written();
 }
 
 void PreferenceStore::Save() {

@@ -23,6 +23,7 @@
 // A value read with another type's getter gives the default (an int key read as float, etc.),
 // with a warning the first time for each key.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -67,6 +68,9 @@ class PreferenceStore {
   void Save();
 
   const std::string& Path() const { return path_; }
+  /// Called after every write that reached the store (a value set, deleted or all erased): the
+  /// browser build copies the data folder to the browser's storage then.
+  void SetWriteListener(std::function<void()> listener) { writeListener_ = std::move(listener); }
   /// True when the store is backed by its file (false after a fall-back to memory).
   bool IsPersistent() const { return persistent_; }
   /// True when the file could only be opened for reading: values are read, writes fail and
@@ -92,7 +96,11 @@ class PreferenceStore {
   void Write(const std::string& key, Kind kind, Bind bind);
   Journal journal_ = Journal::WriteAhead;
   std::unique_ptr<Db> db_;
+  void Written() const {
+    if (writeListener_) writeListener_();
+  }
   std::string path_;
+  std::function<void()> writeListener_;
   bool persistent_ = false;
   bool readOnly_ = false;
   mutable std::set<std::string> wrongKindLogged_;

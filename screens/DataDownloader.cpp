@@ -1,6 +1,7 @@
 #include "screens/DataDownloader.h"
 
 #include "engine/LocalizationManager.h"
+#include "platform/ContentArrival.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/LocalGameServices.h"
@@ -45,6 +46,11 @@ void DataDownloader::DownloadStart() {
 }
 
 Vellum::StepSequence DataDownloader::Loading() {
+  // Content still on its way (the browser build's sounds) is waited for, its progress shown.
+  for (float arrived; (arrived = Mirel::ContentArrival::Arrived()) < 1.0f;) {
+    if (downloadProgressSlider) downloadProgressSlider->SetValue(arrived);
+    co_yield Step::NextFrame();
+  }
   if (downloadProgressSlider) downloadProgressSlider->SetValue(1);
   if (downloadInfoText) downloadInfoText->SetText("Done...");
   co_yield Step::NextFrame();

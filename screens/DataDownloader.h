@@ -4,7 +4,8 @@
 // DataDownloader shows the loading screen, sets its progress to complete with "Done...", and
 // one frame later hides it and, when the start-up scene (build index 0) is the active one,
 // loads the game scene (build index 1). The voice and sound collections are part of the
-// game's data, so nothing is fetched. The missing-audio button (AudioManualDownload) runs the
+// game's data; where they arrive after the start (the browser build), the loading screen first
+// waits for them, its progress bar showing how much has come. The missing-audio button (AudioManualDownload) runs the
 // same sequence again after a notice.
 //
 // InitSettings installs what the run needs before anything else: the fallback copy of the

@@ -12,7 +12,7 @@
 //    body holds. An enumerator destroyed while it is running is torn down as soon as the
 //    running advance returns.
 
-#include <coroutine>
+#include "script/Coroutine.h"
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -30,12 +30,12 @@ class Enumerator {
     bool orphaned = false;  // owner went away during an advance
 
     Enumerator get_return_object() noexcept {
-      return Enumerator(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Enumerator(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_always initial_suspend() const noexcept { return {}; }
-    std::suspend_always final_suspend() const noexcept { return {}; }
+    coro::suspend_always initial_suspend() const noexcept { return {}; }
+    coro::suspend_always final_suspend() const noexcept { return {}; }
     template <typename U = T>
-    std::suspend_always yield_value(U&& value) {
+    coro::suspend_always yield_value(U&& value) {
       current.emplace(std::forward<U>(value));
       return {};
     }
@@ -43,7 +43,7 @@ class Enumerator {
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
 
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   /// An empty enumerator: it reports no items.
   Enumerator() noexcept = default;

@@ -50,7 +50,7 @@ struct alignas(kAlign) LineArena::Chunk {
   // alive; when the arena lets go it takes off kFilling less the lines it cut. So the lines
   // made need no count of their own, and the count reaches zero only once the arena has let go
   // and the last line is released, whichever comes last.
-  static constexpr std::size_t kFilling = std::size_t(1) << 62;
+  static constexpr std::size_t kFilling = std::size_t(1) << (std::numeric_limits<std::size_t>::digits - 2);
   std::atomic<std::size_t> holds{kFilling};
   std::size_t capacity = 0;
   Chunk* next = nullptr;  // while kept

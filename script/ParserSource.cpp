@@ -231,7 +231,8 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
   if (fs::is_directory(path, ec)) {
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
     if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
-    // Lines are logged as they are read, so a logged read keeps to one file at a time.
+    // Lines are logged as they are read, so a logged read keeps to one file at a time, as does
+    // a build without threads.
     if (!VELLUM_THREADS || files.size() < 2 || GetLogger().Enabled) {
       for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
       return lines;

@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "script/FloatChars.h"
 #include "script/Format.h"
 #include "script/Parser.h"
 
@@ -121,7 +122,7 @@ bool ConsumeSuffix(std::string_view& s, std::string_view suffix) {
 // Rewrites a number written in the invariant culture with every number style allowed
 // (surrounding white space, a leading or trailing sign or parentheses, the currency sign,
 // thousands separators in the integer part, a decimal point, an exponent) into the plain form
-// std::from_chars reads. Returns false when the text is not such a number.
+// FromChars reads. Returns false when the text is not such a number.
 bool NormalizeNumber(std::string_view s, std::string& out, bool& special_nan, int& special_infinity) {
   constexpr std::string_view kCurrency = "\xC2\xA4";
   s = TrimNumberWhite(s);
@@ -192,11 +193,11 @@ std::optional<Number> ReadNumber(std::string_view s) {
   Number value{};
   const char* first = plain.data();
   if (*first == '-') {
-    const auto [end, ec] = std::from_chars(first + 1, plain.data() + plain.size(), value);
+    const auto [end, ec] = FromChars(first + 1, plain.data() + plain.size(), value);
     if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
     return -value;
   }
-  const auto [end, ec] = std::from_chars(first, plain.data() + plain.size(), value);
+  const auto [end, ec] = FromChars(first, plain.data() + plain.size(), value);
   if (ec != std::errc() || end != plain.data() + plain.size()) return std::nullopt;
   return value;
 }

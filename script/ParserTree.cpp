@@ -297,7 +297,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   // filing its texts into a table of its own; the tables are then joined in story order, which
   // gives the table one pass would give. The first failing block in story order gives the error.
   // A logged compilation keeps to one pass, so that its log reads in order; so does one that
-  // files source positions, into one map.
+  // files source positions, into one map, and a build without threads.
   constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
                                                  ThreadsToUse(8));

@@ -75,6 +75,21 @@ Regex::Regex(std::string_view pattern, std::uint32_t extra_options) : pattern_(p
   jit_ = pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) == 0;
 }
 
+namespace {
+constexpr std::uint32_t kInterpreterDepthLimit = 2000;
+// Where the pattern could not be compiled to machine code (a target without pcre2's JIT, such as
+// the browser's), the interpreter runs it with a backtracking depth near what the JIT's stack
+// holds, so that a statement too complex for one is too complex for the other.
+pcre2_match_context* InterpreterLimits() {
+  static pcre2_match_context* context = [] {
+    pcre2_match_context* c = pcre2_match_context_create(nullptr);
+    if (c) pcre2_set_depth_limit(c, kInterpreterDepthLimit);
+    return c;
+  }();
+  return context;
+}
+}  // namespace
+
 Regex::~Regex() = default;
 Regex::Regex(Regex&&) noexcept = default;
 Regex& Regex::operator=(Regex&&) noexcept = default;
@@ -85,7 +100,7 @@ bool Regex::Run(std::string_view subject, std::size_t offset, std::uint32_t opti
   if (offset > subject.size()) return false;
   pcre2_match_data* data = scratch.Get(static_cast<std::uint32_t>(capture_count_ + 1));
   const int rc = pcre2_match(static_cast<pcre2_code*>(code_.get()), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), offset,
-                             options, data, nullptr);
+                             options, data, jit_ ? nullptr : InterpreterLimits());
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) throw RegexError(Format("Matching '{0}' failed: {1}!", pattern_, ErrorText(rc)));
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);

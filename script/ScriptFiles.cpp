@@ -61,9 +61,10 @@ std::unique_ptr<Script> Script::FromCompiledFiles(std::span<const std::uint8_t> 
     table->FromCSV(Utils::SplitRowViews(text_table));
     return table;
   };
-  // Below this size a second thread costs more than it saves.
+  // Below this size a second thread costs more than it saves; a build without threads reads
+  // one after the other.
   constexpr std::size_t kAsideFrom = std::size_t(256) << 10;
-  if (text_table.size() < kAsideFrom) {
+  if (!VELLUM_THREADS || text_table.size() < kAsideFrom) {
     std::unique_ptr<Script> script = FromBinary(script_bytes);
     script->SetTextManager(load_table());
     return script;

@@ -82,8 +82,15 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
     Log::Error("Resources: the content folder \"" + root_ + "\" does not exist");
     return;
   }
+  Index(root_);
+}
+
+void FileAssetSource::IndexFolder(const std::string& folder) { Index(fs::path(root_) / folder); }
+
+void FileAssetSource::Index(const fs::path& dir) {
+  std::error_code ec;
   std::vector<fs::path> files;
-  for (auto it = fs::recursive_directory_iterator(root_, ec); !ec && it != fs::end(it);
+  for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
        it.increment(ec)) {
     if (it->is_regular_file(ec)) files.push_back(it->path());
   }
@@ -95,8 +102,10 @@ FileAssetSource::FileAssetSource(std::string root) : root_(std::move(root)) {
     auto add = [&](auto& slots) {
       auto [slot, added] = slots.try_emplace(name);
       Paths& paths = slot->second.paths;
-      if (added) {
+      if (std::find(paths.begin(), paths.end(), file.string()) != paths.end()) return;  // indexed before
+      if (added || paths.empty()) {  // (empty: a name looked for before its folder arrived)
         paths.push_back(file.string());
+        slot->second.tried = false;
         return;
       }
       // Bitmaps of one picture at several densities lie side by side.

@@ -7,6 +7,7 @@
 // when it is drawn (see Pictures.h). A missing name or a file that cannot be read gives one
 // logged error and nullptr, never a crash.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,9 @@ class FileAssetSource : public AssetSource {
   /// Indexes the files below `root`. A name found twice keeps the first path (in sorted order)
   /// and logs a warning.
   explicit FileAssetSource(std::string root);
+  /// Indexes the files below `folder` of the root that arrived after the start (the browser
+  /// build's sounds); names already known keep their files.
+  void IndexFolder(const std::string& folder);
   ~FileAssetSource() override;
 
   const Sprite* GetSprite(const std::string& name) override;
@@ -47,6 +51,7 @@ class FileAssetSource : public AssetSource {
 
  private:
   enum class Kind { Sprite, Audio, Text };
+  void Index(const std::filesystem::path& dir);
   using Paths = std::vector<std::string>;  // a picture's bitmaps of every density; else one
   template <typename T>
   struct Slot {

@@ -1,13 +1,18 @@
 #include "platform/media/FontLocator.h"
 
+#if MIREL_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/Log.h"
 
 namespace Mirel {
 namespace {
+
+#if MIREL_FONTCONFIG
 
 struct FcDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
@@ -44,6 +49,37 @@ FontFace Match(const std::string& family) {
   FcConfigDestroy(config);
   return face;
 }
+
+#else
+
+// Without fontconfig the faces are files of the content's fonts/ folder, one per family, named
+// after it: "Noto Sans CJK JP" is fonts/NotoSansCJKjp.otf (the build cuts them to the characters
+// the content uses). A family without its own file takes the first CJK file there is.
+FontFace Match(const std::string& family) {
+  namespace fs = std::filesystem;
+  const fs::path dir = MIREL_FONT_DIR;
+  auto fileFor = [&](const std::string& name) {
+    std::string stem;
+    for (char c : name)
+      if (c != ' ') stem += c;
+    // "NotoSansCJKJP" -> "NotoSansCJKjp", the file names of the CJK fonts' regional cuts.
+    if (stem.size() > 2 && stem.compare(0, 11, "NotoSansCJK") == 0)
+      for (std::size_t i = 11; i < stem.size(); ++i) stem[i] = static_cast<char>(stem[i] | 0x20);
+    return dir / (stem + ".otf");
+  };
+  FontFace face;
+  std::error_code ec;
+  for (const std::string& candidate : {family, std::string("Noto Sans CJK JP"), std::string("Noto Sans CJK KR")}) {
+    if (fs::is_regular_file(fileFor(candidate), ec)) {
+      face.file = fileFor(candidate).string();
+      face.family = candidate;
+      return face;
+    }
+  }
+  return face;
+}
+
+#endif
 
 }  // namespace
 

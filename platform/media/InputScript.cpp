@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Input.h"
+#include "script/FloatChars.h"
 #include "script/Format.h"
 #include "script/Utils.h"
 
@@ -34,7 +35,7 @@ bool ToLong(std::string_view word, long& out) {
 }
 
 bool ToFloat(std::string_view word, float& out) {
-  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  auto [ptr, ec] = Vellum::FromChars(word.data(), word.data() + word.size(), out);
   return ec == std::errc() && ptr == word.data() + word.size() && out == out;
 }
 

@@ -1,9 +1,14 @@
 #include "platform/media/LineBreaking.h"
 
+#include <algorithm>
+
+#include "platform/media/UnicodeLineBreak.h"
+
+#if MIREL_HAS_UNIBREAK
 #include <linebreak.h>
 
-#include <algorithm>
 #include <mutex>
+#endif
 
 namespace Mirel {
 namespace {
@@ -51,28 +56,47 @@ struct Point {
   bool breakBefore;  // a line may begin with this code point
 };
 
+// Whether a break is allowed after each of `codes`, by the algorithm asked for.
+std::vector<bool> Allowed(const std::vector<char32_t>& codes, [[maybe_unused]] const char* language,
+                          BreakAlgorithm algorithm) {
+  std::vector<bool> allowed(codes.size());
+#if MIREL_HAS_UNIBREAK
+  if (algorithm == BreakAlgorithm::Library) {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { init_linebreak(); });
+    // The library is given whole code points (it fails an assertion on malformed UTF-8).
+    std::vector<utf32_t> library(codes.begin(), codes.end());
+    std::vector<char> breaks(codes.size());
+    set_linebreaks_utf32(library.data(), library.size(), language, breaks.data());
+    for (std::size_t i = 0; i < codes.size(); ++i) allowed[i] = breaks[i] == LINEBREAK_ALLOWBREAK;
+    return allowed;
+  }
+#endif
+  (void)algorithm;
+  std::vector<BreakAfter> after(codes.size());
+  FindLineBreaks(codes, after);
+  for (std::size_t i = 0; i < codes.size(); ++i) allowed[i] = after[i] == BreakAfter::Allow;
+  return allowed;
+}
+
 // The code points of `text` with their break opportunities: the Unicode line breaking algorithm
-// (UAX #14, libunibreak) gives the opportunities; the typesetting rules of the two languages
-// take some away: kinsoku in Japanese, and Korean breaks between words only (a word wider than
-// the line is still split, by the breaker).
-std::vector<Point> Opportunities(std::string_view text) {
-  static std::once_flag initialised;
-  std::call_once(initialised, [] { init_linebreak(); });
-  // The library is given whole code points (it fails an assertion on malformed UTF-8): every
-  // malformed byte is handed over as U+FFFD.
+// (UAX #14) gives the opportunities; the typesetting rules of the two languages take some away:
+// kinsoku in Japanese, and Korean breaks between words only (a word wider than the line is
+// still split, by the breaker). Every malformed byte counts as a U+FFFD of its own.
+std::vector<Point> Opportunities(std::string_view text, BreakAlgorithm algorithm = kBreakAlgorithm) {
   std::vector<Point> points;
-  std::vector<utf32_t> codes;
+  std::vector<char32_t> codes;
   for (std::size_t pos = 0; pos < text.size();) {
     const std::size_t at = pos;
     const char32_t c = NextCodePoint(text, pos);
     points.push_back({at, c, false});
     codes.push_back(c);
   }
-  std::vector<char> breaks(codes.size());
-  if (!codes.empty()) set_linebreaks_utf32(codes.data(), codes.size(), LanguageOf(text), breaks.data());
+  if (codes.empty()) return points;
+  const std::vector<bool> allowed = Allowed(codes, LanguageOf(text), algorithm);
   for (std::size_t i = 1; i < points.size(); ++i) {
     const char32_t previous = points[i - 1].c, c = points[i].c;
-    points[i].breakBefore = breaks[i - 1] == LINEBREAK_ALLOWBREAK && !IsClosing(c) && !IsOpening(previous) &&
+    points[i].breakBefore = allowed[i - 1] && !IsClosing(c) && !IsOpening(previous) &&
                             !(IsHangul(previous) && IsHangul(c));
   }
   return points;
@@ -237,6 +261,12 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   }
   pos += length;
   return c;
+}
+
+std::vector<bool> BreakBeforeFlags(std::string_view text, BreakAlgorithm algorithm) {
+  std::vector<bool> flags;
+  for (const Point& point : Opportunities(text, algorithm)) flags.push_back(point.breakBefore);
+  return flags;
 }
 
 std::vector<LineSpan> BreakLines(std::string_view text, float maxWidth, const MeasureText& measure) {

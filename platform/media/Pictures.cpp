@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/Log.h"
+#include "script/Threads.h"
 
 namespace Mirel {
 
@@ -28,7 +29,8 @@ std::unordered_set<uint64_t>& LiveIds() {
 }
 uint64_t g_nextId = 1;
 
-// A few threads that decode pictures; started on first use, stopped at exit.
+// A few threads that decode pictures; started on first use, stopped at exit. A build without
+// threads decodes each picture when it is submitted.
 class Decoders {
  public:
   static Decoders& Get() {
@@ -39,6 +41,10 @@ class Decoders {
   std::future<DecodedPicture> Submit(std::function<DecodedPicture()> job) {
     std::packaged_task<DecodedPicture()> task(std::move(job));
     std::future<DecodedPicture> result = task.get_future();
+    if (!VELLUM_THREADS) {  // no thread to hand it to: decoded now
+      task();
+      return result;
+    }
     {
       std::lock_guard lock(mutex_);
       if (threads_.empty()) {

@@ -11,6 +11,9 @@ namespace Mirel {
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowConfig& config, std::string& error) {
   std::unique_ptr<SdlBackend> backend(new SdlBackend());
+  // Touches come as finger events of their own (a phone's browser, a touch screen), not also as
+  // the mouse events SDL would make of them.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = "no display (" + SdlError() + ")";
     return nullptr;
@@ -117,6 +120,13 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
       case SDL_MOUSEMOTION:
         if (ToReference(event.motion.x, event.motion.y, at)) input.FeedPointer(PointerEventType::Moved, at);
         break;
+      // The first finger down is the pointer until it lifts: taps, swipes and drags; other
+      // fingers meanwhile are ignored.
+      case SDL_FINGERDOWN:
+      case SDL_FINGERUP:
+      case SDL_FINGERMOTION:
+        FeedFinger(event.tfinger, input);
+        break;
       case SDL_WINDOWEVENT:
         switch (event.window.event) {
           case SDL_WINDOWEVENT_EXPOSED:
@@ -147,6 +157,26 @@ bool SdlBackend::PumpEvents(Engine& engine, long) {
   return keepRunning;
 }
 
+void SdlBackend::FeedFinger(const SDL_TouchFingerEvent& finger, Input& input) {
+  if (finger.type == SDL_FINGERDOWN && !finger_) finger_ = finger.fingerId;
+  if (!finger_ || *finger_ != finger.fingerId) return;
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  Vector2 at;
+  const bool inside = ToReference(static_cast<int>(std::lround(finger.x * float(ww))),
+                                  static_cast<int>(std::lround(finger.y * float(wh))), at);
+  if (finger.type == SDL_FINGERUP) {
+    finger_.reset();
+    // A finger lifted off the picture still ends the press, at the nearest edge.
+    if (!inside) ToReference(std::clamp(static_cast<int>(finger.x * float(ww)), 0, ww - 1),
+                             std::clamp(static_cast<int>(finger.y * float(wh)), 0, wh - 1), at);
+    input.FeedPointer(PointerEventType::Released, at);
+    return;
+  }
+  if (!inside) return;
+  input.FeedPointer(finger.type == SDL_FINGERDOWN ? PointerEventType::Pressed : PointerEventType::Moved, at);
+}
+
 double SdlBackend::NextDelta(const Engine&) {
   const Uint64 now = SDL_GetPerformanceCounter();
   const double delta = double(now - lastFrame_) / double(SDL_GetPerformanceFrequency());
@@ -160,14 +190,22 @@ double SdlBackend::NextDelta(const Engine&) {
 void SdlBackend::Rest(double seconds) {
   if (seconds <= 0) return;
   rested_ = seconds;
+#ifndef __EMSCRIPTEN__
   // Null leaves the event that ends the wait in the queue for PumpEvents.
   SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+#endif
+  // In the browser the page waits by returning to it: the frame loop runs no frame until the
+  // rest is over or input arrives.
 }
 
 void SdlBackend::Pace(const Engine& engine) {
+#ifdef __EMSCRIPTEN__
+  (void)engine;  // the browser's frame callback keeps the rate; a delay would stop the page
+#else
   const double budget = 1.0 / std::max(1, engine.TargetFrameRate());
   const double spent = double(SDL_GetPerformanceCounter() - frameStart_) / double(SDL_GetPerformanceFrequency());
   if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+#endif
 }
 
 void SdlBackend::Present(const Engine& engine) {

@@ -6,6 +6,7 @@
 // warning, when there is no audio device).
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +16,8 @@
 #include "platform/media/SdlHandles.h"
 
 namespace Mirel {
+
+class Input;
 
 struct WindowConfig {
   int width = 540;    // window size in screen units
@@ -47,6 +50,7 @@ class SdlBackend : public Backend {
  private:
   SdlBackend() = default;
   bool ToReference(int windowX, int windowY, Vector2& out) const;
+  void FeedFinger(const SDL_TouchFingerEvent& finger, Input& input);
 
   WindowPtr window_;
   RendererPtr renderer_;
@@ -59,6 +63,7 @@ class SdlBackend : public Backend {
   Uint64 frameStart_ = 0;
   double rested_ = 0;    // seconds the last Rest allowed
   bool repaint_ = true;  // the first frame is always drawn
+  std::optional<SDL_FingerID> finger_;  // the finger that acts as the pointer
 };
 
 }  // namespace Mirel

@@ -12,11 +12,11 @@
 // Both readers fill an object through the one walk of MemberReading.h; this one reads each
 // member in place at the current position.
 
-#include <bit>
 #include <cstring>
 #include <optional>
 #include <string>
 
+#include "script/BitCast.h"
 #include "script/Logger.h"
 #include "script/Script.h"
 #include "script/nrbf/ClassMembers.h"
@@ -486,10 +486,10 @@ class InOrderReader {
       switch (static_cast<PrimitiveType>(U8())) {
         case PrimitiveType::Boolean: argv.emplace_back(Boolean()); break;
         case PrimitiveType::Int32: argv.emplace_back(I32()); break;
-        case PrimitiveType::Single: argv.emplace_back(std::bit_cast<float>(U32())); break;
+        case PrimitiveType::Single: argv.emplace_back(BitCast<float>(U32())); break;
         case PrimitiveType::Double: {
           const std::uint64_t low = U32();
-          argv.emplace_back(std::bit_cast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
+          argv.emplace_back(BitCast<double>(low | static_cast<std::uint64_t>(U32()) << 32));
           break;
         }
         default: GiveUp();

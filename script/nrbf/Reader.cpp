@@ -5,13 +5,14 @@
 #include <cstring>
 #include <string>
 
+#include "script/BitCast.h"
 #include "script/Format.h"
 
 namespace Vellum::Nrbf {
 
-float Value::Single() const noexcept { return std::bit_cast<float>(static_cast<std::uint32_t>(bits)); }
+float Value::Single() const noexcept { return BitCast<float>(static_cast<std::uint32_t>(bits)); }
 
-double Value::Double() const noexcept { return std::bit_cast<double>(bits); }
+double Value::Double() const noexcept { return BitCast<double>(bits); }
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "script/nrbf/Writer.h"
 
-#include <bit>
 #include <limits>
+
+#include "script/BitCast.h"
 
 namespace Vellum::Nrbf {
 
@@ -130,9 +131,9 @@ void Writer::BinaryArray(std::int32_t objectId, BinaryArrayType kind, std::span<
 
 void Writer::MessageEnd() { Record(RecordType::MessageEnd); }
 
-void Writer::Single(float v) { Le(std::bit_cast<std::uint32_t>(v), 4); }
+void Writer::Single(float v) { Le(BitCast<std::uint32_t>(v), 4); }
 
-void Writer::Double(double v) { Le(std::bit_cast<std::uint64_t>(v), 8); }
+void Writer::Double(double v) { Le(BitCast<std::uint64_t>(v), 8); }
 
 void Writer::String(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "script/FloatChars.h"
 #include "script/Parser.h"
 
 namespace Vellum::testing {
@@ -38,11 +39,11 @@ inline std::string LiteralDump(const Literal& value) {
     std::string operator()(std::int32_t i) const { return "int:" + std::to_string(i); }
     std::string operator()(float f) const {
       char b[32];
-      return "float:" + std::string(b, std::to_chars(b, b + 32, f).ptr);
+      return "float:" + std::string(b, Vellum::ToChars(b, b + 32, f).ptr);
     }
     std::string operator()(double d) const {
       char b[32];
-      return "double:" + std::string(b, std::to_chars(b, b + 32, d).ptr);
+      return "double:" + std::string(b, Vellum::ToChars(b, b + 32, d).ptr);
     }
   };
   return std::visit(Visitor{}, value);

@@ -1,0 +1,96 @@
+#include "app/WebPage.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace Mirel::WebPage {
+namespace {
+
+std::function<bool()>& Frame() {
+  static std::function<bool()> frame;
+  return frame;
+}
+
+float g_arrived = 0;
+bool g_syncWanted = false;
+bool g_syncRunning = false;
+
+void StartSync();
+
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_store_synced(int ok) {
+  g_syncRunning = false;
+  if (!ok) Log::Error("Preferences: copying the store to the browser's storage failed");
+  if (g_syncWanted) StartSync();
+}
+
+void StartSync() {
+  g_syncWanted = false;
+  g_syncRunning = true;
+  // clang-format off
+  EM_ASM({
+    FS.syncfs(false, function(error) {
+      if (error) console.error('mirel: store sync failed: ' + error);
+      else if (Module.onStoreSynced) Module.onStoreSynced();
+      Module._mirel_store_synced(error ? 0 : 1);
+    });
+  });
+  // clang-format on
+}
+
+void RunOne(void*) {
+  const bool more = Frame() && Frame()();
+  if (g_syncWanted && !g_syncRunning) StartSync();
+  if (!more) {
+    emscripten_cancel_main_loop();
+    Frame() = nullptr;
+  }
+}
+
+}  // namespace
+
+// The page calls these: the back gesture or button, and the page hidden (tab switched, phone
+// locked, app switcher), when the store is written out and copied at once.
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_back() {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = SDLK_AC_BACK;
+  event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+  SDL_PushEvent(&event);
+}
+
+// How much of the content fetched after the first frame has arrived (1 once it is all there).
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_content_arrived(float fraction) {
+  g_arrived = std::clamp(fraction, 0.0f, 1.0f);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_page_hidden() {
+  if (Preferences::Store()) Preferences::Save();
+  g_syncWanted = true;
+  if (!g_syncRunning) StartSync();
+}
+
+float Arrived() { return g_arrived; }
+
+void RunFrames(std::function<bool()> frame) {
+  Frame() = std::move(frame);
+  emscripten_set_main_loop_arg(RunOne, nullptr, 0, 0);
+}
+
+void FirstFrameDrawn() {
+  EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(); });
+}
+
+void Ended(int status) {
+  g_syncWanted = true;
+  if (!g_syncRunning) StartSync();
+  EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, status);
+}
+
+void SyncStore() { g_syncWanted = true; }
+
+}  // namespace Mirel::WebPage
