@@ -24,19 +24,12 @@ void ForEachChild(const Script::Line& line, Visit&& visit) {
     for (std::size_t i = 0; i < contents->size(); ++i)
       if (const auto& child = (*contents)[i]) visit(i, static_cast<const Script::Line&>(*child));
   };
-  switch (line.Kind()) {
-    case K::IfElse: each(static_cast<const Script::VelIfElse&>(line).Contents); break;
-    case K::Menu: each(static_cast<const Script::VelMenu&>(line).Contents); break;
-    case K::Block:
-    case K::Conditional:
-    case K::If:
-    case K::ElseIf:
-    case K::Else:
-    case K::While:
-    case K::NamedChoice:
-    case K::AnonymousChoice: each(static_cast<const Script::IterableContainer&>(line).Contents); break;
-    default: break;
-  }
+  if (Script::IsIterableKind(line.Kind()))
+    each(static_cast<const Script::IterableContainer&>(line).Contents);
+  else if (line.Kind() == K::IfElse)
+    each(static_cast<const Script::VelIfElse&>(line).Contents);
+  else if (line.Kind() == K::Menu)
+    each(static_cast<const Script::VelMenu&>(line).Contents);
 }
 
 void AddPlaces(const Script::Line& line, const std::string& place, std::size_t parent, std::vector<StoryPlace>& out) {

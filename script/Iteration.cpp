@@ -14,23 +14,6 @@ namespace Vellum {
 
 namespace {
 
-bool IsIterableKind(Script::LineKind kind) {
-  using K = Script::LineKind;
-  switch (kind) {
-    case K::Block:
-    case K::Conditional:
-    case K::If:
-    case K::ElseIf:
-    case K::Else:
-    case K::While:
-    case K::NamedChoice:
-    case K::AnonymousChoice:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The body picked for a menu that was just handed to the host; consumes CurrentChoiceIndex.
 Script::IterableContainer* ChosenBody(Script& script, Script::VelMenu& menu) {
   if (!script.CurrentChoiceIndex) throw ScriptError("Choice not selected!");
@@ -165,7 +148,7 @@ class LineWalk {
         script.HasReturned = true;
         return Next::Advance;
       default:
-        if (line && IsIterableKind(line->Kind())) {
+        if (line && Script::IsIterableKind(line->Kind())) {
           nested = static_cast<Container*>(line);
           return Next::Advance;
         }

@@ -56,6 +56,23 @@ class Script {
     Pass,
     Return,
   };
+  /// The kinds whose lines are run containers (`IterableContainer`): blocks, branches, loops
+  /// and choices.
+  static constexpr bool IsIterableKind(LineKind kind) {
+    switch (kind) {
+      case LineKind::Block:
+      case LineKind::Conditional:
+      case LineKind::If:
+      case LineKind::ElseIf:
+      case LineKind::Else:
+      case LineKind::While:
+      case LineKind::NamedChoice:
+      case LineKind::AnonymousChoice:
+        return true;
+      default:
+        return false;
+    }
+  }
 
   class Line;
   class IWrappable;
