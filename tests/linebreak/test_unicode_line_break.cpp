@@ -156,7 +156,7 @@ TEST(UnicodeLineBreakTest, SameOpportunitiesAsTheLibraryOnEveryShownText) {
     if (library == own) continue;
     std::string at;
     for (std::size_t i = 0; i < own.size() && i < library.size(); ++i)
-      if (own[i] != library[i]) at += " " + std::to_string(i) + (library[i] ? "(library)" : "(own)");
+      if (own[i] != library[i]) at.append(" ").append(std::to_string(i)).append(library[i] ? "(library)" : "(own)");
     if (++differing <= 20) ADD_FAILURE() << "\"" << text << "\": a break before code point" << at;
   }
   EXPECT_EQ(differing, 0) << "texts broken differently";
