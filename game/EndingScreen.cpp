@@ -4,14 +4,13 @@
 
 #include "engine/LocalizationManager.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 
 namespace MirelRules {
 
 namespace {
-Mirel::ObjectRef<EndingScreen>& Known() {
-  static Mirel::ObjectRef<EndingScreen> instance;
-  return instance;
-}
+// The scene's EndingScreen, found on first use.
+Mirel::SingleInstance<EndingScreen> known;
 std::string Localized(const std::string& key) { return TesselEngine::LocalizationManager::GetLocalizedValue(key); }
 }  // namespace
 
@@ -24,12 +23,7 @@ EndingScreen::EndingScreen(const EndingScreen& other)
       noticeText(other.noticeText),
       pageGuardSeconds(other.pageGuardSeconds) {}
 
-EndingScreen* EndingScreen::Instance() {
-  if (EndingScreen* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<EndingScreen>() : nullptr;
-  return Known().Get();
-}
+EndingScreen* EndingScreen::Instance() { return known.GetOrFind(); }
 
 void EndingScreen::OnCreate() {
   if (screen) screen->SetActive(false);

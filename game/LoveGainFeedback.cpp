@@ -4,6 +4,7 @@
 
 #include "game/LovePointContainer.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/RectTransform.h"
 
 namespace MirelRules {
@@ -12,10 +13,8 @@ using Vellum::Step;
 using Vellum::StepSequence;
 
 namespace {
-Mirel::ObjectRef<LoveGainFeedback>& Known() {
-  static Mirel::ObjectRef<LoveGainFeedback> instance;
-  return instance;
-}
+// The scene's LoveGainFeedback, found on first use.
+Mirel::SingleInstance<LoveGainFeedback> known;
 
 void SetAlpha(Mirel::Graphic* graphic, float alpha) {
   if (graphic) graphic->color.a = alpha;
@@ -31,12 +30,7 @@ LoveGainFeedback::LoveGainFeedback(const LoveGainFeedback& other)
       gainSeconds(other.gainSeconds),
       noticeSeconds(other.noticeSeconds) {}
 
-LoveGainFeedback* LoveGainFeedback::Instance() {
-  if (LoveGainFeedback* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<LoveGainFeedback>() : nullptr;
-  return Known().Get();
-}
+LoveGainFeedback* LoveGainFeedback::Instance() { return known.GetOrFind(); }
 
 void LoveGainFeedback::OnCreate() {
   LovePointContainer* container = LovePointContainer::Instance();

@@ -10,6 +10,7 @@
 #include "engine/VNController.h"
 #include "engine/VNParser.h"
 #include "platform/Engine.h"
+#include "platform/SingleInstance.h"
 #include "platform/Input.h"
 #include "platform/SoundPlayer.h"
 #include "screens/BacklogScreen.h"
@@ -22,10 +23,8 @@ using Vellum::Step;
 using Vellum::StepSequence;
 
 namespace {
-Mirel::ObjectRef<ReadingControls>& Known() {
-  static Mirel::ObjectRef<ReadingControls> instance;
-  return instance;
-}
+// The scene's ReadingControls, found on first use.
+Mirel::SingleInstance<ReadingControls> known;
 
 bool VoicePlaying() {
   const TesselEngine::AudioManager* audio = VNController::audioManager();
@@ -45,12 +44,7 @@ ReadingControls::ReadingControls(const ReadingControls& other)
       panels(other.panels),
       skipFrames(other.skipFrames) {}
 
-ReadingControls* ReadingControls::Instance() {
-  if (ReadingControls* known = Known().Get()) return known;
-  Mirel::Engine* engine = Mirel::Engine::CurrentOrNull();
-  Known() = engine ? engine->FindObjectOfType<ReadingControls>() : nullptr;
-  return Known().Get();
-}
+ReadingControls* ReadingControls::Instance() { return known.GetOrFind(); }
 
 void ReadingControls::OnStart() {
   if (TesselEngine::TextDisplayer* box = VNController::textDisplayer()) TesselEngine::ReadingSettings::ApplyTo(*box);
