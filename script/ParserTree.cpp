@@ -51,6 +51,9 @@ std::int32_t Script::Parser::Node::LevelOf(std::string_view text, char indent) {
 Script::Parser::Node::Node(const RawLine& line, char indent)
     : line_(&line), text_(TrimWhitespace(line.Text)), level_(LevelOf(line.Text, indent)) {}
 
+Script::Parser::Node::Node(const RawLine& line, std::int32_t depth)
+    : line_(&line), text_(TrimWhitespace(line.Text)), level_(depth / *span_) {}
+
 Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
 RawLine Script::Parser::Node::Line() const {
@@ -59,13 +62,13 @@ RawLine Script::Parser::Node::Line() const {
 }
 
 std::string Script::Parser::Node::ToString() const {
-  if (children_.empty()) return std::string(text_);
+  if (IsEmpty()) return std::string(text_);
   std::string joined;
-  for (const Node& child : children_) {
+  for (const Node& child : Children()) {
     if (!joined.empty()) joined += ", ";
     joined += child.ToString();
   }
-  return Format("{0} [{1}]: ({2})", text_, children_.size(), joined);
+  return Format("{0} [{1}]: ({2})", text_, count_, joined);
 }
 
 // ---- indentation ----
@@ -216,60 +219,60 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   }
 
   Node::IndentSpan(span);
-  const Node root = renpy2tree(lines, top.block_starts, indent, true);
-  return tree2script(root, std::move(tm), ignore_unsupported_renpy);
+  const Tree tree = renpy2tree(lines, depths, top.block_starts, true);
+  return tree2script(tree.Root(), std::move(tm), ignore_unsupported_renpy);
 }
 
 // ---- tree ----
 
-namespace {
+Script::Parser::Tree::Tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                           std::span<const int> label_lines_indices)
+    : lines_(lines), depths_(depths), root_(Node::Root()) {
+  if (!Node::span_ || *Node::span_ <= 0) throw ScriptError("Invalid indentation span!");
+  // Every node stands for a line of its own, so the buffer never grows past this.
+  nodes_.reserve(lines.size());
+  for (int start : label_lines_indices) {
+    Node node(lines[start], depths[start]);
+    std::size_t i = static_cast<std::size_t>(start);
+    Collect(node, i);
+    pending_.push_back(node);
+  }
+  root_.children_ = nodes_.data() + nodes_.size();
+  root_.count_ = static_cast<std::uint32_t>(pending_.size());
+  nodes_.insert(nodes_.end(), pending_.begin(), pending_.end());
+  pending_ = {};
+}
 
-// Collects the body of `parent` from the lines after `i`. Children are gathered on `pending`,
-// a stack shared by the whole walk, and moved into their parent once its body is complete, so
-// each node's list of children is allocated once, at its final size.
-void CollectContents(std::span<const RawLine> lines, Script::Parser::Node& parent, char indent, std::size_t& i,
-                     std::vector<Script::Parser::Node>& pending) {
-  const std::size_t first = pending.size();
-  while (++i < lines.size()) {
+// Children are gathered on `pending_`, a stack shared by the whole walk, and moved into the
+// node buffer side by side once their parent's body is complete.
+void Script::Parser::Tree::Collect(Node& parent, std::size_t& i) {
+  const std::size_t first = pending_.size();
+  while (++i < lines_.size()) {
     // A node only refers to its line, so making one for a line of an outer block costs little.
-    Script::Parser::Node node(lines[i], indent);
+    Node node(lines_[i], depths_[i]);
     if (node.Level() <= parent.Level()) {
       --i;
       break;
     }
-    if (node.Level() > Script::Parser::MAX_NESTING_LEVEL)
-      throw Script::Parser::Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!",
-                                                       Script::Parser::MAX_NESTING_LEVEL, lines[i].ExceptionString())),
-                                    lines[i]);
-    CollectContents(lines, node, indent, i, pending);
-    pending.push_back(std::move(node));
+    if (node.Level() > MAX_NESTING_LEVEL)
+      throw Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!", MAX_NESTING_LEVEL,
+                                       lines_[i].ExceptionString())),
+                    lines_[i]);
+    Collect(node, i);
+    pending_.push_back(node);
   }
-  parent.Reserve(pending.size() - first);
-  for (std::size_t k = first; k < pending.size(); ++k) parent.Add(std::move(pending[k]));
-  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  parent.children_ = nodes_.data() + nodes_.size();
+  parent.count_ = static_cast<std::uint32_t>(pending_.size() - first);
+  nodes_.insert(nodes_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
+  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
 }
 
-}  // namespace
-
-Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
-                                                std::span<const int> label_lines_indices, char indent, bool print) {
-  Node root = Node::Root();
-  root.Reserve(label_lines_indices.size());
-  std::vector<Node> pending;  // shared by every label's walk
-  for (int start : label_lines_indices) {
-    Node node(lines[start], indent);
-    std::size_t i = static_cast<std::size_t>(start);
-    CollectContents(lines, node, indent, i, pending);
-    root.Add(std::move(node));
-  }
+Script::Parser::Tree Script::Parser::renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                                                std::span<const int> label_lines_indices, bool print) {
+  Tree tree(lines, depths, label_lines_indices);
   const Logger& logger = GetLogger();
-  if (print && logger.Enabled) logger.Log(root.ToString());
-  return root;
-}
-
-void Script::Parser::ParseContents(std::span<const RawLine> lines, Node& parent, char indent, std::size_t& i) {
-  std::vector<Node> pending;
-  CollectContents(lines, parent, indent, i, pending);
+  if (print && logger.Enabled) logger.Log(tree.Root().ToString());
+  return tree;
 }
 
 std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
