@@ -81,7 +81,7 @@ class GraphWriter {
     w_.Header(kRootId);
     w_.Library(kLibraryId, kLibraryName);
     bool added;
-    ids_.Find(root, kRootId, added);
+    ids_.Owned(root, kRootId, added);
     ids_.MarkWritten(kRootId);
     root_ = root;
   }
@@ -92,9 +92,16 @@ class GraphWriter {
     return w_.Take();
   }
 
-  std::int32_t IdOf(const void* p) {
+  std::int32_t OwnedId(const void* p) {
     bool added;
-    const std::int32_t id = ids_.Find(p, next_, added);
+    const std::int32_t id = ids_.Owned(p, next_, added);
+    if (added) ++next_;
+    return id;
+  }
+
+  std::int32_t ReferencedId(const void* p) {
+    bool added;
+    const std::int32_t id = ids_.Referenced(p, next_, added);
     if (added) ++next_;
     return id;
   }
@@ -128,7 +135,7 @@ class GraphWriter {
       w_.ObjectNull();
       return;
     }
-    const std::int32_t id = IdOf(object);
+    const std::int32_t id = OwnedId(object);
     queue_.push_back({cls, line, object, id, current_.block, current_.blockId});
     w_.MemberReference(id);
   }
@@ -143,14 +150,12 @@ class GraphWriter {
     } else if (object == current_.block) {
       w_.MemberReference(current_.blockId);
     } else {
-      w_.MemberReference(IdOf(object));
+      w_.MemberReference(ReferencedId(object));
     }
   }
 
   template <typename T>
   void Items(const LineList<T>& items) {
-    for (const auto& item : items)
-      if (item) ids_.Prefetch(static_cast<const Script::Line*>(item.get()));
     w_.ArraySingleObject(next_++, Length(items.size()));
     std::int32_t nulls = 0;
     for (const auto& item : items) {
