@@ -1,6 +1,9 @@
 #include "script/CompiledPair.h"
 
 #include <system_error>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
 
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
@@ -27,6 +30,85 @@ fs::path Suffixed(const std::string& path, const char* suffix) { return fs::path
 std::string WriteSynced(const fs::path& path, std::string_view bytes, bool& created) {
   return Utils::WriteFileSynced(path, bytes, created);
 }
+
+// A file written piece by piece, each piece going to the disk on a thread of its own while the
+// next is made (one after the other without threads). Finish tells why writing failed, or "".
+class PipedFile {
+ public:
+  PipedFile(const fs::path& path, bool& created) : file_(path, created) {}
+  ~PipedFile() { Stop(); }
+  PipedFile(const PipedFile&) = delete;
+  PipedFile& operator=(const PipedFile&) = delete;
+
+  void Put(std::span<const std::uint8_t> bytes) {
+#if VELLUM_THREADS
+    if (!writer_.joinable() && !noThread_) {
+      try {
+        writer_ = std::thread([this] { Run(); });
+      } catch (const std::system_error&) {
+        noThread_ = true;
+      }
+    }
+    if (writer_.joinable()) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !full_; });
+      next_.assign(bytes.begin(), bytes.end());
+      full_ = true;
+      changed_.notify_all();
+      return;
+    }
+#endif
+    file_.Write(View(bytes));
+  }
+
+  std::string Finish() {
+    Stop();
+    return file_.Finish();
+  }
+
+ private:
+  static std::string_view View(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+
+  // Waits for the pieces handed over to be written, and ends the thread.
+  void Stop() {
+#if VELLUM_THREADS
+    if (!writer_.joinable()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+#endif
+  }
+
+#if VELLUM_THREADS
+  void Run() {
+    std::vector<std::uint8_t> writing;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return full_ || ended_; });
+        if (!full_) return;
+        writing.swap(next_);
+        full_ = false;
+      }
+      changed_.notify_all();
+      file_.Write(View(writing));
+    }
+  }
+
+  std::thread writer_;
+  bool noThread_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::uint8_t> next_;
+  bool full_ = false, ended_ = false;
+#endif
+  Utils::SyncedFile file_;
+};
 
 // Makes the renames and removals done in the folders of `paths` durable.
 void SyncFolders(std::initializer_list<const std::string*> paths) {
@@ -63,6 +145,17 @@ CompiledPairFiles CompiledPairInPlace(const std::string& script_path, const std:
 
 void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
                          std::string_view script_bytes, std::string_view table_bytes) {
+  ReplaceCompiledPair(
+      script_path, strings_path,
+      [script_bytes](const PieceSink& put) {
+        put({reinterpret_cast<const std::uint8_t*>(script_bytes.data()), script_bytes.size()});
+      },
+      [table_bytes] { return table_bytes; });
+}
+
+void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
+                         const std::function<void(const PieceSink&)>& script,
+                         const std::function<std::string_view()>& table) {
   const fs::path scriptAside = Suffixed(script_path, kAside), stringsAside = Suffixed(strings_path, kAside);
   const fs::path mark = Suffixed(script_path, kMark), stringsKept = Suffixed(strings_path, kKept);
   const auto scriptFailure = [&] { return ScriptError(Format("Cannot write the file '{0}'!", script_path)); };
@@ -82,10 +175,21 @@ void ReplaceCompiledPair(const std::string& script_path, const std::string& stri
     if (stringsCreated) fs::remove(stringsAside, ignored);
     if (marked) fs::remove(mark, ignored);
   };
-  // The two files aside are written side by side; a failure of the script's is told first.
+  // The two files aside are made and written side by side; a failure of the script's is told
+  // first.
   std::string scriptWhy, tableWhy;
-  RunBoth([&] { scriptWhy = WriteSynced(scriptAside, script_bytes, scriptCreated); },
-          [&] { tableWhy = WriteSynced(stringsAside, table_bytes, stringsCreated); });
+  try {
+    RunBoth(
+        [&] {
+          PipedFile file(scriptAside, scriptCreated);
+          script([&](std::span<const std::uint8_t> piece) { file.Put(piece); });
+          scriptWhy = file.Finish();
+        },
+        [&] { tableWhy = WriteSynced(stringsAside, table(), stringsCreated); });
+  } catch (...) {
+    dropAside();
+    throw;
+  }
   if (!scriptWhy.empty()) {
     dropAside();
     throw scriptFailure();

@@ -57,6 +57,15 @@ class GraphWriter {
     return End();
   }
 
+  void WriteScript(const Script& s, const std::function<void(std::span<const std::uint8_t>)>& put,
+                   std::size_t piece) {
+    put_ = &put;
+    piece_ = piece;
+    w_.Reserve(piece + piece / 4);
+    WriteScript(s);
+    put(w_.Bytes());
+  }
+
   std::vector<std::uint8_t> WriteLogger(const Logger& logger) {
     Begin(&logger);
     LoggerRecord(kRootId, logger);
@@ -77,7 +86,7 @@ class GraphWriter {
   };
 
   void Begin(const void* root) {
-    w_.Reserve(4096);
+    if (!put_) w_.Reserve(4096);
     w_.Header(kRootId);
     w_.Library(kLibraryId, kLibraryName);
     bool added;
@@ -89,7 +98,15 @@ class GraphWriter {
   std::vector<std::uint8_t> End() {
     if (ids_.AnyUnwritten()) throw ScriptError("The script refers to a container that is not part of it!");
     w_.MessageEnd();
+    if (put_) return {};  // the rest is handed over by the caller
     return w_.Take();
+  }
+
+  // Hands the bytes made so far over when they fill a piece.
+  void PutPiece() {
+    if (!put_ || w_.Size() < piece_) return;
+    (*put_)(w_.Bytes());
+    w_.Clear();
   }
 
   std::int32_t OwnedId(const void* p) {
@@ -223,7 +240,14 @@ class GraphWriter {
 
   void Drain() {
     constexpr std::size_t kAhead = 8;
+    // Records done are dropped from the front of the queue now and then, so that it holds
+    // about the objects met and not yet written rather than every object of the graph.
+    constexpr std::size_t kDropFrom = 4096;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
+      if (i >= kDropFrom && 2 * i >= queue_.size()) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+      }
       // The records are met in breadth-first order, scattered over the heap: the objects a
       // few records ahead are fetched while this one is written.
       if (i + kAhead < queue_.size()) __builtin_prefetch(queue_[i + kAhead].object);
@@ -240,6 +264,7 @@ class GraphWriter {
       } else {
         Line(p.cls, p.id, *static_cast<const Script::Line*>(p.object));
       }
+      PutPiece();
     }
   }
 
@@ -307,11 +332,18 @@ class GraphWriter {
   Pending current_{ClassId::Script, false, nullptr, kRootId};
   const void* root_ = nullptr;
   StringIds strings_;
+  const std::function<void(std::span<const std::uint8_t>)>* put_ = nullptr;
+  std::size_t piece_ = 0;
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> WriteScript(const Script& script) { return GraphWriter().WriteScript(script); }
+
+void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& put,
+                 std::size_t piece) {
+  GraphWriter().WriteScript(script, put, piece);
+}
 
 std::vector<std::uint8_t> WriteLogger(const Logger& logger) { return GraphWriter().WriteLogger(logger); }
 

@@ -84,6 +84,8 @@ class Writer {
   const std::vector<std::uint8_t>& Bytes() const noexcept { return out_; }
   std::vector<std::uint8_t> Take() { return std::move(out_); }
   void Reserve(std::size_t n) { out_.reserve(n); }
+  /// Drops the bytes made so far, keeping the buffer for what follows.
+  void Clear() noexcept { out_.clear(); }
 
  private:
   void Record(RecordType t) { out_.push_back(static_cast<std::uint8_t>(t)); }
