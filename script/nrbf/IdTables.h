@@ -108,6 +108,11 @@ class ObjectIds {
 class StringIds {
  public:
   /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
+  /// Starts fetching the slot where `text` would be looked up.
+  void Prefetch(std::string_view text) const noexcept {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(Hash(text)) & (slots_.size() - 1)]);
+  }
+
   std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
     const std::uint64_t hash = Hash(text);
     Recent& r = recent_[hash % kRecent];

@@ -239,7 +239,7 @@ class GraphWriter {
   }
 
   void Drain() {
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 6, kNear = 3;
     // Records done are dropped from the front of the queue now and then, so that it holds
     // about the objects met and not yet written rather than every object of the graph.
     constexpr std::size_t kDropFrom = 4096;
@@ -249,8 +249,11 @@ class GraphWriter {
         i = 0;
       }
       // The records are met in breadth-first order, scattered over the heap: the objects a
-      // few records ahead are fetched while this one is written.
-      if (i + kAhead < queue_.size()) __builtin_prefetch(queue_[i + kAhead].object);
+      // few records ahead are fetched while this one is written, and what they hold out of
+      // line (texts, lists of children) once they are near.
+      if (i + 2 * kAhead < queue_.size()) __builtin_prefetch(queue_[i + 2 * kAhead].object);
+      if (i + kAhead < queue_.size()) PrefetchHeld(queue_[i + kAhead]);
+      if (i + kNear < queue_.size()) PrefetchTextSlot(queue_[i + kNear]);
       current_ = queue_[i];  // a copy: writing the record may grow the queue
       Pending& p = current_;
       ids_.MarkWritten(p.id);
@@ -265,6 +268,52 @@ class GraphWriter {
         Line(p.cls, p.id, *static_cast<const Script::Line*>(p.object));
       }
       PutPiece();
+    }
+  }
+
+  template <typename T>
+  static void PrefetchList(const std::optional<LineList<T>>& list) {
+    if (list && !list->empty()) __builtin_prefetch(list->data());
+  }
+
+  // Starts fetching the parts of a pending line that its record reads and that lie outside
+  // the object: the text hash and the list of children.
+  static void PrefetchHeld(const Pending& p) {
+    if (!p.line && p.cls != ClassId::VelBlock) return;
+    const auto& line = *static_cast<const Script::Line*>(p.object);
+    using K = Script::LineKind;
+    switch (line.Kind()) {
+      case K::DialogueLine: __builtin_prefetch(static_cast<const Script::VelDialogueLine&>(line).TextHash.data()); break;
+      case K::NamedChoice:
+      case K::AnonymousChoice: {
+        const auto& choice = static_cast<const Script::VelChoice&>(line);
+        __builtin_prefetch(choice.TextHash.data());
+        PrefetchList(choice.Contents);
+        break;
+      }
+      case K::Menu: PrefetchList(static_cast<const Script::VelMenu&>(line).Contents); break;
+      case K::IfElse: PrefetchList(static_cast<const Script::VelIfElse&>(line).Contents); break;
+      case K::Block:
+      case K::Conditional:
+      case K::If:
+      case K::ElseIf:
+      case K::Else:
+      case K::While: PrefetchList(static_cast<const Script::IterableContainer&>(line).Contents); break;
+      default: break;
+    }
+  }
+
+  // Starts fetching the slot of the text hash of a pending line, which is most often a string
+  // met for the first time (and so not among the recent ones).
+  void PrefetchTextSlot(const Pending& p) const {
+    if (!p.line) return;
+    const auto& line = *static_cast<const Script::Line*>(p.object);
+    using K = Script::LineKind;
+    switch (line.Kind()) {
+      case K::DialogueLine: strings_.Prefetch(static_cast<const Script::VelDialogueLine&>(line).TextHash); break;
+      case K::NamedChoice:
+      case K::AnonymousChoice: strings_.Prefetch(static_cast<const Script::VelChoice&>(line).TextHash); break;
+      default: break;
     }
   }
 
