@@ -208,8 +208,12 @@ class Script::Parser {
                                std::int32_t span);
   static Tree renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                          std::span<const int> label_lines_indices, bool print);
-  static std::unique_ptr<Script> tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
-                                             bool ignore_unsupported_renpy);
+  /// The tree of the labels starting at `label_lines_indices`, converted into a script. A
+  /// large story is built and converted in runs of labels on several threads; any error is the
+  /// one building the whole tree first and converting it after would give.
+  static std::unique_ptr<Script> tree2script(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                                             std::span<const int> label_lines_indices,
+                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy);
   static std::unique_ptr<Script> blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
                                                std::shared_ptr<TextManager> tm);
 

@@ -219,8 +219,7 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   }
 
   Node::IndentSpan(span);
-  const Tree tree = renpy2tree(lines, depths, top.block_starts, true);
-  return tree2script(tree.Root(), std::move(tm), ignore_unsupported_renpy);
+  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy);
 }
 
 // ---- tree ----
@@ -229,8 +228,9 @@ Script::Parser::Tree::Tree(std::span<const RawLine> lines, std::span<const std::
                            std::span<const int> label_lines_indices)
     : lines_(lines), depths_(depths), root_(Node::Root()) {
   if (!Node::span_ || *Node::span_ <= 0) throw ScriptError("Invalid indentation span!");
-  // Every node stands for a line of its own, so the buffer never grows past this.
-  nodes_.reserve(lines.size());
+  // Every node stands for a line of its own from the first label on, so the buffer never
+  // grows past this.
+  nodes_.reserve(label_lines_indices.empty() ? 0 : lines.size() - static_cast<std::size_t>(label_lines_indices[0]));
   for (int start : label_lines_indices) {
     Node node(lines[start], depths[start]);
     std::size_t i = static_cast<std::size_t>(start);
@@ -275,9 +275,10 @@ Script::Parser::Tree Script::Parser::renpy2tree(std::span<const RawLine> lines, 
   return tree;
 }
 
-std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
-                                                    bool ignore_unsupported_renpy) {
-  const auto& children = root_node.Children();
+std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lines,
+                                                    std::span<const std::int32_t> depths,
+                                                    std::span<const int> label_lines_indices,
+                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy) {
   const auto convert = [&](const Node& child, TextManager& texts) {
     try {
       // A label without body would be taken for a single statement outside any block.
@@ -293,22 +294,25 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
       throw Located(e, child.Line());
     }
   };
+  const std::size_t labels = label_lines_indices.size();
   std::vector<std::unique_ptr<VelBlock>> blocks;
-  blocks.reserve(children.size());
+  blocks.reserve(labels);
 
-  // A large story is converted in runs of consecutive blocks on several threads, each run
-  // filing its texts into a table of its own; the tables are then joined in story order, which
-  // gives the table one pass would give. The first failing block in story order gives the error.
+  // A large story is built and converted in runs of consecutive labels on several threads,
+  // each run filing its texts into a table of its own; the tables are then joined in story
+  // order, which gives the table one pass would give. A failure to build the tree of any label
+  // comes before any failure to convert one, as when the whole tree is built first; among
+  // failures of one kind the first label in story order gives the error.
   // A logged compilation keeps to one pass, so that its log reads in order; so does one that
   // files source positions, into one map, and a build without threads.
   constexpr std::size_t kBlocksPerRun = 64;
-  const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
-                                                 ThreadsToUse(8));
+  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
   // The lines of each run are cut from an arena of its own (see LineArena).
   if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+    const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
-    const LineArena::Scope lines(arena);
-    for (const Node& child : children) blocks.push_back(convert(child, *tm));
+    const LineArena::Scope scope(arena);
+    for (const Node& child : tree.Root().Children()) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
 #if VELLUM_THREADS
@@ -316,23 +320,32 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
     std::size_t begin = 0, end = 0;
     TextManager texts;
     std::vector<std::unique_ptr<VelBlock>> blocks;
-    std::exception_ptr error;
+    std::exception_ptr treeError, error;
   };
   std::vector<Run> parts(runs);
   for (std::size_t k = 0; k < runs; ++k) {
-    parts[k].begin = children.size() * k / runs;
-    parts[k].end = children.size() * (k + 1) / runs;
+    parts[k].begin = labels * k / runs;
+    parts[k].end = labels * (k + 1) / runs;
     // The story's variables, which interpolated texts are checked against.
     for (const auto& [name, value] : tm->Globals()) parts[k].texts.TryAddDefinition(name, value);
   }
   const Checks checks = CurrentChecks();
   const auto work = [&](Run& run) {
+    // The run's labels end where the next run's begin.
+    const std::size_t last = run.end < labels ? static_cast<std::size_t>(label_lines_indices[run.end]) : lines.size();
+    std::optional<Tree> tree;
+    try {
+      tree.emplace(lines.first(last), depths.first(last), label_lines_indices.subspan(run.begin, run.end - run.begin));
+    } catch (...) {
+      run.treeError = std::current_exception();
+      return;
+    }
     LineArena arena;
-    const LineArena::Scope lines(arena);
+    const LineArena::Scope scope(arena);
     run.blocks.reserve(run.end - run.begin);
-    for (std::size_t i = run.begin; i < run.end; ++i) {
+    for (const Node& child : tree->Root().Children()) {
       try {
-        run.blocks.push_back(convert(children[i], run.texts));
+        run.blocks.push_back(convert(child, run.texts));
       } catch (...) {
         run.error = std::current_exception();
         return;
@@ -354,6 +367,8 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
   work(parts[0]);
   for (std::size_t k = started; k < runs; ++k) work(parts[k]);
   for (std::thread& t : threads) t.join();
+  for (Run& run : parts)
+    if (run.treeError) std::rethrow_exception(run.treeError);
   for (Run& run : parts) {
     if (run.error) std::rethrow_exception(run.error);
     for (auto& block : run.blocks) blocks.push_back(std::move(block));
