@@ -131,8 +131,9 @@ class Script::Parser {
    private:
     friend class Tree;
     Node() = default;
-    /// As Node(line, indent) with the line's count of indentation characters known.
-    Node(const RawLine& line, std::int32_t depth);
+    /// As Node(line, indent) with the line's level known.
+    struct LevelGiven {};
+    Node(const RawLine& line, std::int32_t level, LevelGiven);
     const RawLine* line_ = nullptr;
     std::string_view text_;
     std::int32_t level_ = -1;

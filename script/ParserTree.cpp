@@ -51,8 +51,8 @@ std::int32_t Script::Parser::Node::LevelOf(std::string_view text, char indent) {
 Script::Parser::Node::Node(const RawLine& line, char indent)
     : line_(&line), text_(TrimWhitespace(line.Text)), level_(LevelOf(line.Text, indent)) {}
 
-Script::Parser::Node::Node(const RawLine& line, std::int32_t depth)
-    : line_(&line), text_(TrimWhitespace(line.Text)), level_(depth / *span_) {}
+Script::Parser::Node::Node(const RawLine& line, std::int32_t level, LevelGiven)
+    : line_(&line), text_(TrimWhitespace(line.Text)), level_(level) {}
 
 Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
@@ -133,6 +133,12 @@ struct TopLevel {
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+bool StartsWithBlockKeyword(std::string_view line) {
+  for (std::string_view keyword : Script::Parser::UNSUPPORTED_RENPY_BLOCK_KEYWORDS)
+    if (StartsWith(line, keyword)) return true;
+  return false;
+}
+
 void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& tm) {
   const auto definition = Script::Parser::GetDefinition(trimmed, tm);
   if (!tm.TryAddDefinition(definition->Key, definition->Value))
@@ -156,7 +162,8 @@ TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32
     const RawLine& line = lines[i];
     Script::Parser::AtLine(line, [&] {
       const std::string_view t = TrimWhitespace(line.Text);
-      if (re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
+      // The pattern begins with one of its keywords, which most top-level lines do not.
+      if (StartsWithBlockKeyword(t) && re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
       else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
       else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
       else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
@@ -232,7 +239,7 @@ Script::Parser::Tree::Tree(std::span<const RawLine> lines, std::span<const std::
   // grows past this.
   nodes_.reserve(label_lines_indices.empty() ? 0 : lines.size() - static_cast<std::size_t>(label_lines_indices[0]));
   for (int start : label_lines_indices) {
-    Node node(lines[start], depths[start]);
+    Node node(lines[start], depths[start] / *Node::span_, Node::LevelGiven{});
     std::size_t i = static_cast<std::size_t>(start);
     Collect(node, i);
     pending_.push_back(node);
@@ -247,17 +254,18 @@ Script::Parser::Tree::Tree(std::span<const RawLine> lines, std::span<const std::
 // node buffer side by side once their parent's body is complete.
 void Script::Parser::Tree::Collect(Node& parent, std::size_t& i) {
   const std::size_t first = pending_.size();
+  const std::int32_t span = *Node::span_;
   while (++i < lines_.size()) {
-    // A node only refers to its line, so making one for a line of an outer block costs little.
-    Node node(lines_[i], depths_[i]);
-    if (node.Level() <= parent.Level()) {
+    const std::int32_t level = depths_[i] / span;
+    if (level <= parent.Level()) {
       --i;
       break;
     }
-    if (node.Level() > MAX_NESTING_LEVEL)
+    if (level > MAX_NESTING_LEVEL)
       throw Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!", MAX_NESTING_LEVEL,
                                        lines_[i].ExceptionString())),
                     lines_[i]);
+    Node node(lines_[i], level, Node::LevelGiven{});
     Collect(node, i);
     pending_.push_back(node);
   }
