@@ -34,7 +34,7 @@ void Script::ToFiles(const std::string& script_path, const std::string& strings_
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
   // The two files' bytes are made side by side, the graph's (which take the longer) written
   // out a piece at a time as they are made.
-  constexpr std::size_t kPiece = std::size_t(1) << 20;
+  constexpr std::size_t kPiece = std::size_t(256) << 10;
   std::string table;
   ReplaceCompiledPair(
       script_path, strings_path, [&](const PieceSink& put) { Nrbf::WriteScript(*this, put, kPiece); },
