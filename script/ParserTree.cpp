@@ -2,6 +2,7 @@
 // labels, the block tree built from indentation, and the assembly of the finished Script.
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <exception>
 #include <system_error>
@@ -313,10 +314,13 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   // failures of one kind the first label in story order gives the error.
   // A logged compilation keeps to one pass, so that its log reads in order; so does one that
   // files source positions, into one map, and a build without threads.
-  constexpr std::size_t kBlocksPerRun = 64;
-  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
+  // The runs are several per thread, each thread taking the next run when it is done with
+  // one: a thread that starts late, or runs slower, then takes fewer of them.
+  constexpr std::size_t kBlocksPerRun = 64, kRunsPerThread = 4;
+  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
+  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, kRunsPerThread * workers);
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+  if (!VELLUM_THREADS || workers < 2 || GetLogger().Enabled || CurrentChecks().positions) {
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
     const LineArena::Scope scope(arena);
@@ -360,20 +364,22 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
       }
     }
   };
+  std::atomic<std::size_t> next{0};
+  const auto take_runs = [&] {
+    for (std::size_t k; (k = next.fetch_add(1)) < runs;) work(parts[k]);
+  };
   std::vector<std::thread> threads;
-  threads.reserve(runs - 1);
-  std::size_t started = 1;
+  threads.reserve(workers - 1);
   try {
-    for (; started < runs; ++started)
-      threads.emplace_back([&, k = started] {
+    for (std::size_t t = 1; t < workers; ++t)
+      threads.emplace_back([&] {
         const ChecksInstalled installed(checks);
-        work(parts[k]);
+        take_runs();
       });
   } catch (const std::system_error&) {
-    // No more threads to be had: this one converts the runs that have none.
+    // No more threads to be had: the ones running and this one share the runs.
   }
-  work(parts[0]);
-  for (std::size_t k = started; k < runs; ++k) work(parts[k]);
+  take_runs();
   for (std::thread& t : threads) t.join();
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
