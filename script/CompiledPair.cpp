@@ -1,8 +1,9 @@
 #include "script/CompiledPair.h"
 
-#include <system_error>
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "script/CompiledPairLock.h"
@@ -112,7 +113,13 @@ class PipedFile {
 
 // Makes the renames and removals done in the folders of `paths` durable.
 void SyncFolders(std::initializer_list<const std::string*> paths) {
-  for (const std::string* path : paths) Utils::SyncFolder(fs::path(*path).parent_path());
+  std::vector<fs::path> synced;  // the two files of a pair mostly share their folder
+  for (const std::string* path : paths) {
+    fs::path folder = fs::path(*path).parent_path();
+    if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    Utils::SyncFolder(folder);
+    synced.push_back(std::move(folder));
+  }
 }
 
 // Under the write lock: puts in place what a replacing cut short after its mark had left
