@@ -314,11 +314,8 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   // failures of one kind the first label in story order gives the error.
   // A logged compilation keeps to one pass, so that its log reads in order; so does one that
   // files source positions, into one map, and a build without threads.
-  // The runs are several per thread, each thread taking the next run when it is done with
-  // one: a thread that starts late, or runs slower, then takes fewer of them.
-  constexpr std::size_t kBlocksPerRun = 64, kRunsPerThread = 4;
+  constexpr std::size_t kBlocksPerRun = 64;
   const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
-  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, kRunsPerThread * workers);
   // The lines of each run are cut from an arena of its own (see LineArena).
   if (!VELLUM_THREADS || workers < 2 || GetLogger().Enabled || CurrentChecks().positions) {
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
@@ -328,6 +325,10 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     return blocks2script(std::move(blocks), std::move(tm));
   }
 #if VELLUM_THREADS
+  // The runs are several per thread, each thread taking the next run when it is done with
+  // one: a thread that starts late, or runs slower, then takes fewer of them.
+  constexpr std::size_t kRunsPerThread = 4;
+  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, kRunsPerThread * workers);
   struct Run {
     std::size_t begin = 0, end = 0;
     TextManager texts;
