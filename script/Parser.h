@@ -163,7 +163,8 @@ class Script::Parser {
 
     std::span<const RawLine> lines_;
     std::span<const std::int32_t> depths_;
-    // Reserved for every line at the start, so a node's children never move once placed.
+    // Reserved at the start for every line from the first label on, so a node's children
+    // never move once placed.
     std::vector<Node> nodes_;
     std::vector<Node> pending_;  // the children of the nodes being collected
     Node root_;
