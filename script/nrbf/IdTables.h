@@ -30,7 +30,7 @@ class ObjectIds {
       return id;
     }
     added = true;
-    met_.push_back({object, next_id});
+    met_.Add({object, next_id});
     return next_id;
   }
 
@@ -50,8 +50,10 @@ class ObjectIds {
 
   /// Whether some object has an id but no written record.
   bool AnyUnwritten() const noexcept {
-    for (const Entry& e : met_)
-      if (static_cast<std::size_t>(e.id) >= written_.size() || !written_[static_cast<std::size_t>(e.id)]) return true;
+    for (std::size_t i = 0; i < met_.Size(); ++i) {
+      const auto id = static_cast<std::size_t>(met_[i].id);
+      if (id >= written_.size() || !written_[id]) return true;
+    }
     return false;
   }
 
@@ -63,7 +65,7 @@ class ObjectIds {
 
   // The id of `object` from the table, after the objects met since the last look-up are put in.
   std::int32_t Find(const void* object, std::int32_t next_id, bool& added) {
-    for (; indexed_ < met_.size(); ++indexed_) {
+    for (; indexed_ < met_.Size(); ++indexed_) {
       if ((indexed_ + 1) * 2 > slots_.size()) Grow();
       slots_[Probe(met_[indexed_].object)] = met_[indexed_];
     }
@@ -72,7 +74,7 @@ class ObjectIds {
     added = e.object == nullptr;
     if (added) {
       e = {object, next_id};
-      met_.push_back(e);
+      met_.Add(e);
       ++indexed_;
     }
     return e.id;
@@ -97,7 +99,24 @@ class ObjectIds {
       if (e.object) slots_[Probe(e.object)] = e;
   }
 
-  std::vector<Entry> met_;  // every object with an id, in the order met
+  // A list that grows by blocks of a fixed size: nothing is copied, and each page is touched once.
+  class Blocks {
+   public:
+    void Add(const Entry& e) {
+      if (size_ % kBlock == 0) blocks_.emplace_back().reserve(kBlock);
+      blocks_.back().push_back(e);
+      ++size_;
+    }
+    std::size_t Size() const noexcept { return size_; }
+    const Entry& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+
+   private:
+    static constexpr std::size_t kBlock = 16384;
+    std::vector<std::vector<Entry>> blocks_;
+    std::size_t size_ = 0;
+  };
+
+  Blocks met_;  // every object with an id, in the order met
   std::size_t indexed_ = 0;  // how many of them the table holds
   std::size_t referencedFirst_ = 0;  // objects referred to before they were met as owned
   std::vector<Entry> slots_;

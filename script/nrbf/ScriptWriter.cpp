@@ -76,13 +76,13 @@ class GraphWriter {
   // An object whose record is still to come, with the block it belongs to: the lines of a
   // block refer back to it, and the writer knows its id without a look-up. The class of a line
   // is asked only when its record is written (`line`), so each line is read once.
-  struct Pending {
-    ClassId cls;
-    bool line;
-    const void* object;
-    std::int32_t id;
+  struct Pending {  // 32 bytes
+    const void* object = nullptr;
     const void* block = nullptr;
+    std::int32_t id = 0;
     std::int32_t blockId = 0;
+    ClassId cls = ClassId::Script;
+    bool line = false;
   };
 
   void Begin(const void* root) {
@@ -153,7 +153,7 @@ class GraphWriter {
       return;
     }
     const std::int32_t id = OwnedId(object);
-    queue_.push_back({cls, line, object, id, current_.block, current_.blockId});
+    queue_.push_back({.object = object, .block = current_.block, .id = id, .blockId = current_.blockId, .cls = cls, .line = line});
     w_.MemberReference(id);
   }
 
@@ -378,7 +378,7 @@ class GraphWriter {
   std::array<std::int32_t, kClassCount> metadata_{};
   ObjectIds ids_;
   std::vector<Pending> queue_;
-  Pending current_{ClassId::Script, false, nullptr, kRootId};
+  Pending current_{.id = kRootId};
   const void* root_ = nullptr;
   StringIds strings_;
   const std::function<void(std::span<const std::uint8_t>)>* put_ = nullptr;
