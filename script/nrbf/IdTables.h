@@ -126,12 +126,12 @@ class ObjectIds {
 /// Object ids of strings by content; the viewed characters must outlive the table.
 class StringIds {
  public:
-  /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
   /// Starts fetching the slot where `text` would be looked up.
   void Prefetch(std::string_view text) const noexcept {
     if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(Hash(text)) & (slots_.size() - 1)]);
   }
 
+  /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
   std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
     const std::uint64_t hash = Hash(text);
     Recent& r = recent_[hash % kRecent];
@@ -143,7 +143,7 @@ class StringIds {
     Slot* s = &slots_[Probe(text, hash)];
     added = s->id == 0;
     if (added) {
-      *s = {text, hash, next_id};
+      *s = {text, static_cast<std::uint32_t>(hash), next_id};
       ++size_;
     }
     if (text.size() <= sizeof r.text) {
@@ -156,10 +156,10 @@ class StringIds {
   }
 
  private:
-  struct Slot {
+  struct Slot {  // 24 bytes: the table is large and read at random
     std::string_view text;
-    std::uint64_t hash = 0;
-    std::int32_t id = 0;  // 0: empty (ids of written objects start above the library's)
+    std::uint32_t hash = 0;  // the low bits of the text's hash, which also place it
+    std::int32_t id = 0;     // 0: empty (ids of written objects start above the library's)
   };
 
   // FNV-1a over eight bytes at a time, then a final mix: the strings are short labels, tags
@@ -185,8 +185,9 @@ class StringIds {
 
   std::size_t Probe(std::string_view text, std::uint64_t hash) const noexcept {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = static_cast<std::size_t>(hash) & mask;
-    while (slots_[i].id != 0 && !(slots_[i].hash == hash && Same(slots_[i].text, text))) i = (i + 1) & mask;
+    const auto low = static_cast<std::uint32_t>(hash);
+    std::size_t i = low & mask;
+    while (slots_[i].id != 0 && !(slots_[i].hash == low && Same(slots_[i].text, text))) i = (i + 1) & mask;
     return i;
   }
 
