@@ -135,6 +135,21 @@ TEST_P(ReadingControlsTest, TheHistoryOpensByWheelSwipeAndButtonAndPlaysAVoiceAg
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
 }
 
+// Two fingers in one frame, on her head and at the left edge, in either order: the first tap
+// moves the story on by one line and the second is not heard; no swipe is made of the press
+// of one and the release of the other, so the history stays shut.
+TEST_P(ReadingControlsTest, TwoTapsInOneFrameAreOneTapAndOpenNothing) {
+  StartReading();
+  for (const char* taps : {"1 tap 540 560\n1 tap 180 1225", "1 tap 180 1225\n1 tap 540 560"}) {
+    SCOPED_TRACE(taps);
+    ASSERT_TRUE(LineDone());
+    const auto lines = Lines();
+    Run(taps, 3);
+    EXPECT_FALSE(history->IsOpen());
+    EXPECT_EQ(Lines(), lines + 1);
+  }
+}
+
 TEST_P(ReadingControlsTest, TheHistoryScrollsThroughMoreLinesThanItsRows) {
   StartReading();
   for (int i = 0; i < 20; ++i) Backlog::NoteLine("", "", "line " + std::to_string(i));

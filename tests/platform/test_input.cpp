@@ -126,6 +126,47 @@ TEST_F(Canvas, ClickNeedsPressAndReleaseOnTheSameElement) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Two fingers at once, fed press, press, release, release in either order of release: the
+// first finger's tap is a click where it pressed; the second is not heard, and its release does
+// not end the first press somewhere else (a press on one with a release on the other would read
+// as a swipe between them).
+TEST_F(Canvas, ASecondPointerDoesNotMixIntoTheHeldPress) {
+  SceneObject* a = Element("A", {0, 0, 200, 200});
+  a->AddComponent<Image>();
+  SceneObject* b = Element("B", {300, 0, 200, 200});
+  b->AddComponent<Image>();
+  int clicksA = 0, clicksB = 0;
+  a->AddComponent<Button>()->onClick.AddListener([&] { ++clicksA; });
+  b->AddComponent<Button>()->onClick.AddListener([&] { ++clicksB; });
+  const Input& in = engine.GetInput();
+  auto feed = [&](PointerEventType type, Vector2 at, int pointer) {
+    engine.GetInput().FeedPointer(type, {at.x, 1920 - at.y}, pointer);
+  };
+  for (const bool secondLiftsFirst : {false, true}) {
+    SCOPED_TRACE(secondLiftsFirst ? "the second finger lifts first" : "the first finger lifts first");
+    clicksA = clicksB = 0;
+    feed(PointerEventType::Pressed, {50, 50}, 1);
+    feed(PointerEventType::Pressed, {350, 150}, 2);
+    engine.StepFrame();
+    EXPECT_EQ(in.PressCanvasPosition(), (Vector2{50, 50}));
+    feed(PointerEventType::Moved, {350, 190}, 2);
+    if (secondLiftsFirst) feed(PointerEventType::Released, {350, 190}, 2);
+    feed(PointerEventType::Released, {50, 50}, 1);
+    if (!secondLiftsFirst) feed(PointerEventType::Released, {350, 190}, 2);
+    engine.StepFrame();
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 0);
+    EXPECT_EQ(in.PressCanvasPosition(), (Vector2{50, 50}));
+    EXPECT_EQ(in.PointerCanvasPosition(), (Vector2{50, 50}));
+    EXPECT_FALSE(in.PointerHeld());
+  }
+  // Once the first has lifted, the next press is heard whoever makes it.
+  feed(PointerEventType::Pressed, {350, 50}, 2);
+  feed(PointerEventType::Released, {350, 50}, 2);
+  engine.StepFrame();
+  EXPECT_EQ(clicksB, 1);
+}
+
 TEST_F(Canvas, NonInteractableButtonsAndGroupsDoNotAct) {
   SceneObject* panel = Element("Panel", {0, 0, 1080, 1920});
   auto* group = panel->AddComponent<CanvasGroup>();
