@@ -2,9 +2,11 @@
 // it: the history, automatic reading, skipping of lines already read, hiding the box, the keys,
 // the reading settings, the affection feedback and the ending's screens.
 
+#include <algorithm>
 #include <string>
 
 #include "GameScene.h"
+#include "engine/AudioManager.h"
 #include "engine/Backlog.h"
 #include "engine/ReadingSettings.h"
 #include "game/EndingScreen.h"
@@ -275,6 +277,45 @@ TEST_P(ReadingControlsTest, SpaceAndEnterMoveTheStoryOnButNotUnderAPopup) {
   MirelGame::UIPopupDisplayer::Instance()->ClosePopup();
   Run("1 key enter", 3);
   EXPECT_EQ(Lines(), 3u);
+}
+
+// The exit popup over a line being typed with its voice: both hold where they are while it is
+// up and go on from there when it closes; the voice still plays its whole second.
+TEST_P(ReadingControlsTest, TheStoryWaitsUnderThePopupAndGoesOnWhereItWas) {
+  StartReading();
+  engine->RunFrames(5);
+  ASSERT_TRUE(box->isTyping());
+  const Mirel::SoundPlayer* voice = TesselEngine::VNController::audioManager()->voicePlayer.Get();
+  ASSERT_TRUE(voice->IsPlaying());
+  const double voiceStarted = recorder.EventsOf("Audio/Voice").back().time;
+
+  Run("1 key escape", 2);  // nothing else is open: Back offers to quit
+  auto* popup = MirelGame::UIPopupDisplayer::Instance();
+  ASSERT_TRUE(popup->isActive);
+  const std::string shown = box->sayDisplayer->GetText();
+  engine->RunFrames(120);  // two seconds: longer than the voice and the whole line
+  EXPECT_EQ(box->sayDisplayer->GetText(), shown);
+  EXPECT_TRUE(box->isTyping());
+  EXPECT_TRUE(voice->IsPlaying());
+  EXPECT_EQ(Lines(), 1u);
+
+  popup->ClosePopup();
+  engine->RunFrames(1);
+  EXPECT_GT(box->sayDisplayer->GetText().size(), shown.size());
+  ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlaying(); }, 120));
+  const auto events = recorder.EventsOf("Audio/Voice");
+  const auto at = [&](Mirel::SoundEvent::Kind kind) {
+    auto e = std::find_if(events.begin(), events.end(), [&](const auto& event) { return event.kind == kind; });
+    return e == events.end() ? -1.0 : e->time;
+  };
+  const double held = at(Mirel::SoundEvent::Kind::Pause), resumed = at(Mirel::SoundEvent::Kind::Resume);
+  ASSERT_GE(held, voiceStarted);
+  ASSERT_GE(resumed - held, 2.0);
+  // It sounded for one second in all, the time under the popup left out.
+  EXPECT_NEAR((held - voiceStarted) + (engine->Time() - resumed), 1.0, 0.03);
+  ASSERT_TRUE(LineDone());
+  EXPECT_EQ(box->sayDisplayer->GetText(), Line());
+  EXPECT_EQ(Lines(), 1u);
 }
 
 TEST_P(ReadingControlsTest, TheSettingsSetSpeedAndSizeAtOnceAndTheyAreStored) {
