@@ -243,6 +243,12 @@ class Dropdown : public Selectable {
   ObjectRef<Text> captionText;
   /// An element copied once per option (its Text shows the option), optional.
   ObjectRef<SceneObject> itemTemplate;
+  /// Optional: a descendant of the item template shown only in the chosen option's item.
+  ObjectRef<SceneObject> itemMark;
+  /// Optional: an element copied as the open list itself (its picture frames the items).
+  ObjectRef<SceneObject> listTemplate;
+  /// Room between the list's edge and its items (reference pixels, at every side).
+  float listPadding = 0;
   float itemHeight = 80;
 
   int Value() const { return value_; }

@@ -327,6 +327,23 @@ TEST_P(ReadingControlsTest, TheSettingsSetSpeedAndSizeAtOnceAndTheyAreStored) {
   auto* panel = engine->FindObjectOfType<MirelGame::ReadingSettingsControls>();
   ASSERT_NE(panel, nullptr);
   const float medium = box->sayDisplayer->FontSize();
+  // Both drop-downs open a framed list with the current choice marked.
+  const auto* voiceLanguage = engine->FindObjectOfType<MirelGame::ToggleVoiceLanguage>();
+  ASSERT_NE(voiceLanguage, nullptr);
+  for (Mirel::Dropdown* dropdown : {panel->textSizeDropdown.Get(), voiceLanguage->voiceDropDown.Get()}) {
+    dropdown->Show();
+    const Mirel::SceneObject* list = dropdown->ListObject();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetComponent<Mirel::Image>(), nullptr);
+    EXPECT_NE(list->GetComponent<Mirel::Image>()->sprite, nullptr);
+    ASSERT_EQ(list->ChildCount(), dropdown->options.size());
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+      const Mirel::SceneObject* mark = list->Child(i)->Find("Mark");
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->ActiveInHierarchy(), static_cast<int>(i) == dropdown->Value()) << i;
+    }
+    dropdown->Hide();
+  }
   panel->textSizeDropdown->SetValue(2);
   EXPECT_GT(box->sayDisplayer->FontSize(), medium);
   panel->textSpeedSlider->SetValue(1);  // the far end: lines show at once
