@@ -136,6 +136,10 @@ class TextMeasure {
   /// Width of `line` (one line, no wrapping) at `fontSize`, both in reference pixels; a
   /// negative value when it cannot be measured.
   virtual float LineWidth(std::string_view line, float fontSize) = 0;
+  /// Height of `text` wrapped at `width` at `fontSize` with `lineSpacing`, as a text element of
+  /// that width would lay it out, in reference pixels; a negative value when it cannot be
+  /// measured.
+  virtual float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) = 0;
   static TextMeasure* Current();
   static void SetCurrent(TextMeasure* measure);
 };

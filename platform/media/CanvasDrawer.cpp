@@ -94,6 +94,11 @@ float CanvasDrawer::LineWidth(std::string_view line, float fontSize) {
   return width < 0 ? width : width / toRefX_;
 }
 
+float CanvasDrawer::TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) {
+  const float height = painter_.TextHeight(text, fontSize * toRefY_, width * toRefX_, lineSpacing);
+  return height < 0 ? height : height / toRefY_;
+}
+
 RefRect CanvasDrawer::ToReference(const Rect& r) const {
   // Canvas coordinates grow upward from the bottom-left; reference pixels downward from the
   // top-left.

@@ -46,6 +46,7 @@ class CanvasDrawer : public TextMeasure {
   CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
   float LineWidth(std::string_view line, float fontSize) override;
+  float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) override;
 
   /// Draws one frame on an output of the given size (Collect, then Paint).
   void Draw(Engine& engine, int outputWidth, int outputHeight);

@@ -21,6 +21,16 @@ float Painter::LineWidth(std::string_view line, float fontSize) {
   return width < 0 ? width : width / scale;
 }
 
+float Painter::TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) {
+  const float scale = box_.scale > 0 ? box_.scale : 1.0f;
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * scale)));
+  style.wrapWidth = width * scale;
+  style.lineSpacing = lineSpacing;
+  const float height = text_.BlockHeight(text, style);
+  return height < 0 ? height : height / scale;
+}
+
 void Painter::BeginFrame(int outputWidth, int outputHeight, Rgba background) {
   box_ = Letterbox::Fit(outputWidth, outputHeight);
   pictures_.SetDensity(DensityForScale(box_.scale));

@@ -49,6 +49,9 @@ class Painter {
                 Rgba colour, float minFontSize = 0);
   /// Width of one line of text at `fontSize`, in reference pixels.
   float LineWidth(std::string_view line, float fontSize);
+  /// Height of `text` wrapped at `width` at `fontSize` and `lineSpacing`, in reference pixels
+  /// (negative when it cannot be measured).
+  float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing);
 
   const Letterbox& Box() const { return box_; }
   SDL_Renderer* Renderer() const { return renderer_; }
