@@ -87,6 +87,7 @@ void ComponentRegistry::AddEngineClasses() {
       .Property("isOn", &Toggle::SetIsOnWithoutNotify)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Method("SetIsOn", &Toggle::SetIsOn);
+  Register<SoftBottomEdge>("SoftBottomEdge").Field("height", &SoftBottomEdge::height);
   Register<Dropdown>("Dropdown")
       .Field("interactable", &Dropdown::interactable)
       .Field("targetGraphic", &Dropdown::targetGraphic)

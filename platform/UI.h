@@ -144,6 +144,17 @@ class TextMeasure {
   static void SetCurrent(TextMeasure* measure);
 };
 
+/// Softens the lower edge of each child element's pictures: a child whose bottom edge lies
+/// above this element's bottom (a figure drawn only down to her shins, say) has its pictures
+/// fade out over its lowest `height` reference pixels, to nothing at that edge, instead of
+/// ending at a hard line. A picture that reaches below its child's bottom edge (one that fills
+/// the screen) is drawn as it is, and so are the children's texts and plain rectangles.
+class SoftBottomEdge : public Component {
+  MIREL_COMPONENT(SoftBottomEdge)
+ public:
+  float height = 200;
+};
+
 /// Opacity for a subtree (multiplied down the tree) and its touch behaviour: `interactable`
 /// false stops controls below from acting; `blocksRaycasts` false lets touches through the
 /// elements below. A group under a group that does not block or interact passes that on.

@@ -121,7 +121,7 @@ bool CanvasDrawer::Collect(Engine& engine, int outputWidth, int outputHeight) {
   items_.clear();
   warm_.clear();
   for (Scene* scene : {&engine.CurrentScene(), &engine.KeptScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) CollectObject(*scene->Root(i), 1.0f);
+    for (size_t i = 0; i < scene->RootCount(); ++i) CollectObject(*scene->Root(i), 1.0f, Fade{});
   }
   collected_ = Fingerprint();
   return !everPainted_ || collected_ != painted_;
@@ -139,6 +139,8 @@ uint64_t CanvasDrawer::Fingerprint() const {
     if (item.sprite) {
       h.Add(item.sprite->pixelRect);
       h.Add(item.border);
+      h.Add(item.fade.top);
+      h.Add(item.fade.bottom);
     }
     if (item.text) {
       const std::string& text = item.text->GetText();
@@ -175,7 +177,7 @@ void CanvasDrawer::Paint() {
         for (const SlicePiece& piece : SlicePieces(*item.sprite, item.border, item.rect))
           painter_.DrawPicture(*image, piece.source, piece.rect, item.colour);
       } else {
-        painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
+        painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour, item.fade.top, item.fade.bottom);
       }
     } else {
       painter_.DrawImage(nullptr, item.rect, item.colour);
@@ -197,7 +199,7 @@ void CanvasDrawer::CollectWarm(const SceneObject& object) {
   for (size_t i = 0; i < object.ChildCount(); ++i) CollectWarm(*object.Child(i));
 }
 
-void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
+void CanvasDrawer::CollectObject(const SceneObject& object, float alpha, const Fade& fade) {
   if (!object.ActiveInHierarchy()) return;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
@@ -217,6 +219,8 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
         item.colour = WithAlpha(image->color, alpha);
         item.sprite = image->sprite;
         item.border = image->border;
+        // A picture that reaches below its figure's edge has no cut to soften.
+        if (fade.Any() && !item.border.Any() && item.rect.y + item.rect.h <= fade.bottom + 0.5f) item.fade = fade;
         items_.push_back(item);
       } else if (const auto* text = dynamic_cast<const Text*>(component)) {
         const Alignment align = Split(text->Alignment());
@@ -235,7 +239,23 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
       }
     }
   }
-  for (size_t i = 0; i < object.ChildCount(); ++i) CollectObject(*object.Child(i), alpha);
+  const SoftBottomEdge* soft = nullptr;
+  for (size_t i = 0; i < object.ComponentCount() && !soft; ++i)
+    if (const auto* edge = dynamic_cast<const SoftBottomEdge*>(object.ComponentAt(i)); edge && edge->IsEnabled())
+      soft = edge;
+  const RectTransform* own = object.GetRectTransform();
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    const SceneObject& child = *object.Child(i);
+    Fade childFade = fade;
+    if (soft && own && soft->height > 0)
+      if (const RectTransform* rect = child.GetRectTransform()) {
+        const RefRect figure = ToReference(rect->CanvasRect());
+        const RefRect area = ToReference(own->CanvasRect());
+        const float edge = figure.y + figure.h;
+        if (edge < area.y + area.h - 0.5f) childFade = Fade{edge - soft->height, edge};
+      }
+    CollectObject(child, alpha, childFade);
+  }
 }
 
 }  // namespace Mirel

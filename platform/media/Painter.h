@@ -42,7 +42,10 @@ class Painter {
   /// The part `pixelRect` (in the picture's own pixels, origin at its bottom-left) of a
   /// picture, at the density of this output, as DrawImage draws it. A picture that cannot be
   /// read draws nothing, nor one left out of the frame while it decodes (PictureTextures).
-  void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour);
+  /// With `fadeBottom` below `fadeTop` (reference pixels from the top) the picture fades out
+  /// between the two, downward, and shows nothing below `fadeBottom`.
+  void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour,
+                   float fadeTop = 0, float fadeBottom = 0);
   /// Text in `rect` at `fontSize` (reference pixels); with `minFontSize` above 0 it is fitted
   /// to the rectangle down to that size (see TextStyle).
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
@@ -60,6 +63,8 @@ class Painter {
 
  private:
   SDL_FRect ToOutput(const RefRect& rect) const;
+  void DrawFaded(SDL_Texture* texture, const RefRect& rect, Rgba colour, const SDL_Rect& source, float fadeTop,
+                 float fadeBottom);
 
   SDL_Renderer* renderer_;
   TextRenderer text_;

@@ -8,6 +8,7 @@
 #include "GameScene.h"
 #include "engine/AudioManager.h"
 #include "engine/Backlog.h"
+#include "engine/DisplayableDisplayer.h"
 #include "engine/ReadingSettings.h"
 #include "game/EndingScreen.h"
 #include "game/LoveGainFeedback.h"
@@ -241,12 +242,19 @@ TEST_P(ReadingControlsTest, HidingTheBoxShowsThePictureAndATapBringsItBack) {
   const Mirel::Text* gaugeNumber = gauge->lovePointText.Get();
   ASSERT_GT(say->EffectiveAlpha(), 0);
 
+  // Her figure, drawn down to where the box begins, ends softly while the box is away.
+  const auto* edge = TesselEngine::VNController::displayableDisplayer()->Owner().GetComponent<Mirel::SoftBottomEdge>();
+  ASSERT_NE(edge, nullptr);
+  EXPECT_FALSE(edge->IsEnabled());
+
   Run("1 rightclick", 3);
   EXPECT_TRUE(controls->IsBoxHidden());
   EXPECT_EQ(say->EffectiveAlpha(), 0);
   EXPECT_EQ(gaugeNumber->EffectiveAlpha(), 0);
+  EXPECT_TRUE(edge->IsEnabled());
   Tap(kStage);  // brings the box back and does not move the story on
   EXPECT_FALSE(controls->IsBoxHidden());
+  EXPECT_FALSE(edge->IsEnabled());
   EXPECT_GT(say->EffectiveAlpha(), 0);
   EXPECT_EQ(Lines(), lines);
   EXPECT_EQ(Line(), line);
