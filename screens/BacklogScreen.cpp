@@ -140,9 +140,15 @@ void BacklogScreen::Refresh() {
     top -= height + rowGap_;
   }
   if (emptyNotice) emptyNotice->SetActive(n == 0);
+  shownLineCount_ = Backlog::LineCount();
+  atNewest_ = first_ >= LastFirst();
 }
 
 void BacklogScreen::OnUpdate() {
+  if (Backlog::LineCount() != shownLineCount_) {  // a line came while the history is open
+    if (atNewest_) first_ = LastFirst();
+    Refresh();
+  }
   const int wheel = Mirel::Engine::Current().GetInput().WheelDelta();
   if (wheel == 0 || Mirel::Engine::Current().FrameCount() == openedFrame_) return;
   if (wheel < 0 && first_ == LastFirst()) return Close();  // on past the newest line: back to the story

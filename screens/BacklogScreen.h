@@ -3,7 +3,8 @@
 // speaker's name; a line that was voiced has a button that plays its voice again. Every line is
 // drawn at the chosen text size: a row grows below its height in the scene when its line needs
 // more lines than that holds, and fewer rows are shown then (when text cannot be measured, each
-// row keeps its height and a long line is drawn smaller to fit it). It scrolls
+// row keeps its height and a long line is drawn smaller to fit it). A line shown while it is open
+// joins it, and comes into view when the newest lines were in view. It scrolls
 // by dragging, by the wheel and by its arrow buttons; the wheel turned down past the newest
 // line closes it, as does its close button (Close is the step a Back stack calls). Its object
 // is the panel: hidden in the scene data until opened.
@@ -89,6 +90,8 @@ class BacklogScreen : public Mirel::Component, public Mirel::PointerHandler {
   /// The rows' top, bottom and gap in the scene, read once.
   void MeasureRows();
   bool rowsMeasured_ = false;
+  std::uint64_t shownLineCount_ = 0;  // the lines shown in the story when last refreshed
+  bool atNewest_ = true;              // the newest lines were in view then
   float rowsTop_ = 0, rowsBottom_ = 0, rowGap_ = 0;
   std::size_t first_ = 0;
   float dragFrom_ = 0;

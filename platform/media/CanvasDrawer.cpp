@@ -244,16 +244,20 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha, const F
     if (const auto* edge = dynamic_cast<const SoftBottomEdge*>(object.ComponentAt(i)); edge && edge->IsEnabled())
       soft = edge;
   const RectTransform* own = object.GetRectTransform();
+  if (!own || !soft || !(soft->height > 0)) soft = nullptr;
+  const float areaBottom = soft ? [&] {
+    const RefRect area = ToReference(own->CanvasRect());
+    return area.y + area.h;
+  }() : 0.0f;
   for (size_t i = 0; i < object.ChildCount(); ++i) {
     const SceneObject& child = *object.Child(i);
     Fade childFade = fade;
-    if (soft && own && soft->height > 0)
-      if (const RectTransform* rect = child.GetRectTransform()) {
-        const RefRect figure = ToReference(rect->CanvasRect());
-        const RefRect area = ToReference(own->CanvasRect());
-        const float edge = figure.y + figure.h;
-        if (edge < area.y + area.h - 0.5f) childFade = Fade{edge - soft->height, edge};
-      }
+    if (const RectTransform* rect = soft ? child.GetRectTransform() : nullptr) {
+      // A figure whose lower edge is above the element's fades out over the band above it.
+      const RefRect figure = ToReference(rect->CanvasRect());
+      const float edge = figure.y + figure.h;
+      if (edge < areaBottom - 0.5f) childFade = Fade{edge - soft->height, edge};
+    }
     CollectObject(child, alpha, childFade);
   }
 }

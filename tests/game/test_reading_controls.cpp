@@ -158,9 +158,16 @@ TEST_P(ReadingControlsTest, TheHistoryScrollsThroughMoreLinesThanItsRows) {
   for (int i = 0; i < 20; ++i) Backlog::NoteLine("", "", "line " + std::to_string(i));
   Tap(kHistoryPill);
   ASSERT_TRUE(history->IsOpen());
-  const std::size_t newest = history->FirstShown();
   EXPECT_EQ(history->rows.back()->lineText->GetText(), "line 19");
+  // A line shown while the newest are in view comes into view; scrolled back, the view stays.
+  Backlog::NoteLine("", "", "line 20");
+  engine->RunFrames(1);
+  EXPECT_EQ(history->rows.back()->lineText->GetText(), "line 20");
+  const std::size_t newest = history->FirstShown();
   Run("1 wheel 2", 3);
+  EXPECT_EQ(history->FirstShown(), newest - 2);
+  Backlog::NoteLine("", "", "line 21");
+  engine->RunFrames(1);
   EXPECT_EQ(history->FirstShown(), newest - 2);
   // A finger dragged down pulls older lines in: one line per 90 pixels.
   Run("1 press 540 700\n2 move 540 880\n3 release 540 880", 4);
