@@ -149,9 +149,16 @@ StepSequence ReadingControls::AutoRun() {
   constexpr double poll = 0.05;
   std::uint64_t line = 0;
   double readySince = -1;
+  double last = Mirel::Engine::Current().Time();
   for (;;) {
     const double now = Mirel::Engine::Current().Time();
-    if (!StoryInView() || !LineWaiting() || VoicePlaying()) {
+    const double passed = now - last;
+    last = now;
+    if (!StoryInView()) {
+      // The wait holds while a popup, a panel or the history covers the line (or the box is
+      // away), and goes on from there.
+      if (readySince >= 0) readySince += passed;
+    } else if (!LineWaiting() || VoicePlaying()) {
       readySince = -1;
     } else if (readySince < 0 || line != TesselEngine::Backlog::LineCount()) {
       readySince = now;

@@ -333,6 +333,31 @@ TEST_P(ReadingControlsTest, TheStoryWaitsUnderThePopupAndGoesOnWhereItWas) {
   EXPECT_EQ(Lines(), 1u);
 }
 
+// Automatic reading's wait holds under a popup: once it closes the line goes on after what was
+// left of the wait, not after a whole wait again.
+TEST_P(ReadingControlsTest, AutoReadingsWaitHoldsUnderAPopup) {
+  ReadingSettings::AutoDelay(2.0f);
+  StartReading();
+  ASSERT_TRUE(LineDone());
+  Tap("180 1225");  // the narration after the voiced line
+  ASSERT_TRUE(LineDone());
+  const Mirel::SoundPlayer* voice = TesselEngine::VNController::audioManager()->voicePlayer.Get();
+  ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlaying(); }, 120));
+  const auto lines = Lines();
+  const double wait = ReadingSettings::AutoWaitFor(TesselEngine::TextDisplayer::Utf16Length(Line()), 2.0f);
+  controls->SetAuto(true);
+  engine->RunFrames(static_cast<int>(wait * 60 / 2));  // half of it
+  auto* popup = MirelGame::UIPopupDisplayer::Instance();
+  popup->ShowPopup("?");
+  engine->RunFrames(static_cast<int>(wait * 60 * 2));
+  EXPECT_EQ(Lines(), lines);
+  popup->ClosePopup();
+  const double closed = engine->Time();
+  ASSERT_TRUE(FramesUntil([&] { return Lines() > lines; }, 600));
+  EXPECT_GT(engine->Time() - closed, wait * 0.25);
+  EXPECT_LT(engine->Time() - closed, wait * 0.75);
+}
+
 TEST_P(ReadingControlsTest, TheSettingsSetSpeedAndSizeAtOnceAndTheyAreStored) {
   StartReading();
   auto* settings = engine->FindObjectOfType<MirelGame::SettingsOpenButton>();
