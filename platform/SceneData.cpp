@@ -425,10 +425,16 @@ std::string ReadFile(const std::string& path) {
     throw SceneDataError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneDataError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read in one piece where the size is known: a stream copy goes a character at a time.
+  std::string text(ec ? 0 : static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw SceneDataError(path + ": cannot be read");
-  return text.str();
+  if (in.eof()) return text;  // shorter than it was a moment ago
+  std::ostringstream rest;  // grown since, or of no known size
+  rest << in.rdbuf();
+  if (in.bad()) throw SceneDataError(path + ": cannot be read");
+  return text + rest.str();
 }
 
 std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vector<std::string>& names) {
