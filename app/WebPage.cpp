@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -48,8 +49,13 @@ void StartSync() {
   // clang-format on
 }
 
+// The longest a frame's work took (milliseconds) since the page last asked.
+double g_slowestFrame = 0;
+
 void RunOne(void*) {
+  const double started = emscripten_get_now();
   const bool more = Frame() && Frame()();
+  g_slowestFrame = std::max(g_slowestFrame, emscripten_get_now() - started);
   if (g_syncWanted && !g_syncRunning) StartSync();
   if (!more) {
     emscripten_cancel_main_loop();
@@ -82,6 +88,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mirel_page_hidden() {
 
 // Every write to the store so far is in IndexedDB: a page killed now loses none of them.
 extern "C" EMSCRIPTEN_KEEPALIVE int mirel_store_saved() { return g_writesCopied == g_writes ? 1 : 0; }
+
+// The longest work of one frame since the last call, in milliseconds (for measurements).
+extern "C" EMSCRIPTEN_KEEPALIVE double mirel_slowest_frame_ms() { return std::exchange(g_slowestFrame, 0.0); }
 
 float Arrived() { return g_arrived; }
 

@@ -26,6 +26,7 @@ Engine::Engine()
 Engine::~Engine() {
   tearingDown_ = true;
   pendingScene_ = -1;
+  prepared_.reset();
   FlushDestroyed();
   ClearScene(*scene_);
   ClearScene(*kept_);
@@ -118,7 +119,7 @@ void Engine::StartAndUpdateComponents() {
 void Engine::EndFrame() {
   FlushDestroyed();
   if (pendingScene_ >= 0) {
-    PerformSceneChange();
+    PerformSceneChange(/*atFrameEnd=*/true);
     FlushDestroyed();
   }
   CompactUpdates();
@@ -163,14 +164,31 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return false;
 }
 
-void Engine::PerformSceneChange() {
-  const int index = std::exchange(pendingScene_, -1);
+void Engine::PerformSceneChange(bool atFrameEnd) {
+  const int index = pendingScene_;
   const SceneEntry& entry = sceneList_[static_cast<size_t>(index)];
-  if (!BuildScene(entry, index) && onSceneFailed)
+  if (preparedIndex_ != index) {  // none, or one read for a scene asked for before this one
+    prepared_ = ReadScene(entry, index);
+    preparedIndex_ = prepared_ ? index : -1;
+    if (prepared_ && spreadSceneChanges_ && atFrameEnd) return;  // it comes to life next frame
+  }
+  pendingScene_ = -1;
+  preparedIndex_ = -1;
+  if (std::unique_ptr<Scene> fresh = std::move(prepared_)) {
+    ReplaceScene(std::move(fresh));
+  } else if (onSceneFailed) {
     onSceneFailed("the scene \"" + entry.name + "\" cannot be built (see the log above)");
+  }
 }
 
 bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
+  std::unique_ptr<Scene> fresh = ReadScene(entry, buildIndex);
+  if (!fresh) return false;
+  ReplaceScene(std::move(fresh));
+  return true;
+}
+
+std::unique_ptr<Scene> Engine::ReadScene(const SceneEntry& entry, int buildIndex) {
   auto fresh = std::make_unique<Scene>(entry.name, buildIndex);
   const std::string file = entry.path.empty() ? entry.name : entry.path;
   try {
@@ -178,8 +196,12 @@ bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
     SceneData::Build(*this, *fresh, file, json, *Registry(), assets_);
   } catch (const std::exception& e) {
     Log::Error(std::string("Scene '") + entry.name + "' was not loaded: " + e.what());
-    return false;
+    return nullptr;
   }
+  return fresh;
+}
+
+void Engine::ReplaceScene(std::unique_ptr<Scene> fresh) {
   // The old scene goes first (its hooks run), then the new one comes to life.
   changingScene_ = true;
   struct Changing {
@@ -196,7 +218,6 @@ bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
     root->RecomputeActive(true, changed);
   }
   RunHooksForActivation(changed);
-  return true;
 }
 
 // ---------------------------------------------------------------------------- step sequences

@@ -173,6 +173,11 @@ class Engine {
   /// Called with the logged message when a scene asked for by LoadScene cannot be built (its
   /// data missing or broken); the application ends the run on it.
   std::function<void(const std::string&)> onSceneFailed;
+  /// With `spread`, a scene asked for by LoadScene during a frame is read from its data at the
+  /// end of that frame and replaces the current scene at the end of the next one, so that no
+  /// single frame does both (for a back end whose frames share one thread with everything else,
+  /// as a browser's do). Off by default: the scene is read and replaces the current one at once.
+  void SpreadSceneChanges(bool spread) { spreadSceneChanges_ = spread; }
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
   /// Starts a sequence of `owner` (see SequenceRunner::Start); its first part runs now.
@@ -210,8 +215,12 @@ class Engine {
   void ClearScene(Scene& scene);
   void ActivateRoots(Scene& scene, size_t first);
   void InheritPending(SceneObject& o);
-  void PerformSceneChange();
+  void PerformSceneChange(bool atFrameEnd = false);
   bool BuildScene(const SceneEntry& entry, int buildIndex);
+  /// The scene of `entry` read from its data, not yet live; null (logged) when it fails.
+  std::unique_ptr<Scene> ReadScene(const SceneEntry& entry, int buildIndex);
+  /// `fresh` replaces the current scene and comes to life.
+  void ReplaceScene(std::unique_ptr<Scene> fresh);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
   /// Places a new object as the last child of `parent` (or a root of the current scene).
   SceneObject* Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -242,6 +251,11 @@ class Engine {
 
   std::vector<SceneEntry> sceneList_;
   int pendingScene_ = -1;
+  bool spreadSceneChanges_ = false;
+  // The pending scene, read at the end of the frame before the one that makes it live (see
+  // SpreadSceneChanges); `preparedIndex_` is -1 when there is none.
+  std::unique_ptr<Scene> prepared_;
+  int preparedIndex_ = -1;
   AssetSource* assets_ = nullptr;
   const ComponentRegistry* registry_ = nullptr;
 
