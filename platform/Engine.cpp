@@ -27,6 +27,7 @@ Engine::~Engine() {
   tearingDown_ = true;
   pendingScene_ = -1;
   prepared_.reset();
+  preparedData_.reset();
   FlushDestroyed();
   ClearScene(*scene_);
   ClearScene(*kept_);
@@ -167,10 +168,17 @@ bool Engine::LoadSceneNow(const std::string& name) {
 void Engine::PerformSceneChange(bool atFrameEnd) {
   const int index = pendingScene_;
   const SceneEntry& entry = sceneList_[static_cast<size_t>(index)];
-  if (preparedIndex_ != index) {  // none, or one read for a scene asked for before this one
-    prepared_ = ReadScene(entry, index);
-    preparedIndex_ = prepared_ ? index : -1;
-    if (prepared_ && spreadSceneChanges_ && atFrameEnd) return;  // it comes to life next frame
+  const bool oneStep = spreadSceneChanges_ && atFrameEnd;
+  if (preparedIndex_ != index) {  // none on its way, or one asked for before this one
+    preparedIndex_ = index;
+    prepared_.reset();
+    preparedData_ = ReadSceneData(entry);
+    if (preparedData_ && oneStep) return;
+  }
+  if (preparedData_) {
+    prepared_ = MakeScene(entry, index, *preparedData_);
+    preparedData_.reset();
+    if (prepared_ && oneStep) return;
   }
   pendingScene_ = -1;
   preparedIndex_ = -1;
@@ -182,18 +190,28 @@ void Engine::PerformSceneChange(bool atFrameEnd) {
 }
 
 bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
-  std::unique_ptr<Scene> fresh = ReadScene(entry, buildIndex);
+  const std::shared_ptr<const nlohmann::json> data = ReadSceneData(entry);
+  std::unique_ptr<Scene> fresh = data ? MakeScene(entry, buildIndex, *data) : nullptr;
   if (!fresh) return false;
   ReplaceScene(std::move(fresh));
   return true;
 }
 
-std::unique_ptr<Scene> Engine::ReadScene(const SceneEntry& entry, int buildIndex) {
+std::shared_ptr<const nlohmann::json> Engine::ReadSceneData(const SceneEntry& entry) {
+  const std::string file = entry.path.empty() ? entry.name : entry.path;
+  try {
+    return SceneData::Parse(file, entry.path.empty() ? entry.json : SceneData::ReadFile(entry.path));
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Scene '") + entry.name + "' was not loaded: " + e.what());
+    return nullptr;
+  }
+}
+
+std::unique_ptr<Scene> Engine::MakeScene(const SceneEntry& entry, int buildIndex, const nlohmann::json& data) {
   auto fresh = std::make_unique<Scene>(entry.name, buildIndex);
   const std::string file = entry.path.empty() ? entry.name : entry.path;
   try {
-    const std::string json = entry.path.empty() ? entry.json : SceneData::ReadFile(entry.path);
-    SceneData::Build(*this, *fresh, file, json, *Registry(), assets_);
+    SceneData::BuildParsed(*this, *fresh, file, data, *Registry(), assets_);
   } catch (const std::exception& e) {
     Log::Error(std::string("Scene '") + entry.name + "' was not loaded: " + e.what());
     return nullptr;

@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
@@ -173,10 +175,10 @@ class Engine {
   /// Called with the logged message when a scene asked for by LoadScene cannot be built (its
   /// data missing or broken); the application ends the run on it.
   std::function<void(const std::string&)> onSceneFailed;
-  /// With `spread`, a scene asked for by LoadScene during a frame is read from its data at the
-  /// end of that frame and replaces the current scene at the end of the next one, so that no
-  /// single frame does both (for a back end whose frames share one thread with everything else,
-  /// as a browser's do). Off by default: the scene is read and replaces the current one at once.
+  /// With `spread`, a scene asked for by LoadScene during a frame comes in three steps, one at
+  /// the end of each frame: its data read and parsed, its objects built, and the old scene
+  /// replaced by it; so that no single frame does them all (for a back end whose frames share
+  /// one thread with everything else, as a browser's do). Off by default: all three at once.
   void SpreadSceneChanges(bool spread) { spreadSceneChanges_ = spread; }
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
@@ -217,8 +219,10 @@ class Engine {
   void InheritPending(SceneObject& o);
   void PerformSceneChange(bool atFrameEnd = false);
   bool BuildScene(const SceneEntry& entry, int buildIndex);
-  /// The scene of `entry` read from its data, not yet live; null (logged) when it fails.
-  std::unique_ptr<Scene> ReadScene(const SceneEntry& entry, int buildIndex);
+  /// The data of `entry`'s scene read and parsed; null (logged) when it fails.
+  std::shared_ptr<const nlohmann::json> ReadSceneData(const SceneEntry& entry);
+  /// The scene of `entry` built from `data`, not yet live; null (logged) when it fails.
+  std::unique_ptr<Scene> MakeScene(const SceneEntry& entry, int buildIndex, const nlohmann::json& data);
   /// `fresh` replaces the current scene and comes to life.
   void ReplaceScene(std::unique_ptr<Scene> fresh);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
@@ -252,8 +256,9 @@ class Engine {
   std::vector<SceneEntry> sceneList_;
   int pendingScene_ = -1;
   bool spreadSceneChanges_ = false;
-  // The pending scene, read at the end of the frame before the one that makes it live (see
-  // SpreadSceneChanges); `preparedIndex_` is -1 when there is none.
+  // The pending scene on its way (see SpreadSceneChanges): its data parsed, then the scene
+  // built from it; `preparedIndex_` is -1 when none is.
+  std::shared_ptr<const nlohmann::json> preparedData_;
   std::unique_ptr<Scene> prepared_;
   int preparedIndex_ = -1;
   AssetSource* assets_ = nullptr;

@@ -374,14 +374,16 @@ struct SceneDataBuilder : SceneReadContext {
     }
   }
 
-  static void Run(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
-                  const ComponentRegistry& registry, AssetSource* assets) {
-    json doc;
+  static json Parse(const std::string& file, const std::string& text) {
     try {
-      doc = json::parse(text);
+      return json::parse(text);
     } catch (const json::parse_error& e) {
       throw SceneDataError(file + ": not valid JSON: " + e.what());
     }
+  }
+
+  static void Run(Engine& engine, Scene& scene, const std::string& file, const json& doc,
+                  const ComponentRegistry& registry, AssetSource* assets) {
     SceneDataBuilder builder(file, registry, assets);
     const size_t before = scene.roots_.size();
     try {
@@ -445,7 +447,16 @@ std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vec
 
 void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
            const ComponentRegistry& registry, AssetSource* assets) {
-  SceneDataBuilder::Run(engine, scene, file, text, registry, assets);
+  SceneDataBuilder::Run(engine, scene, file, SceneDataBuilder::Parse(file, text), registry, assets);
+}
+
+std::shared_ptr<const json> Parse(const std::string& file, const std::string& text) {
+  return std::make_shared<const json>(SceneDataBuilder::Parse(file, text));
+}
+
+void BuildParsed(Engine& engine, Scene& scene, const std::string& file, const json& data,
+                 const ComponentRegistry& registry, AssetSource* assets) {
+  SceneDataBuilder::Run(engine, scene, file, data, registry, assets);
 }
 
 }  // namespace SceneData

@@ -348,13 +348,13 @@ class SceneRequester : public Component {
   }
 };
 
-TEST(Scenes, SpreadChangesReadTheSceneInOneFrameAndReplaceTheOldInTheNext) {
+TEST(Scenes, SpreadChangesReadBuildAndReplaceInThreeFrames) {
   Journal j;
   Engine engine;
   engine.SpreadSceneChanges(true);
   const char* broken = R"({"objects": [{"name": 3}]})";
   engine.SetScenes({{"A", "", kSceneA}, {"B", "", kSceneB}, {"C", "", R"({"objects": [{"name": "Third"}]})"},
-                    {"Broken", "", broken}});
+                    {"Broken", "", broken}, {"NoJson", "", "{"}});
   std::vector<std::string> failures;
   engine.onSceneFailed = [&](const std::string& message) { failures.push_back(message); };
   ASSERT_TRUE(engine.LoadSceneNow("A"));  // outside the frames: at once
@@ -365,33 +365,44 @@ TEST(Scenes, SpreadChangesReadTheSceneInOneFrameAndReplaceTheOldInTheNext) {
   j.clear();
 
   requester->next = 1;
-  engine.StepFrame();
-  EXPECT_EQ(engine.CurrentScene().Name(), "A") << "read, not yet replacing the old scene";
-  EXPECT_EQ(std::find(j.begin(), j.end(), "old:destroy"), j.end());
+  for (const char* step : {"read", "built"}) {
+    engine.StepFrame();
+    EXPECT_EQ(engine.CurrentScene().Name(), "A") << step << ", not yet replacing the old scene";
+    EXPECT_EQ(std::find(j.begin(), j.end(), "old:destroy"), j.end()) << step;
+  }
   engine.StepFrame();
   EXPECT_EQ(engine.CurrentScene().Name(), "B");
   EXPECT_NE(engine.CurrentScene().Find("Other"), nullptr);
   EXPECT_NE(std::find(j.begin(), j.end(), "old:destroy"), j.end());
 
-  // A request that comes while one is read replaces it: the later scene is read and comes.
+  // A request that comes while one is on its way replaces it: the later scene is read anew.
   requester->next = 0;
   engine.StepFrame();
+  engine.StepFrame();
   requester->next = 2;
-  engine.StepFrame();
-  EXPECT_EQ(engine.CurrentScene().Name(), "B");
-  engine.StepFrame();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(engine.CurrentScene().Name(), "B");
+    engine.StepFrame();
+  }
   EXPECT_EQ(engine.CurrentScene().Name(), "C");
   EXPECT_NE(engine.CurrentScene().Find("Third"), nullptr);
 
-  // A scene that cannot be read fails in the frame that reads it, once, and the current stays.
+  // A scene that cannot be built fails in the frame that builds it, once, and the current
+  // stays; one that is no JSON fails in the frame that reads it.
   LogCapture log;
   requester->next = 3;
   engine.StepFrame();
-  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(failures.empty());
   engine.StepFrame();
   EXPECT_EQ(failures.size(), 1u);
-  EXPECT_EQ(engine.CurrentScene().Name(), "C");
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken: /objects/0: an object needs a \"name\" string"));
+  requester->next = 4;
+  engine.StepFrame();
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'NoJson' was not loaded: NoJson: not valid JSON"));
+  engine.StepFrame();
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_EQ(engine.CurrentScene().Name(), "C");
 }
 
 TEST(Scenes, UnknownOrBrokenScenesLeaveTheCurrentOne) {
