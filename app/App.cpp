@@ -687,8 +687,9 @@ class Session {
     // be built ends the run as a failure: nothing else would take the loading screen away.
     engine_->onSceneFailed = [this](const std::string& message) { outcome_.Fail(message); };
 #ifdef __EMSCRIPTEN__
-    // The page's frames share the browser's one thread: reading a scene and bringing it to life
-    // go to two frames, so that a scene change does not hold up one frame with both.
+    // The page's frames share the browser's one thread: a scene change goes over three frames
+    // (the scene's data parsed, its objects built, the old scene replaced), so that no one
+    // frame is held up by all of it.
     engine_->SpreadSceneChanges(true);
 #endif
     ScheduleStartupActions(*engine_, options_, outcome_);

@@ -56,7 +56,7 @@ async function run(network) {
     const watch = setInterval(() => {
       if (window.mirelPage && window.mirelPage.firstFrameMs !== null) {
         clearInterval(watch);
-        Module._mirel_slowest_frame_ms();  // the start-up's frames are not counted
+        if (Module._mirel_slowest_frame_ms) Module._mirel_slowest_frame_ms();  // start-up not counted
         window.mirelBenchFirstFrame();
       }
     }, 1);
@@ -67,7 +67,8 @@ async function run(network) {
   await page.waitForFunction(() => window.mirelPage.arrived, null, { timeout: 120_000 });
   await page.waitForTimeout(4000);
   const times = await page.evaluate(() => window.mirelFrameTimes);
-  const slowestWork = await page.evaluate(() => Module._mirel_slowest_frame_ms());
+  // (An older build cannot tell its frames' work.)
+  const slowestWork = await page.evaluate(() => (Module._mirel_slowest_frame_ms ? Module._mirel_slowest_frame_ms() : NaN));
   let slowest = 0;
   for (let i = 1; i < times.length; i++) slowest = Math.max(slowest, times[i] - times[i - 1]);
   await context.close();
