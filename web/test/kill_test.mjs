@@ -7,46 +7,22 @@
 //   node kill_test.mjs --site build/web/site [--chromium PATH]
 //
 // Every wait is on a condition, with a bound; the whole test is stopped after kTestBound.
-import { spawn, spawnSync } from 'node:child_process';
+import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
+import { option, root, startTest } from './harness.mjs';
 import { serve } from './serve.mjs';
 
 const kTestBound = 180_000;  // ms, the whole test
 const kEndingBound = 90_000; // ms to play the ending
 const kTapEvery = 400;       // ms between taps that move the lines on
 
-const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i >= 0 && i + 1 < argv.length ? argv[i + 1] : fallback;
-};
-const root = resolve(new URL('../..', import.meta.url).pathname);
 const site = resolve(option('--site', join(root, 'build/web/site')));
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(dir, name);
-    if (spawnSync('test', ['-x', candidate]).status === 0) return candidate;
-  }
-  return null;
-}
-const executablePath = option('--chromium', process.env.CHROMIUM || findOnPath('chromium'));
-if (!executablePath) {
-  console.error('kill test: no chromium on PATH (scripts/setup installs it)');
-  process.exit(1);
-}
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-const bound = setTimeout(() => {
-  console.error(`kill test: not finished after ${kTestBound / 1000} s`);
-  process.exit(1);
-}, kTestBound);
+const test = startTest('kill test', kTestBound);
+const { check } = test;
+const executablePath = test.chromium;
 
 const profile = mkdtempSync(join(tmpdir(), 'mirel-kill-test-'));
 const server = await serve(site);
@@ -144,18 +120,12 @@ try {
     check(second.errors.length === 0, `no error after the restart${second.errors.length ? ': ' + second.errors.join('; ') : ''}`);
   }
 } catch (error) {
-  failures.push(String(error && error.stack || error));
-  console.error(error);
+  test.fail(error);
 } finally {
-  clearTimeout(bound);
   for (const run of [first, second]) {
     if (run) await killBrowser(run.child);
   }
   await server.close();
   rmSync(profile, { recursive: true, force: true });
 }
-if (failures.length) {
-  console.error(`kill test: ${failures.length} failed`);
-  process.exit(1);
-}
-console.log('kill test: all passed');
+test.finish();
