@@ -78,7 +78,7 @@ bool ParseOggVorbisLength(std::string_view head, std::string_view tail, std::uin
     return false;
   }
   const double rate = static_cast<double>(Little(id, 12, 4));
-  // The last page: the intact page nearest the end (a page flagged last ends the file).
+  // The last page: the intact page of the stream nearest the end of the file.
   std::optional<Page> last;
   const std::size_t earliest = tailOffset == 0 ? first->size : 0;
   for (std::size_t at = tail.rfind("OggS"); at != std::string_view::npos && at >= earliest;
