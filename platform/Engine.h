@@ -162,11 +162,11 @@ class Engine {
   AssetSource* Assets() const { return assets_; }
   void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
   const ComponentRegistry* Registry() const;
-  /// Replaces the current scene at the end of this frame (or at once outside a frame, as soon
-  /// as the hook or sequence that asked returns). A request made while a scene change is
-  /// under way waits for the end of the next frame; one made while the engine shuts down is
-  /// ignored. An unknown name or index, or scene data that fails to load, is logged and the
-  /// current scene stays.
+  /// Replaces the current scene at the end of this frame (two frames later when scene changes
+  /// are spread, see SpreadSceneChanges; at once outside a frame, as soon as the hook or
+  /// sequence that asked returns). A request made while a scene change is under way waits for
+  /// the end of the next frame; one made while the engine shuts down is ignored. An unknown
+  /// name or index, or scene data that fails to load, is logged and the current scene stays.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
   /// Loads now, outside a frame and outside any hook; false (logged) on failure or when
