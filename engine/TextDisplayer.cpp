@@ -186,6 +186,7 @@ StepSequence TextDisplayer::Type(std::string texts, bool clear) {
     // A character outside the basic plane is two units: the first adds nothing visible, so
     // the text never shows half a character.
     if (letter >= 0x10000) co_yield Step::Wait(timeBetUpdateLetters);
+    while (paused_) co_yield Step::NextFrame();
     AppendUtf8(shown, letter);
     if (sayDisplayer) sayDisplayer->SetText(shown);
     co_yield Step::Wait(timeBetUpdateLetters);

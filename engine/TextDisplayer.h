@@ -58,6 +58,10 @@ class TextDisplayer : public Mirel::Component {
   /// Types `texts` after what is shown.
   Vellum::StepSequence TypeAndAddText(std::string texts);
 
+  /// While paused (a popup is up over the story) a line being typed waits where it is.
+  void SetPaused(bool paused) { paused_ = paused; }
+  bool IsPaused() const { return paused_; }
+
   /// True when the line given last had been read before it was shown (see Backlog).
   bool currentLineWasRead() const { return currentLineWasRead_; }
   /// The player's reading settings: the wait between letters (0: lines show at once) and the
@@ -83,6 +87,7 @@ class TextDisplayer : public Mirel::Component {
   void NoteLine(const std::string& speaker, const std::string& dialogue);
   std::vector<Mirel::SequenceHandle> typing_;
   bool isTyping_ = false;
+  bool paused_ = false;
   std::uint64_t skippedOnFrame_ = 0;  // frame of the last SkipTypingLetter, counted from 1
   bool currentLineWasRead_ = false;
   float mediumFontSize_ = -1;  // the dialogue text's size in the scene

@@ -10,7 +10,9 @@
 
 namespace Mirel {
 
-void Input::FeedPointer(PointerEventType type, Vector2 position) { queue_.push_back({type, position}); }
+void Input::FeedPointer(PointerEventType type, Vector2 position, int pointer) {
+  queue_.push_back({type, position, pointer});
+}
 
 bool Input::GetPointerDown() { return Engine::Current().GetInput().PointerDown(); }
 bool Input::GetPointerUp() { return Engine::Current().GetInput().PointerUp(); }
@@ -109,12 +111,16 @@ void Input::ProcessFrame(Engine& engine) {
   const Rect canvas = engine.CanvasRect();
   const float scale = engine.Screen().canvasScale;
   for (const Queued& q : processing_) {
+    // While a press is held, another pointer is not heard (the same pointer pressing again lost
+    // its release somewhere: the new press counts); a release with nothing held lifts nothing.
+    if (held_ ? q.pointer != heldPointer_ : q.type == PointerEventType::Released) continue;
     const Vector2 pos{q.position.x, canvas.height - q.position.y};  // y upward
     canvasPos_ = pos;
     screenPos_ = pos * scale;
     switch (q.type) {
       case PointerEventType::Pressed: {
         down_ = held_ = true;
+        heldPointer_ = q.pointer;
         pressPos_ = pos;
         SceneObject* hit = Raycast(engine, pos);
         Component* receiver = ReceiverOf(hit);
@@ -129,7 +135,6 @@ void Input::ProcessFrame(Engine& engine) {
           Deliver(*pressReceiver_.Get(), "OnDrag", [&] { h->OnDrag(MakeData(engine, pos, nullptr)); });
         break;
       case PointerEventType::Released: {
-        if (!held_) break;
         held_ = false;
         up_ = true;
         SceneObject* hit = Raycast(engine, pos);

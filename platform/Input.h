@@ -10,6 +10,10 @@
 // candidate. The hit element's event receiver is the first PointerHandler component on it or
 // its nearest ancestor having one. A click is a press and a release whose receivers are the
 // same component.
+//
+// One pointer at a time: the one that pressed owns the input until it lifts. The press, moves
+// and release of another pointer meanwhile are dropped, so two touches never make one gesture
+// (the press of one with the release of the other).
 
 #include <cstddef>
 #include <vector>
@@ -50,8 +54,9 @@ class Input {
   Input() { queue_.reserve(64); }
 
   // ---- fed by the back end ----
-  /// `position` in reference pixels from the top-left of the canvas.
-  void FeedPointer(PointerEventType type, Vector2 position);
+  /// `position` in reference pixels from the top-left of the canvas; `pointer` tells touches
+  /// apart (a back end with one pointer leaves it 0).
+  void FeedPointer(PointerEventType type, Vector2 position, int pointer = 0);
   /// The device's back key (Escape on desktops).
   void FeedBackKey() { backKeyQueued_ = true; }
   /// A key went down or up (a key held down by the system's repeat is fed once).
@@ -102,6 +107,7 @@ class Input {
   struct Queued {
     PointerEventType type;
     Vector2 position;
+    int pointer;
   };
   PointerEventData MakeData(const Engine& engine, Vector2 canvasPos, SceneObject* hit) const;
   static Component* ReceiverOf(SceneObject* hit);
@@ -117,6 +123,7 @@ class Input {
   bool secondaryQueued_ = false, secondaryClick_ = false;
   Vector2 pressPos_;
   bool down_ = false, held_ = false, up_ = false, backKey_ = false;
+  int heldPointer_ = 0;  // the pointer of the press being held
   Vector2 screenPos_, canvasPos_;
   ObjectRef<Component> pressReceiver_;
 };

@@ -87,6 +87,7 @@ void ComponentRegistry::AddEngineClasses() {
       .Property("isOn", &Toggle::SetIsOnWithoutNotify)
       .Field("onValueChanged", &Toggle::onValueChanged)
       .Method("SetIsOn", &Toggle::SetIsOn);
+  Register<SoftBottomEdge>("SoftBottomEdge").Field("height", &SoftBottomEdge::height);
   Register<Dropdown>("Dropdown")
       .Field("interactable", &Dropdown::interactable)
       .Field("targetGraphic", &Dropdown::targetGraphic)
@@ -95,6 +96,9 @@ void ComponentRegistry::AddEngineClasses() {
       .Field("onValueChanged", &Dropdown::onValueChanged)
       .Field("captionText", &Dropdown::captionText)
       .Field("itemTemplate", &Dropdown::itemTemplate)
+      .Field("itemMark", &Dropdown::itemMark)
+      .Field("listTemplate", &Dropdown::listTemplate)
+      .Field("listPadding", &Dropdown::listPadding)
       .Field("itemHeight", &Dropdown::itemHeight)
       .Method("SetValue", &Dropdown::SetValue)
       .Method("Show", &Dropdown::Show)

@@ -23,6 +23,9 @@ class SoundOutput {
   /// Fires `clip` once over whatever the voice plays, at `scale` times the voice's volume.
   virtual void PlayOneShot(int voice, const AudioClip& clip, float scale) = 0;
   virtual void Stop(int voice) = 0;
+  /// Holds the voice's clip where it is, or lets it go on from there; a clip that was not
+  /// playing is left as it is, and Play or Stop ends the pause.
+  virtual void SetPaused(int voice, bool paused) = 0;
   /// The voice's volume 0..1 and mute flag; they apply to its clip and its one-shots.
   virtual void SetVolume(int voice, float volume, bool mute) = 0;
   /// True while the voice's clip (not its one-shots) is sounding.

@@ -79,6 +79,14 @@ void SoundPlayer::Stop() {
   if (EnsureVoice()) output_->Stop(voice_);
 }
 
+void SoundPlayer::Pause() {
+  if (EnsureVoice()) output_->SetPaused(voice_, true);
+}
+
+void SoundPlayer::UnPause() {
+  if (EnsureVoice()) output_->SetPaused(voice_, false);
+}
+
 bool SoundPlayer::IsPlaying() const {
   return output_ != nullptr && output_ == SoundOutput::Current() && output_->IsPlaying(voice_);
 }

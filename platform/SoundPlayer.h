@@ -36,6 +36,9 @@ class SoundPlayer : public Component {
   /// Fires `oneShot` over what is playing, at `volumeScale` times the player's volume.
   void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1.0f);
   void Stop();
+  /// Holds the clip where it is (it still counts as playing) until UnPause, Play or Stop.
+  void Pause();
+  void UnPause();
   bool IsPlaying() const;
 
   float GetVolume() const { return volume_; }

@@ -37,6 +37,7 @@ void SoundRecorder::Play(int voice, const AudioClip& clip, bool loop, bool /*str
   Voice* v = Find(voice);
   if (!v) return;
   v->playing = true;
+  v->paused = false;
   v->loop = loop;
   v->startedAt = Now();
   v->length = clip.length;
@@ -61,8 +62,22 @@ void SoundRecorder::Stop(int voice) {
   Voice* v = Find(voice);
   if (!v) return;
   v->playing = false;
+  v->paused = false;
   SoundEvent event;
   event.kind = SoundEvent::Kind::Stop;
+  Record(*v, event);
+}
+
+void SoundRecorder::SetPaused(int voice, bool paused) {
+  Voice* v = Find(voice);
+  if (!v || v->paused == paused || (paused && !IsPlaying(voice))) return;
+  v->paused = paused;
+  if (paused)
+    v->pausedAt = Now();
+  else
+    v->startedAt += Now() - v->pausedAt;
+  SoundEvent event;
+  event.kind = paused ? SoundEvent::Kind::Pause : SoundEvent::Kind::Resume;
   Record(*v, event);
 }
 
@@ -84,7 +99,7 @@ void SoundRecorder::SetVolume(int voice, float volume, bool mute) {
 bool SoundRecorder::IsPlaying(int voice) const {
   const Voice* v = Find(voice);
   if (!v || !v->playing) return false;
-  const double elapsed = Now() - v->startedAt;
+  const double elapsed = (v->paused ? v->pausedAt : Now()) - v->startedAt;
   return v->loop || elapsed < v->length || (v->length <= 0 && elapsed <= 0);
 }
 

@@ -13,7 +13,7 @@
 namespace Mirel {
 
 struct SoundEvent {
-  enum class Kind { Play, PlayOneShot, Stop, Volume };
+  enum class Kind { Play, PlayOneShot, Stop, Volume, Pause, Resume };
   double time = 0;       // recorder clock, seconds
   std::string player;    // the player's object path
   Kind kind = Kind::Play;
@@ -30,6 +30,8 @@ class SoundRecorder : public SoundOutput {
   void Play(int voice, const AudioClip& clip, bool loop, bool stream) override;
   void PlayOneShot(int voice, const AudioClip& clip, float scale) override;
   void Stop(int voice) override;
+  /// A paused clip stops its clock: it plays on for the length it had left.
+  void SetPaused(int voice, bool paused) override;
   void SetVolume(int voice, float volume, bool mute) override;
   bool IsPlaying(int voice) const override;
   /// Records a stop for every voice whose clip is playing.
@@ -49,7 +51,9 @@ class SoundRecorder : public SoundOutput {
     bool open = false;
     bool playing = false;
     bool loop = false;
+    bool paused = false;
     double startedAt = 0;
+    double pausedAt = 0;
     double length = 0;
   };
   Voice* Find(int voice);

@@ -245,15 +245,28 @@ void Dropdown::Show() {
 
   // The list hangs below the drop-down, as wide as it, one item per option, at the
   // drop-down's scale (pivot at its top-left corner, on the drop-down's lower-left one).
-  SceneObject* list = engine.CreateObject("Dropdown List", blocker);
-  auto* listRect = list->AddComponent<RectTransform>();
+  SceneObject* list = nullptr;
+  if (SceneObject* tmpl = listTemplate.Get()) {
+    list = engine.Instantiate(*tmpl, blocker);
+    list->SetActive(true);
+    list->SetName("Dropdown List");
+  } else {
+    list = engine.CreateObject("Dropdown List", blocker);
+  }
+  auto* listRect = list->GetRectTransform();
+  if (!listRect) listRect = list->AddComponent<RectTransform>();
   const Rect canvas = blockerRect->LocalRect();
+  const float pad = std::max(listPadding, 0.0f);
   listRect->layout.anchorMin = {0, 0};
   listRect->layout.anchorMax = {0, 0};
   listRect->layout.pivot = {0, 1};
   listRect->layout.anchoredPosition = {at.x - canvas.x, at.y - canvas.y};
-  listRect->layout.sizeDelta = {at.width / scale.x, itemHeight * static_cast<float>(options.size())};
+  listRect->layout.sizeDelta = {at.width / scale.x, itemHeight * static_cast<float>(options.size()) + 2 * pad};
   listRect->localScale = {scale.x, scale.y, 1};
+  // Where the chosen item's mark is inside an item, as a path below the template.
+  std::string markPath;
+  for (const SceneObject* o = itemMark.Get(); o && o != itemTemplate.Get(); o = o->Parent())
+    markPath = o->Name() + (markPath.empty() ? "" : "/" + markPath);
   for (size_t i = 0; i < options.size(); ++i) {
     SceneObject* item = nullptr;
     if (SceneObject* tmpl = itemTemplate.Get()) {
@@ -270,9 +283,11 @@ void Dropdown::Show() {
     r->layout.anchorMin = {0, 1};
     r->layout.anchorMax = {1, 1};
     r->layout.pivot = {0.5f, 1};
-    r->layout.anchoredPosition = {0, -itemHeight * static_cast<float>(i)};
-    r->layout.sizeDelta = {0, itemHeight};
+    r->layout.anchoredPosition = {0, -pad - itemHeight * static_cast<float>(i)};
+    r->layout.sizeDelta = {-2 * pad, itemHeight};
     if (Text* label = item->GetComponentInChildren<Text>()) label->SetText(options[i]);
+    if (SceneObject* mark = markPath.empty() ? nullptr : item->Find(markPath))
+      mark->SetActive(static_cast<int>(i) == value_);
     auto* handler = item->AddComponent<DropdownItem>();
     handler->dropdown = this;
     handler->index = static_cast<int>(i);

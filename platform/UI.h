@@ -136,8 +136,23 @@ class TextMeasure {
   /// Width of `line` (one line, no wrapping) at `fontSize`, both in reference pixels; a
   /// negative value when it cannot be measured.
   virtual float LineWidth(std::string_view line, float fontSize) = 0;
+  /// Height of `text` wrapped at `width` at `fontSize` with `lineSpacing`, as a text element of
+  /// that width would lay it out, in reference pixels; a negative value when it cannot be
+  /// measured.
+  virtual float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) = 0;
   static TextMeasure* Current();
   static void SetCurrent(TextMeasure* measure);
+};
+
+/// Softens the lower edge of each child element's pictures: a child whose bottom edge lies
+/// above this element's bottom (a figure drawn only down to her shins, say) has its pictures
+/// fade out over its lowest `height` reference pixels, to nothing at that edge, instead of
+/// ending at a hard line. A picture that reaches below its child's bottom edge (one that fills
+/// the screen) is drawn as it is, and so are the children's texts and plain rectangles.
+class SoftBottomEdge : public Component {
+  MIREL_COMPONENT(SoftBottomEdge)
+ public:
+  float height = 200;
 };
 
 /// Opacity for a subtree (multiplied down the tree) and its touch behaviour: `interactable`
@@ -243,6 +258,12 @@ class Dropdown : public Selectable {
   ObjectRef<Text> captionText;
   /// An element copied once per option (its Text shows the option), optional.
   ObjectRef<SceneObject> itemTemplate;
+  /// Optional: a descendant of the item template shown only in the chosen option's item.
+  ObjectRef<SceneObject> itemMark;
+  /// Optional: an element copied as the open list itself (its picture frames the items).
+  ObjectRef<SceneObject> listTemplate;
+  /// Room between the list's edge and its items (reference pixels, at every side).
+  float listPadding = 0;
   float itemHeight = 80;
 
   int Value() const { return value_; }

@@ -42,7 +42,8 @@ ReadingControls::ReadingControls(const ReadingControls& other)
       hiddenWithBox(other.hiddenWithBox),
       showAgainCatcher(other.showAgainCatcher),
       panels(other.panels),
-      skipFrames(other.skipFrames) {}
+      skipFrames(other.skipFrames),
+      figureFadeHeight(other.figureFadeHeight) {}
 
 ReadingControls* ReadingControls::Instance() { return known.GetOrFind(); }
 
@@ -59,6 +60,14 @@ void ReadingControls::OnStart() {
       hiders_.push_back(group);
     }
   if (showAgainCatcher) showAgainCatcher->SetActive(false);
+  // The figures' lower edges are behind the box; with the box away they are softened.
+  if (TesselEngine::DisplayableDisplayer* layer = VNController::displayableDisplayer()) {
+    Mirel::SoftBottomEdge* edge = layer->Owner().GetComponent<Mirel::SoftBottomEdge>();
+    if (!edge) edge = layer->Owner().AddComponent<Mirel::SoftBottomEdge>();
+    edge->height = figureFadeHeight;
+    edge->SetEnabled(false);
+    figureEdge_ = edge;
+  }
   if (TesselEngine::MoveNextPannel* surface = tapSurface.Get()) {
     swipeListener_ = surface->onSwipeDown.AddListener([this] { OpenHistory(); });
     subscribed_ = surface;
@@ -140,9 +149,16 @@ StepSequence ReadingControls::AutoRun() {
   constexpr double poll = 0.05;
   std::uint64_t line = 0;
   double readySince = -1;
+  double last = Mirel::Engine::Current().Time();
   for (;;) {
     const double now = Mirel::Engine::Current().Time();
-    if (!StoryInView() || !LineWaiting() || VoicePlaying()) {
+    const double passed = now - last;
+    last = now;
+    if (!StoryInView()) {
+      // The wait holds while a popup, a panel or the history covers the line (or the box is
+      // away), and goes on from there.
+      if (readySince >= 0) readySince += passed;
+    } else if (!LineWaiting() || VoicePlaying()) {
       readySince = -1;
     } else if (readySince < 0 || line != TesselEngine::Backlog::LineCount()) {
       readySince = now;
@@ -217,6 +233,7 @@ void ReadingControls::HideBox() {
   hidden_ = true;
   for (const auto& group : hiders_)
     if (Mirel::CanvasGroup* g = group.Get()) g->SetEnabled(true);
+  if (figureEdge_) figureEdge_->SetEnabled(true);
   if (showAgainCatcher) showAgainCatcher->SetActive(true);
 }
 
@@ -229,6 +246,7 @@ void ReadingControls::ShowBox() {
   hidden_ = false;
   for (const auto& group : hiders_)
     if (Mirel::CanvasGroup* g = group.Get()) g->SetEnabled(false);
+  if (figureEdge_) figureEdge_->SetEnabled(false);
   if (showAgainCatcher) showAgainCatcher->SetActive(false);
 }
 

@@ -45,6 +45,10 @@ class ReadingControls : public Mirel::Component {
   std::vector<Mirel::ObjectRef<Mirel::SceneObject>> panels;
   /// Frames between two lines while skipping.
   int skipFrames = 3;
+  /// While the box is hidden, a figure that ends above the screen's bottom (behind the box)
+  /// fades out over this many reference pixels above her lower edge instead of ending at a
+  /// hard line.
+  float figureFadeHeight = 240;
 
   /// The scene's controls (found in the scene when first asked for).
   static ReadingControls* Instance();
@@ -94,6 +98,7 @@ class ReadingControls : public Mirel::Component {
   double holdUntil_ = 0;  // game time before which a tap does not bring the box back
   Mirel::SequenceHandle autoRun_, skipRun_, bringBack_;
   std::vector<Mirel::ObjectRef<Mirel::CanvasGroup>> hiders_;
+  Mirel::ObjectRef<Mirel::SoftBottomEdge> figureEdge_;
   int swipeListener_ = 0;
   Mirel::ObjectRef<TesselEngine::MoveNextPannel> subscribed_;
 };

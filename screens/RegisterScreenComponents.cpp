@@ -87,6 +87,7 @@ void RegisterScreenComponents(Mirel::ComponentRegistry& registry) {
       .Field("showAgainCatcher", &ReadingControls::showAgainCatcher)
       .Field("panels", &ReadingControls::panels)
       .Field("skipFrames", &ReadingControls::skipFrames)
+      .Field("figureFadeHeight", &ReadingControls::figureFadeHeight)
       .Method("ToggleAuto", &ReadingControls::ToggleAuto)
       .Method("ToggleSkip", &ReadingControls::ToggleSkip)
       .Method("HideBox", &ReadingControls::HideBox)

@@ -1,10 +1,14 @@
 #include "screens/UIPopupDisplayer.h"
 
+#include "engine/AudioManager.h"
+#include "engine/TextDisplayer.h"
+#include "engine/VNController.h"
 #include "platform/BackPanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
 #include "platform/SceneObject.h"
+#include "platform/SoundPlayer.h"
 #include "platform/UI.h"
 
 namespace MirelGame {
@@ -37,13 +41,14 @@ void UIPopupDisplayer::OnDestroy() {
 }
 
 void UIPopupDisplayer::ShowPopup(const std::string& message) {
-  ClosePopup();
+  Clear();
   ++shown_;
   if (messageText) messageText->SetText(message);
   // A popup always opens where it is seen: a panel drawn over it closes first.
   if (popupRoot) Mirel::BackPanel::CloseThoseAbove(*popupRoot);
   if (popupRoot) popupRoot->SetActive(true);
   isActive = true;
+  HoldStory(true);
 }
 
 void UIPopupDisplayer::AddPopupButton(const std::string& buttonMessage, std::function<void()> onButtonClick) {
@@ -87,12 +92,30 @@ void UIPopupDisplayer::ArrangeButtons() {
 }
 
 void UIPopupDisplayer::ClosePopup() {
+  Clear();
+  HoldStory(false);
+}
+
+void UIPopupDisplayer::Clear() {
   while (!popupButtons.empty()) {
     if (UIPopupButton* button = popupButtons.front().Get()) Engine::Current().Destroy(&button->Owner());
     popupButtons.erase(popupButtons.begin());
   }
   if (popupRoot) popupRoot->SetActive(false);
   isActive = false;
+}
+
+void UIPopupDisplayer::HoldStory(bool hold) {
+  if (storyHeld_ == hold) return;
+  storyHeld_ = hold;
+  if (TesselEngine::TextDisplayer* box = TesselEngine::VNController::textDisplayer()) box->SetPaused(hold);
+  const TesselEngine::AudioManager* audio = TesselEngine::VNController::audioManager();
+  if (SoundPlayer* voice = audio ? audio->voicePlayer.Get() : nullptr) {
+    if (hold)
+      voice->Pause();
+    else
+      voice->UnPause();
+  }
 }
 
 void UIPopupDisplayer::ShowPortionPopup() {

@@ -2,7 +2,9 @@
 // The message popup of a scene: a text and a row of buttons, used by every confirmation and
 // notice of the game. A popup is built by ShowPopup(text) and then one AddPopupButton per
 // button; a click on a button runs its own handler and then closes the popup. Showing a popup
-// replaces the one shown (its buttons go).
+// replaces the one shown (its buttons go). While a popup is up the story waits under it: the
+// line being typed and its voice hold where they are and go on when the popup closes (the
+// reading controls and the idle line also wait while it is up).
 
 #include <functional>
 #include <string>
@@ -69,6 +71,11 @@ class UIPopupDisplayer : public Mirel::Component {
 
  private:
   void ArrangeButtons();
+  /// Takes the buttons off and hides the popup.
+  void Clear();
+  /// Holds the story's typing and voice, or lets them go on (only on a change).
+  void HoldStory(bool hold);
+  bool storyHeld_ = false;
   unsigned long shown_ = 0;  // counts ShowPopup calls: tells a replaced popup from the current one
 };
 

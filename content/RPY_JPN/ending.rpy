@@ -31,6 +31,9 @@ label event_10:
             call ending_seven
         else:
             call ending_choice
+    # The game plays the ending from an affection of 1200 on, so in play it is always high; the
+    # two branches below are for the ending played by name at a lower affection (the developer
+    # panel's label jump, mirel --play event_10), which still ends as 8 or 9.
     elif loveMid:
         call ending_eight
     else:

@@ -198,6 +198,24 @@ def volume_slider(path):
         node("Handle", rect((1, 0.5), None, (0, 0), (72, 72)), [image(WHITE, "ui_slider_handle")])])
 
 
+def dropdown(path, options, keys):
+    """A drop-down of the settings at `path`, in the row's right-hand end: a cream pill showing the
+    choice; its list opens in the same framed picture, with the chosen option's item marked by
+    a rose band and a heart."""
+    return node("Dropdown", rect((1, 0.5), None, (0, 0), (380, 96), (1, 0.5)), [
+        image([0.95, 0.88, 0.91, 1], "ui_button_small"),
+        {"type": "Dropdown", "options": options, "captionText": path + "/Caption", "itemTemplate": path + "/Item",
+         "itemMark": path + "/Item/Mark", "listTemplate": path + "/List", "listPadding": 18, "itemHeight": 96},
+        {"type": "LocalizedOptions", "keys": keys}], [
+        node("Caption", stretch((30, 0)), [text("", 42, INK)]),
+        node("List", rect(size=(380, 96)), [image(WHITE, "ui_button_small")], active=False),
+        node("Item", rect(size=(380, 96)), [image([1, 1, 1, 0])], [
+            node("Mark", stretch((8, 8)), [image([0.98, 0.80, 0.86, 1], "ui_button_small", raycast=False)], [
+                node("Heart", rect((0, 0.5), None, (30, 0), (40, 40), (0, 0.5)),
+                     [image(WHITE, "ui_heart", raycast=False)])]),
+            node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])
+
+
 def settings_panel():
     P = S + "/Settings"
     C = P + "/Card"
@@ -206,15 +224,9 @@ def settings_panel():
         setting_row("MusicVolume", "music_volume", -360, volume_slider(C + "/MusicVolume")),
         setting_row("Voice", "voice", -480, switch(C + "/Voice")),
         setting_row("VoiceVolume", "voice_volume", -600, volume_slider(C + "/VoiceVolume")),
-        setting_row("VoiceLanguage", "voice_language", -720, node(
-            "Dropdown", rect((1, 0.5), None, (0, 0), (380, 96), (1, 0.5)), [
-                image([0.95, 0.88, 0.91, 1], "ui_button_small"),
-                {"type": "Dropdown", "options": ["JPN", "KOR"], "captionText": C + "/VoiceLanguage/Dropdown/Caption",
-                 "itemTemplate": C + "/VoiceLanguage/Dropdown/Item", "itemHeight": 96},
-                {"type": "LocalizedOptions", "keys": ["voice_language_japanese", "voice_language_korean"]}], [
-                node("Caption", stretch((30, 0)), [text("", 42, INK)]),
-                node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
-                    node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
+        setting_row("VoiceLanguage", "voice_language", -720,
+                    dropdown(C + "/VoiceLanguage/Dropdown", ["JPN", "KOR"],
+                             ["voice_language_japanese", "voice_language_korean"])),
     ] + reading_rows(C)
     buttons = [
         button("Preview", C + "/Preview", rect((0.5, 1), None, (0, -1210), (PANEL_W - 160, 110)),
@@ -254,15 +266,8 @@ def reading_rows(card):
     return [
         setting_row("TextSpeed", "text_speed", -840,
                     captioned_slider(card + "/TextSpeed", "text_speed_slow", "text_speed_instant", 0, 1, 0.5)),
-        setting_row("TextSize", "text_size", -960, node(
-            "Dropdown", rect((1, 0.5), None, (0, 0), (380, 96), (1, 0.5)), [
-                image([0.95, 0.88, 0.91, 1], "ui_button_small"),
-                {"type": "Dropdown", "options": ["S", "M", "L"], "captionText": size_path + "/Caption",
-                 "itemTemplate": size_path + "/Item", "itemHeight": 96},
-                {"type": "LocalizedOptions", "keys": ["text_size_small", "text_size_medium", "text_size_large"]}], [
-                node("Caption", stretch((30, 0)), [text("", 42, INK)]),
-                node("Item", rect(size=(380, 96)), [image([1, 0.97, 0.98, 1])], [
-                    node("Text", stretch((20, 0)), [text("", 40, INK)])], active=False)])),
+        setting_row("TextSize", "text_size", -960,
+                    dropdown(size_path, ["S", "M", "L"], ["text_size_small", "text_size_medium", "text_size_large"])),
         setting_row("AutoDelay", "auto_delay", -1080,
                     captioned_slider(card + "/AutoDelay", "auto_delay_short", "auto_delay_long", 0.5, 3, 1.2)),
     ]

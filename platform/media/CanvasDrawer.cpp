@@ -94,6 +94,11 @@ float CanvasDrawer::LineWidth(std::string_view line, float fontSize) {
   return width < 0 ? width : width / toRefX_;
 }
 
+float CanvasDrawer::TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) {
+  const float height = painter_.TextHeight(text, fontSize * toRefY_, width * toRefX_, lineSpacing);
+  return height < 0 ? height : height / toRefY_;
+}
+
 RefRect CanvasDrawer::ToReference(const Rect& r) const {
   // Canvas coordinates grow upward from the bottom-left; reference pixels downward from the
   // top-left.
@@ -116,7 +121,7 @@ bool CanvasDrawer::Collect(Engine& engine, int outputWidth, int outputHeight) {
   items_.clear();
   warm_.clear();
   for (Scene* scene : {&engine.CurrentScene(), &engine.KeptScene()}) {
-    for (size_t i = 0; i < scene->RootCount(); ++i) CollectObject(*scene->Root(i), 1.0f);
+    for (size_t i = 0; i < scene->RootCount(); ++i) CollectObject(*scene->Root(i), 1.0f, Fade{});
   }
   collected_ = Fingerprint();
   return !everPainted_ || collected_ != painted_;
@@ -134,6 +139,8 @@ uint64_t CanvasDrawer::Fingerprint() const {
     if (item.sprite) {
       h.Add(item.sprite->pixelRect);
       h.Add(item.border);
+      h.Add(item.fade.top);
+      h.Add(item.fade.bottom);
     }
     if (item.text) {
       const std::string& text = item.text->GetText();
@@ -170,7 +177,7 @@ void CanvasDrawer::Paint() {
         for (const SlicePiece& piece : SlicePieces(*item.sprite, item.border, item.rect))
           painter_.DrawPicture(*image, piece.source, piece.rect, item.colour);
       } else {
-        painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour);
+        painter_.DrawPicture(*image, item.sprite->pixelRect, item.rect, item.colour, item.fade.top, item.fade.bottom);
       }
     } else {
       painter_.DrawImage(nullptr, item.rect, item.colour);
@@ -192,7 +199,7 @@ void CanvasDrawer::CollectWarm(const SceneObject& object) {
   for (size_t i = 0; i < object.ChildCount(); ++i) CollectWarm(*object.Child(i));
 }
 
-void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
+void CanvasDrawer::CollectObject(const SceneObject& object, float alpha, const Fade& fade) {
   if (!object.ActiveInHierarchy()) return;
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
     const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
@@ -212,6 +219,8 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
         item.colour = WithAlpha(image->color, alpha);
         item.sprite = image->sprite;
         item.border = image->border;
+        // A picture that reaches below its figure's edge has no cut to soften.
+        if (fade.Any() && !item.border.Any() && item.rect.y + item.rect.h <= fade.bottom + 0.5f) item.fade = fade;
         items_.push_back(item);
       } else if (const auto* text = dynamic_cast<const Text*>(component)) {
         const Alignment align = Split(text->Alignment());
@@ -230,7 +239,27 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha) {
       }
     }
   }
-  for (size_t i = 0; i < object.ChildCount(); ++i) CollectObject(*object.Child(i), alpha);
+  const SoftBottomEdge* soft = nullptr;
+  for (size_t i = 0; i < object.ComponentCount() && !soft; ++i)
+    if (const auto* edge = dynamic_cast<const SoftBottomEdge*>(object.ComponentAt(i)); edge && edge->IsEnabled())
+      soft = edge;
+  const RectTransform* own = object.GetRectTransform();
+  if (!own || !soft || !(soft->height > 0)) soft = nullptr;
+  const float areaBottom = soft ? [&] {
+    const RefRect area = ToReference(own->CanvasRect());
+    return area.y + area.h;
+  }() : 0.0f;
+  for (size_t i = 0; i < object.ChildCount(); ++i) {
+    const SceneObject& child = *object.Child(i);
+    Fade childFade = fade;
+    if (const RectTransform* rect = soft ? child.GetRectTransform() : nullptr) {
+      // A figure whose lower edge is above the element's fades out over the band above it.
+      const RefRect figure = ToReference(rect->CanvasRect());
+      const float edge = figure.y + figure.h;
+      if (edge < areaBottom - 0.5f) childFade = Fade{edge - soft->height, edge};
+    }
+    CollectObject(child, alpha, childFade);
+  }
 }
 
 }  // namespace Mirel

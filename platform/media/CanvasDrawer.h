@@ -37,6 +37,13 @@ struct SlicePiece {
 /// two of them would not fit side by side.
 std::vector<SlicePiece> SlicePieces(const Sprite& sprite, const SliceBorder& border, const RefRect& rect);
 
+/// A band where a picture fades out downward: full at `top`, nothing from `bottom` on
+/// (reference pixels from the top); none when `bottom` is not below `top`.
+struct Fade {
+  float top = 0, bottom = 0;
+  bool Any() const { return bottom > top; }
+};
+
 /// While alive, the drawer also measures text for the engine (TextMeasure), in canvas units.
 class CanvasDrawer : public TextMeasure {
  public:
@@ -46,6 +53,7 @@ class CanvasDrawer : public TextMeasure {
   CanvasDrawer& operator=(const CanvasDrawer&) = delete;
 
   float LineWidth(std::string_view line, float fontSize) override;
+  float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing) override;
 
   /// Draws one frame on an output of the given size (Collect, then Paint).
   void Draw(Engine& engine, int outputWidth, int outputHeight);
@@ -69,9 +77,10 @@ class CanvasDrawer : public TextMeasure {
     float fontSize = 0;
     float minFontSize = 0;
     TextStyle style;  // its sizingText views the text's own, valid until the text changes
+    Fade fade;        // a picture that fades out towards its figure's lower edge
   };
 
-  void CollectObject(const SceneObject& object, float alpha);
+  void CollectObject(const SceneObject& object, float alpha, const Fade& fade);
   void CollectWarm(const SceneObject& object);
   RefRect ToReference(const Rect& canvasRect) const;
   uint64_t Fingerprint() const;

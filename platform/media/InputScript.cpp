@@ -107,6 +107,7 @@ struct LineParser {
       Fail("expected two numbers X Y, got \"" + Quoted(w[2]) + " " + Quoted(w[3]) + "\"");
     }
     event.kind = kind->second;
+    if (verb == "tap") event.pointer = static_cast<int>(lineNumber);
     out.push_back(event);
     if (verb == "tap") {
       event.kind = ScriptedEvent::Kind::Release;
@@ -158,13 +159,13 @@ void ScriptedInput::FeedUpTo(Input& input, long frame) {
     const ScriptedEvent& e = events_[next_];
     switch (e.kind) {
       case ScriptedEvent::Kind::Press:
-        input.FeedPointer(PointerEventType::Pressed, Vector2{e.x, e.y});
+        input.FeedPointer(PointerEventType::Pressed, Vector2{e.x, e.y}, e.pointer);
         break;
       case ScriptedEvent::Kind::Release:
-        input.FeedPointer(PointerEventType::Released, Vector2{e.x, e.y});
+        input.FeedPointer(PointerEventType::Released, Vector2{e.x, e.y}, e.pointer);
         break;
       case ScriptedEvent::Kind::Move:
-        input.FeedPointer(PointerEventType::Moved, Vector2{e.x, e.y});
+        input.FeedPointer(PointerEventType::Moved, Vector2{e.x, e.y}, e.pointer);
         break;
       case ScriptedEvent::Kind::BackKey:
         input.FeedBackKey();

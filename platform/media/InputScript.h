@@ -29,9 +29,11 @@ struct ScriptedEvent {
   Kind kind = Kind::Move;
   float x = 0;  // for Wheel: the notches
   float y = 0;
+  int pointer = 0;  // Press, Release, Move: a tap's own pointer, so that taps in one frame stay apart
 };
 
-/// Parses a whole script; a tap becomes a press on its frame and a release on the next one.
+/// Parses a whole script; a tap becomes a press on its frame and a release on the next one,
+/// both of a pointer of its own (press, move and release are of pointer 0).
 /// Events come out sorted by frame, in file order within a frame. Throws InputScriptError
 /// "SOURCE:LINE: what is wrong" on the first bad line.
 std::vector<ScriptedEvent> ParseInputScript(std::string_view text, const std::string& source);

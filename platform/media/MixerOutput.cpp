@@ -166,6 +166,24 @@ void MixerOutput::Stop(int voice) {
   v->streaming = false;
 }
 
+void MixerOutput::SetPaused(int voice, bool paused) {
+  const Voice* v = Find(voice);
+  if (!v || !v->chunk) return;
+  if (v->streaming) {
+    if (musicOwner_ != voice) return;
+    if (paused)
+      Mix_PauseMusic();
+    else
+      Mix_ResumeMusic();
+  } else if (v->playing >= 0 && Mix_GetChunk(v->playing) == v->chunk) {
+    // A paused channel still counts as playing.
+    if (paused)
+      Mix_Pause(v->playing);
+    else
+      Mix_Resume(v->playing);
+  }
+}
+
 void MixerOutput::StopAll() {
   for (size_t i = 0; i < voices_.size(); ++i) {
     Stop(int(i));

@@ -21,6 +21,7 @@ class MixerOutput : public SoundOutput {
   void Play(int voice, const AudioClip& clip, bool loop, bool stream) override;
   void PlayOneShot(int voice, const AudioClip& clip, float scale) override;
   void Stop(int voice) override;
+  void SetPaused(int voice, bool paused) override;
   void SetVolume(int voice, float volume, bool mute) override;
   bool IsPlaying(int voice) const override;
   void StopAll() override;

@@ -42,13 +42,19 @@ class Painter {
   /// The part `pixelRect` (in the picture's own pixels, origin at its bottom-left) of a
   /// picture, at the density of this output, as DrawImage draws it. A picture that cannot be
   /// read draws nothing, nor one left out of the frame while it decodes (PictureTextures).
-  void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour);
+  /// With `fadeBottom` below `fadeTop` (reference pixels from the top) the picture fades out
+  /// between the two, downward, and shows nothing below `fadeBottom`.
+  void DrawPicture(SpriteImage& picture, const Rect& pixelRect, const RefRect& rect, Rgba colour,
+                   float fadeTop = 0, float fadeBottom = 0);
   /// Text in `rect` at `fontSize` (reference pixels); with `minFontSize` above 0 it is fitted
   /// to the rectangle down to that size (see TextStyle).
   void DrawText(std::string_view text, const RefRect& rect, float fontSize, const TextStyle& style,
                 Rgba colour, float minFontSize = 0);
   /// Width of one line of text at `fontSize`, in reference pixels.
   float LineWidth(std::string_view line, float fontSize);
+  /// Height of `text` wrapped at `width` at `fontSize` and `lineSpacing`, in reference pixels
+  /// (negative when it cannot be measured).
+  float TextHeight(std::string_view text, float fontSize, float width, float lineSpacing);
 
   const Letterbox& Box() const { return box_; }
   SDL_Renderer* Renderer() const { return renderer_; }
@@ -57,6 +63,8 @@ class Painter {
 
  private:
   SDL_FRect ToOutput(const RefRect& rect) const;
+  void DrawFaded(SDL_Texture* texture, const RefRect& rect, Rgba colour, const SDL_Rect& source, float fadeTop,
+                 float fadeBottom);
 
   SDL_Renderer* renderer_;
   TextRenderer text_;

@@ -169,6 +169,16 @@ TextRenderer::Layout& TextRenderer::GetLayout(std::string_view text, const TextS
   return *layouts_.emplace(std::move(key), std::move(layout)).first->second;
 }
 
+float TextRenderer::BlockHeight(std::string_view text, const TextStyle& style) {
+  TTF_Font* font = Font(style.pixelSize);
+  if (!font) return -1;
+  const MeasureText measure = [&](std::string_view piece) { return LineWidth(piece, style.pixelSize); };
+  const std::vector<LineSpan> lines =
+      BreakLines(text, style.wrapWidth > 0 ? std::floor(style.wrapWidth) : 0, measure);
+  const float skip = TTF_FontLineSkip(font);
+  return lines.empty() ? 0 : skip * style.lineSpacing * float(lines.size() - 1) + skip;
+}
+
 float TextRenderer::LineWidth(std::string_view line, int pixelSize) {
   TTF_Font* font = Font(pixelSize);
   return font ? Measure(line, font) : -1;

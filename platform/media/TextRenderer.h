@@ -55,6 +55,9 @@ class TextRenderer {
   /// The pixel size fitting chooses for `style` in a `width` x `height` rectangle (the style's
   /// own size when it does not fit).
   int FittedSize(std::string_view text, const TextStyle& style, float width, float height);
+  /// Height in pixels of `text` broken into lines at the style's wrap width, as fitting counts
+  /// it (the line spacing between lines, one line for the last); negative without a font.
+  float BlockHeight(std::string_view text, const TextStyle& style);
   /// Width in pixels of one line at `pixelSize`; negative without a font.
   float LineWidth(std::string_view line, int pixelSize);
 

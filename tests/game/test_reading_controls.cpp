@@ -2,10 +2,13 @@
 // it: the history, automatic reading, skipping of lines already read, hiding the box, the keys,
 // the reading settings, the affection feedback and the ending's screens.
 
+#include <algorithm>
 #include <string>
 
 #include "GameScene.h"
+#include "engine/AudioManager.h"
 #include "engine/Backlog.h"
+#include "engine/DisplayableDisplayer.h"
 #include "engine/ReadingSettings.h"
 #include "game/EndingScreen.h"
 #include "game/LoveGainFeedback.h"
@@ -135,14 +138,36 @@ TEST_P(ReadingControlsTest, TheHistoryOpensByWheelSwipeAndButtonAndPlaysAVoiceAg
   EXPECT_EQ(log.Count(Mirel::LogLevel::Error), 0u);
 }
 
+// Two fingers in one frame, on her head and at the left edge, in either order: the first tap
+// moves the story on by one line and the second is not heard; no swipe is made of the press
+// of one and the release of the other, so the history stays shut.
+TEST_P(ReadingControlsTest, TwoTapsInOneFrameAreOneTapAndOpenNothing) {
+  StartReading();
+  for (const char* taps : {"1 tap 540 560\n1 tap 180 1225", "1 tap 180 1225\n1 tap 540 560"}) {
+    SCOPED_TRACE(taps);
+    ASSERT_TRUE(LineDone());
+    const auto lines = Lines();
+    Run(taps, 3);
+    EXPECT_FALSE(history->IsOpen());
+    EXPECT_EQ(Lines(), lines + 1);
+  }
+}
+
 TEST_P(ReadingControlsTest, TheHistoryScrollsThroughMoreLinesThanItsRows) {
   StartReading();
   for (int i = 0; i < 20; ++i) Backlog::NoteLine("", "", "line " + std::to_string(i));
   Tap(kHistoryPill);
   ASSERT_TRUE(history->IsOpen());
-  const std::size_t newest = history->FirstShown();
   EXPECT_EQ(history->rows.back()->lineText->GetText(), "line 19");
+  // A line shown while the newest are in view comes into view; scrolled back, the view stays.
+  Backlog::NoteLine("", "", "line 20");
+  engine->RunFrames(1);
+  EXPECT_EQ(history->rows.back()->lineText->GetText(), "line 20");
+  const std::size_t newest = history->FirstShown();
   Run("1 wheel 2", 3);
+  EXPECT_EQ(history->FirstShown(), newest - 2);
+  Backlog::NoteLine("", "", "line 21");
+  engine->RunFrames(1);
   EXPECT_EQ(history->FirstShown(), newest - 2);
   // A finger dragged down pulls older lines in: one line per 90 pixels.
   Run("1 press 540 700\n2 move 540 880\n3 release 540 880", 4);
@@ -224,12 +249,19 @@ TEST_P(ReadingControlsTest, HidingTheBoxShowsThePictureAndATapBringsItBack) {
   const Mirel::Text* gaugeNumber = gauge->lovePointText.Get();
   ASSERT_GT(say->EffectiveAlpha(), 0);
 
+  // Her figure, drawn down to where the box begins, ends softly while the box is away.
+  const auto* edge = TesselEngine::VNController::displayableDisplayer()->Owner().GetComponent<Mirel::SoftBottomEdge>();
+  ASSERT_NE(edge, nullptr);
+  EXPECT_FALSE(edge->IsEnabled());
+
   Run("1 rightclick", 3);
   EXPECT_TRUE(controls->IsBoxHidden());
   EXPECT_EQ(say->EffectiveAlpha(), 0);
   EXPECT_EQ(gaugeNumber->EffectiveAlpha(), 0);
+  EXPECT_TRUE(edge->IsEnabled());
   Tap(kStage);  // brings the box back and does not move the story on
   EXPECT_FALSE(controls->IsBoxHidden());
+  EXPECT_FALSE(edge->IsEnabled());
   EXPECT_GT(say->EffectiveAlpha(), 0);
   EXPECT_EQ(Lines(), lines);
   EXPECT_EQ(Line(), line);
@@ -262,6 +294,70 @@ TEST_P(ReadingControlsTest, SpaceAndEnterMoveTheStoryOnButNotUnderAPopup) {
   EXPECT_EQ(Lines(), 3u);
 }
 
+// The exit popup over a line being typed with its voice: both hold where they are while it is
+// up and go on from there when it closes; the voice still plays its whole second.
+TEST_P(ReadingControlsTest, TheStoryWaitsUnderThePopupAndGoesOnWhereItWas) {
+  StartReading();
+  engine->RunFrames(5);
+  ASSERT_TRUE(box->isTyping());
+  const Mirel::SoundPlayer* voice = TesselEngine::VNController::audioManager()->voicePlayer.Get();
+  ASSERT_TRUE(voice->IsPlaying());
+  const double voiceStarted = recorder.EventsOf("Audio/Voice").back().time;
+
+  Run("1 key escape", 2);  // nothing else is open: Back offers to quit
+  auto* popup = MirelGame::UIPopupDisplayer::Instance();
+  ASSERT_TRUE(popup->isActive);
+  const std::string shown = box->sayDisplayer->GetText();
+  engine->RunFrames(120);  // two seconds: longer than the voice and the whole line
+  EXPECT_EQ(box->sayDisplayer->GetText(), shown);
+  EXPECT_TRUE(box->isTyping());
+  EXPECT_TRUE(voice->IsPlaying());
+  EXPECT_EQ(Lines(), 1u);
+
+  popup->ClosePopup();
+  engine->RunFrames(1);
+  EXPECT_GT(box->sayDisplayer->GetText().size(), shown.size());
+  ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlaying(); }, 120));
+  const auto events = recorder.EventsOf("Audio/Voice");
+  const auto at = [&](Mirel::SoundEvent::Kind kind) {
+    auto e = std::find_if(events.begin(), events.end(), [&](const auto& event) { return event.kind == kind; });
+    return e == events.end() ? -1.0 : e->time;
+  };
+  const double held = at(Mirel::SoundEvent::Kind::Pause), resumed = at(Mirel::SoundEvent::Kind::Resume);
+  ASSERT_GE(held, voiceStarted);
+  ASSERT_GE(resumed - held, 2.0);
+  // It sounded for one second in all, the time under the popup left out.
+  EXPECT_NEAR((held - voiceStarted) + (engine->Time() - resumed), 1.0, 0.03);
+  ASSERT_TRUE(LineDone());
+  EXPECT_EQ(box->sayDisplayer->GetText(), Line());
+  EXPECT_EQ(Lines(), 1u);
+}
+
+// Automatic reading's wait holds under a popup: once it closes the line goes on after what was
+// left of the wait, not after a whole wait again.
+TEST_P(ReadingControlsTest, AutoReadingsWaitHoldsUnderAPopup) {
+  ReadingSettings::AutoDelay(2.0f);
+  StartReading();
+  ASSERT_TRUE(LineDone());
+  Tap("180 1225");  // the narration after the voiced line
+  ASSERT_TRUE(LineDone());
+  const Mirel::SoundPlayer* voice = TesselEngine::VNController::audioManager()->voicePlayer.Get();
+  ASSERT_TRUE(FramesUntil([&] { return !voice->IsPlaying(); }, 120));
+  const auto lines = Lines();
+  const double wait = ReadingSettings::AutoWaitFor(TesselEngine::TextDisplayer::Utf16Length(Line()), 2.0f);
+  controls->SetAuto(true);
+  engine->RunFrames(static_cast<int>(wait * 60 / 2));  // half of it
+  auto* popup = MirelGame::UIPopupDisplayer::Instance();
+  popup->ShowPopup("?");
+  engine->RunFrames(static_cast<int>(wait * 60 * 2));
+  EXPECT_EQ(Lines(), lines);
+  popup->ClosePopup();
+  const double closed = engine->Time();
+  ASSERT_TRUE(FramesUntil([&] { return Lines() > lines; }, 600));
+  EXPECT_GT(engine->Time() - closed, wait * 0.25);
+  EXPECT_LT(engine->Time() - closed, wait * 0.75);
+}
+
 TEST_P(ReadingControlsTest, TheSettingsSetSpeedAndSizeAtOnceAndTheyAreStored) {
   StartReading();
   auto* settings = engine->FindObjectOfType<MirelGame::SettingsOpenButton>();
@@ -271,6 +367,23 @@ TEST_P(ReadingControlsTest, TheSettingsSetSpeedAndSizeAtOnceAndTheyAreStored) {
   auto* panel = engine->FindObjectOfType<MirelGame::ReadingSettingsControls>();
   ASSERT_NE(panel, nullptr);
   const float medium = box->sayDisplayer->FontSize();
+  // Both drop-downs open a framed list with the current choice marked.
+  const auto* voiceLanguage = engine->FindObjectOfType<MirelGame::ToggleVoiceLanguage>();
+  ASSERT_NE(voiceLanguage, nullptr);
+  for (Mirel::Dropdown* dropdown : {panel->textSizeDropdown.Get(), voiceLanguage->voiceDropDown.Get()}) {
+    dropdown->Show();
+    const Mirel::SceneObject* list = dropdown->ListObject();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->GetComponent<Mirel::Image>(), nullptr);
+    EXPECT_NE(list->GetComponent<Mirel::Image>()->sprite, nullptr);
+    ASSERT_EQ(list->ChildCount(), dropdown->options.size());
+    for (std::size_t i = 0; i < list->ChildCount(); ++i) {
+      const Mirel::SceneObject* mark = list->Child(i)->Find("Mark");
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->ActiveInHierarchy(), static_cast<int>(i) == dropdown->Value()) << i;
+    }
+    dropdown->Hide();
+  }
   panel->textSizeDropdown->SetValue(2);
   EXPECT_GT(box->sayDisplayer->FontSize(), medium);
   panel->textSpeedSlider->SetValue(1);  // the far end: lines show at once

@@ -126,6 +126,47 @@ TEST_F(Canvas, ClickNeedsPressAndReleaseOnTheSameElement) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Two fingers at once, fed press, press, release, release in either order of release: the
+// first finger's tap is a click where it pressed; the second is not heard, and its release does
+// not end the first press somewhere else (a press on one with a release on the other would read
+// as a swipe between them).
+TEST_F(Canvas, ASecondPointerDoesNotMixIntoTheHeldPress) {
+  SceneObject* a = Element("A", {0, 0, 200, 200});
+  a->AddComponent<Image>();
+  SceneObject* b = Element("B", {300, 0, 200, 200});
+  b->AddComponent<Image>();
+  int clicksA = 0, clicksB = 0;
+  a->AddComponent<Button>()->onClick.AddListener([&] { ++clicksA; });
+  b->AddComponent<Button>()->onClick.AddListener([&] { ++clicksB; });
+  const Input& in = engine.GetInput();
+  auto feed = [&](PointerEventType type, Vector2 at, int pointer) {
+    engine.GetInput().FeedPointer(type, {at.x, 1920 - at.y}, pointer);
+  };
+  for (const bool secondLiftsFirst : {false, true}) {
+    SCOPED_TRACE(secondLiftsFirst ? "the second finger lifts first" : "the first finger lifts first");
+    clicksA = clicksB = 0;
+    feed(PointerEventType::Pressed, {50, 50}, 1);
+    feed(PointerEventType::Pressed, {350, 150}, 2);
+    engine.StepFrame();
+    EXPECT_EQ(in.PressCanvasPosition(), (Vector2{50, 50}));
+    feed(PointerEventType::Moved, {350, 190}, 2);
+    if (secondLiftsFirst) feed(PointerEventType::Released, {350, 190}, 2);
+    feed(PointerEventType::Released, {50, 50}, 1);
+    if (!secondLiftsFirst) feed(PointerEventType::Released, {350, 190}, 2);
+    engine.StepFrame();
+    EXPECT_EQ(clicksA, 1);
+    EXPECT_EQ(clicksB, 0);
+    EXPECT_EQ(in.PressCanvasPosition(), (Vector2{50, 50}));
+    EXPECT_EQ(in.PointerCanvasPosition(), (Vector2{50, 50}));
+    EXPECT_FALSE(in.PointerHeld());
+  }
+  // Once the first has lifted, the next press is heard whoever makes it.
+  feed(PointerEventType::Pressed, {350, 50}, 2);
+  feed(PointerEventType::Released, {350, 50}, 2);
+  engine.StepFrame();
+  EXPECT_EQ(clicksB, 1);
+}
+
 TEST_F(Canvas, NonInteractableButtonsAndGroupsDoNotAct) {
   SceneObject* panel = Element("Panel", {0, 0, 1080, 1920});
   auto* group = panel->AddComponent<CanvasGroup>();
@@ -257,6 +298,56 @@ TEST_F(Canvas, DropdownOpensAListAndClosesOnChoosing) {
   Tap({300, 1050});
   EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(seen.size(), 1u);
+}
+
+// A list made from its template, framed: the items inside its padding, the chosen option's
+// item alone showing the mark, at every opening.
+TEST_F(Canvas, DropdownListIsFramedAndMarksTheChosenOption) {
+  SceneObject* d = Element("Size", {100, 1000, 400, 100});
+  d->AddComponent<Image>();
+  SceneObject* frame = Element("List", {0, 0, 10, 10}, d);
+  frame->AddComponent<Image>()->color = {1, 0, 0, 1};
+  frame->SetActive(false);
+  SceneObject* item = Element("Item", {0, 0, 400, 100}, d);
+  SceneObject* mark = Element("Mark", {0, 0, 40, 40}, Element("Back", {0, 0, 400, 100}, item));
+  mark->AddComponent<Image>();
+  Element("Label", {0, 0, 400, 100}, item)->AddComponent<Text>();
+  item->AddComponent<Image>();
+  item->SetActive(false);
+  auto* dropdown = d->AddComponent<Dropdown>();
+  dropdown->options = {"S", "M", "L"};
+  dropdown->itemTemplate = item;
+  dropdown->itemMark = mark;
+  dropdown->listTemplate = frame;
+  dropdown->listPadding = 20;
+  dropdown->itemHeight = 100;
+  dropdown->SetValueWithoutNotify(1);
+
+  for (const int chosen : {1, 2}) {
+    SCOPED_TRACE(chosen);
+    Tap({300, 1050});
+    ASSERT_TRUE(dropdown->IsExpanded());
+    SceneObject* list = dropdown->ListObject();
+    ASSERT_NE(list->GetComponent<Image>(), nullptr);
+    EXPECT_EQ(list->GetComponent<Image>()->color.r, 1);
+    EXPECT_TRUE(list->ActiveSelf());
+    const Rect listRect = list->GetRectTransform()->CanvasRect();
+    EXPECT_NEAR(listRect.y, 1000 - 340, 1e-3);  // three items and the padding above and below
+    EXPECT_NEAR(listRect.height, 340, 1e-3);
+    ASSERT_EQ(list->ChildCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      SceneObject* shown = list->Child(static_cast<size_t>(i));
+      const Rect r = shown->GetRectTransform()->CanvasRect();
+      EXPECT_NEAR(r.x, 120, 1e-3);
+      EXPECT_NEAR(r.width, 360, 1e-3);
+      EXPECT_NEAR(r.y, 1000 - 20 - 100 * (i + 1), 1e-3);
+      ASSERT_NE(shown->Find("Back/Mark"), nullptr);
+      EXPECT_EQ(shown->Find("Back/Mark")->ActiveSelf(), i == chosen) << i;
+    }
+    // The last item, below the chosen one.
+    Tap({300, 1000 - 20 - 250});
+    EXPECT_EQ(dropdown->Value(), 2);
+  }
 }
 
 TEST_F(Canvas, TapOutsideAnOpenDropdownClosesItWithoutChoosingOrReachingBelow) {

@@ -180,6 +180,63 @@ TEST_F(DrawingFixture, SlicedImageKeepsItsCornersSquareWhereAStretchedOneWouldNo
   std::filesystem::remove_all(folder);
 }
 
+// A figure that ends above the screen's bottom fades out over the stage's soft edge instead of
+// ending at a hard line; a picture that fills the screen, or one reaching below its figure's
+// edge, is drawn as it is.
+TEST_F(DrawingFixture, ASoftBottomEdgeFadesOutFiguresThatEndAboveTheBottom) {
+  const auto folder = std::filesystem::temp_directory_path() / ("mirel-soft-edge-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const auto& [name, fill] : {std::pair{"red", "#ff0000"}, {"blue", "#0000ff"}, {"green", "#00ff00"}})
+    std::ofstream(folder / (std::string(name) + ".svg"))
+        << "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' fill='"
+        << fill << "'/></svg>";
+  FileAssetSource assets(folder.string());
+  const auto picture = [&](SceneObject* object, const char* name) {
+    auto* image = object->AddComponent<Image>();
+    image->sprite = assets.GetSprite(name);
+    ASSERT_NE(image->sprite, nullptr);
+  };
+  // Reference pixels from the top: the stage is the whole canvas, the figures end at 1400.
+  const auto band = [&](const std::string& name, SceneObject* parent, float top, float bottom) {
+    SceneObject* object = FullElement(name, parent);
+    auto* rect = object->GetRectTransform();
+    rect->layout.anchorMin = {0, (1920 - bottom) / 1920};
+    rect->layout.anchorMax = {1, (1920 - top) / 1920};
+    return object;
+  };
+  SceneObject* stage = FullElement("Stage");
+  auto* soft = stage->AddComponent<SoftBottomEdge>();
+  soft->height = 400;
+  picture(FullElement("Room", stage), "blue");
+  SceneObject* left = band("Figure", stage, 200, 1400);
+  left->GetRectTransform()->layout.anchorMax.x = 0.5f;
+  picture(FullElement("Body", left), "red");
+  // Its picture reaches down past the figure's edge, to the screen's bottom.
+  SceneObject* right = band("Picture", stage, 200, 1400);
+  right->GetRectTransform()->layout.anchorMin.x = 0.5f;
+  SceneObject* whole = FullElement("Whole", right);
+  whole->GetRectTransform()->layout.anchorMin.y = -520.0f / 1200;  // 520 below the figure's 1200
+  picture(whole, "green");
+
+  const auto at = [&](int x, float referenceY) { return PixelAt(Draw(), x, int(referenceY * height / 1920)); };
+  const int l = width / 4, r = width * 3 / 4;
+  struct Row {
+    float y;            // reference pixels from the top
+    int red, blue;      // the figure over the room, left
+  };
+  const Row rows[] = {{800, 255, 0}, {1200, 128, 127}, {1396, 3, 252}, {1600, 0, 255}};
+  for (const Row& row : rows) {
+    const Uint32 figure = at(l, row.y), whole = at(r, row.y);
+    EXPECT_NEAR(Red(figure), row.red, 6) << row.y;
+    EXPECT_NEAR(Blue(figure), row.blue, 6) << row.y;
+    EXPECT_EQ(Green(whole), 255) << row.y;
+  }
+  soft->SetEnabled(false);  // a hard line again
+  EXPECT_EQ(Red(at(l, 1396)), 255);
+  EXPECT_EQ(Blue(at(l, 1600)), 255);
+  std::filesystem::remove_all(folder);
+}
+
 class LetterboxDrawing : public DrawingFixture {
  protected:
   LetterboxDrawing() {

@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 
 #include "GameRun.h"
 #include "app/App.h"
+#include "engine/Backlog.h"
+#include "engine/ReadingSettings.h"
 #include "game/DebugPanel.h"
 #include "game/SettingScreen.h"
 #include "platform/UI.h"
@@ -16,6 +19,7 @@
 #include "platform/media/HeadlessBackend.h"
 #include "platform/media/MediaSystem.h"
 #include "screens/DataDownloader.h"
+#include "screens/BacklogScreen.h"
 #include "screens/GalleryScreen.h"
 
 namespace ScreensTesting {
@@ -479,6 +483,87 @@ TEST_F(GameRun, ButtonCaptionsFitTheirPlacesInBothLanguages) {
       EXPECT_LE(behind.x, centre - width / 2) << edition << ": " << text->GetText();
       EXPECT_GE(behind.x + behind.width, centre + width / 2) << edition << ": " << text->GetText();
     }
+    engine.reset();
+  }
+}
+
+// At the large text size every line of the history is drawn at that size: a row whose line
+// needs more lines grows (and fewer rows show) rather than its text being drawn smaller to fit.
+// The lines are the introduction's first ones, long narration among them, on every page.
+TEST_F(GameRun, TheHistoryDrawsEveryLineAtTheChosenTextSize) {
+  Mirel::MediaSystem media;
+  ASSERT_TRUE(media.Ok());
+  struct Edition {
+    TesselEngine::Language language;
+    const char* name;
+    const char* speaker;
+    std::vector<std::string> lines;  // "" before a line: narration
+  };
+  const Edition editions[] = {
+      {TesselEngine::Language::KOR, "KOR", "엘린",
+       {"짐 가방을 끌고 골목 끝 담쟁이 집 앞에 섰다. 벽을 타고 오른 덩굴마다 연둣빛 새잎이 돋아 있다.",
+        "오늘부터 이곳이 새 보금자리다. 집을 함께 쓸 사람이 한 명 있다고 들었다.",
+        "아, 왔다! 새로 이사 오는 사람 맞죠?"}},
+      {TesselEngine::Language::JPN, "JPN", "エリン",
+       {"スーツケースを引いて、路地の奥のツタの家の前に立った。壁をはうツタに、若葉が出ている。",
+        "今日からここが新しい住まいだ。家をシェアする人がひとりいると聞いている。",
+        "あっ、来た！新しく引っ越してくる人ですよね？"}},
+  };
+  for (const Edition& edition : editions) {
+    SCOPED_TRACE(edition.name);
+    Mirel::HeadlessConfig config;
+    config.fontFamily = Mirel::CjkFamilyFor(edition.name);
+    std::string error;
+    auto backend = Mirel::HeadlessBackend::Create(config, error);
+    ASSERT_TRUE(backend) << error;
+    Mirel::CanvasDrawer drawer(backend->GetPainter());
+    TesselEngine::LocalizationManager::currentLanguage = edition.language;
+    fs::remove(folder / "prefs.sqlite");
+    NewRun();
+    TesselEngine::ReadingSettings::TextSize(2);
+    StartGameScene();
+    PlayUntilIdle();
+    TesselEngine::Backlog::Clear();
+    for (int round = 0; round < 3; ++round)
+      for (std::size_t i = 0; i < edition.lines.size(); ++i)
+        TesselEngine::Backlog::NoteLine(i < 2 ? "" : "A", i < 2 ? "" : edition.speaker, edition.lines[i]);
+    auto* history = Find("Canvas/Screens/History")->GetComponent<MirelGame::BacklogScreen>();
+    ASSERT_NE(history, nullptr);
+    history->Open();
+    const float bottom = [&] {
+      const Mirel::Rect older = Find("Canvas/Screens/History/Card/Older")->GetRectTransform()->CanvasRect();
+      return older.y + older.height;
+    }();
+    float size = -1;
+    bool newestPage = true;
+    for (;;) {
+      SCOPED_TRACE(history->FirstShown());
+      float above = std::numeric_limits<float>::max();
+      const MirelGame::BacklogRow* last = nullptr;
+      for (const auto& ref : history->rows) {
+        const MirelGame::BacklogRow* row = ref.Get();
+        if (!row->Owner().ActiveInHierarchy()) continue;
+        const Mirel::Text* line = row->lineText.Get();
+        if (size < 0) size = line->FontSize();
+        EXPECT_EQ(line->FontSize(), size) << line->GetText();
+        const Mirel::Rect room = line->Owner().GetRectTransform()->CanvasRect();
+        EXPECT_LE(drawer.TextHeight(line->GetText(), size, room.width, line->LineSpacing()), room.height)
+            << line->GetText();
+        const Mirel::Rect whole = row->Owner().GetRectTransform()->CanvasRect();
+        EXPECT_LE(whole.y + whole.height, above);  // below the row before it
+        EXPECT_GE(whole.y, bottom);                // above the scroll buttons
+        above = whole.y;
+        last = row;
+      }
+      ASSERT_NE(last, nullptr);
+      if (newestPage) {
+        EXPECT_EQ(last->lineText->GetText(), edition.lines.back());  // the newest line, at the bottom
+        newestPage = false;
+      }
+      if (history->FirstShown() == 0) break;
+      history->ScrollUp();
+    }
+    EXPECT_GT(size, 0);
     engine.reset();
   }
 }
