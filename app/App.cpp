@@ -686,6 +686,12 @@ class Session {
     // A scene the running one leads to (the game scene after the loading screen) that cannot
     // be built ends the run as a failure: nothing else would take the loading screen away.
     engine_->onSceneFailed = [this](const std::string& message) { outcome_.Fail(message); };
+#ifdef __EMSCRIPTEN__
+    // The page's frames share the browser's one thread: a scene change goes over three frames
+    // (the scene's data parsed, its objects built, the old scene replaced), so that no one
+    // frame is held up by all of it.
+    engine_->SpreadSceneChanges(true);
+#endif
     ScheduleStartupActions(*engine_, options_, outcome_);
     loop_.emplace(*engine_, *backend_, options_, inputs_.events, started_);
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -19,11 +20,15 @@ std::function<bool()>& Frame() {
 float g_arrived = 0;
 bool g_syncWanted = false;
 bool g_syncRunning = false;
+// Writes to the store so far, and how many of them the last finished copy held.
+int g_writes = 0;
+int g_writesCopied = 0;
 
 void StartSync();
 
-extern "C" EMSCRIPTEN_KEEPALIVE void mirel_store_synced(int ok) {
+extern "C" EMSCRIPTEN_KEEPALIVE void mirel_store_synced(int ok, int writes) {
   g_syncRunning = false;
+  if (ok) g_writesCopied = writes;
   if (!ok) Log::Error("Preferences: copying the store to the browser's storage failed");
   if (g_syncWanted) StartSync();
 }
@@ -31,19 +36,26 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mirel_store_synced(int ok) {
 void StartSync() {
   g_syncWanted = false;
   g_syncRunning = true;
+  // The copy reads the files after this point: it holds every write made until now.
   // clang-format off
   EM_ASM({
+    var writes = $0;
     FS.syncfs(false, function(error) {
       if (error) console.error('mirel: store sync failed: ' + error);
       else if (Module.onStoreSynced) Module.onStoreSynced();
-      Module._mirel_store_synced(error ? 0 : 1);
+      Module._mirel_store_synced(error ? 0 : 1, writes);
     });
-  });
+  }, g_writes);
   // clang-format on
 }
 
+// The longest a frame's work took (milliseconds) since the page last asked.
+double g_slowestFrame = 0;
+
 void RunOne(void*) {
+  const double started = emscripten_get_now();
   const bool more = Frame() && Frame()();
+  g_slowestFrame = std::max(g_slowestFrame, emscripten_get_now() - started);
   if (g_syncWanted && !g_syncRunning) StartSync();
   if (!more) {
     emscripten_cancel_main_loop();
@@ -74,6 +86,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void mirel_page_hidden() {
   if (!g_syncRunning) StartSync();
 }
 
+// Every write to the store so far is in IndexedDB: a page killed now loses none of them.
+extern "C" EMSCRIPTEN_KEEPALIVE int mirel_store_saved() { return g_writesCopied == g_writes ? 1 : 0; }
+
+// The longest work of one frame since the last call, in milliseconds (for measurements).
+extern "C" EMSCRIPTEN_KEEPALIVE double mirel_slowest_frame_ms() { return std::exchange(g_slowestFrame, 0.0); }
+
 float Arrived() { return g_arrived; }
 
 void RunFrames(std::function<bool()> frame) {
@@ -91,6 +109,9 @@ void Ended(int status) {
   EM_ASM({ if (Module.onGameEnded) Module.onGameEnded($0); }, status);
 }
 
-void SyncStore() { g_syncWanted = true; }
+void SyncStore() {
+  ++g_writes;
+  g_syncWanted = true;
+}
 
 }  // namespace Mirel::WebPage

@@ -1,8 +1,12 @@
 // The browser build's start-up over a phone's connection, in headless Chromium at 540 x 960:
 // the bytes transferred (gzip, as a web server sends them) before the first frame, the first
 // frame after navigation on loopback and at 20 Mbit/s with 40 ms latency, and the slowest frame
-// from the first frame until the game scene has run for a few seconds (the scene change, the
-// pictures appearing).
+// from the first frame until the game scene has run for a few seconds: the loading screen while
+// the rest of the content arrives, the change to the game scene (its objects built from the
+// scene data, the story loaded, the room's pictures decoded) and the room fading in with the
+// first lines. The slowest frame is given twice: the longest gap between two of the browser's
+// frame callbacks (what the player sees; whole display refreshes, 16.7 ms at 60 Hz), and the
+// longest the game's own work took in one frame (input, the engine's frame, drawing).
 //
 //   node bench/web_startup.mjs [--site build/web/site] [--runs 3]
 //
@@ -52,6 +56,7 @@ async function run(network) {
     const watch = setInterval(() => {
       if (window.mirelPage && window.mirelPage.firstFrameMs !== null) {
         clearInterval(watch);
+        if (Module._mirel_slowest_frame_ms) Module._mirel_slowest_frame_ms();  // start-up not counted
         window.mirelBenchFirstFrame();
       }
     }, 1);
@@ -62,21 +67,30 @@ async function run(network) {
   await page.waitForFunction(() => window.mirelPage.arrived, null, { timeout: 120_000 });
   await page.waitForTimeout(4000);
   const times = await page.evaluate(() => window.mirelFrameTimes);
+  // (An older build cannot tell its frames' work.)
+  const slowestWork = await page.evaluate(() => (Module._mirel_slowest_frame_ms ? Module._mirel_slowest_frame_ms() : NaN));
   let slowest = 0;
   for (let i = 1; i < times.length; i++) slowest = Math.max(slowest, times[i] - times[i - 1]);
   await context.close();
-  return { firstFrame, bytesBeforeFirstFrame, slowest };
+  return { firstFrame, bytesBeforeFirstFrame, slowest, slowestWork };
 }
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const list = (values) => values.map((v) => v.toFixed(0)).join(', ');
 
 const phone = { offline: false, latency: 40, downloadThroughput: 20e6 / 8, uploadThroughput: 5e6 / 8 };
 for (const [name, network] of [['loopback', null], ['20 Mbit/s, 40 ms', phone]]) {
   const results = [];
   for (let i = 0; i < runs; i++) results.push(await run(network));
-  const first = results.map((r) => r.firstFrame.toFixed(0)).join(', ');
+  const first = results.map((r) => r.firstFrame);
   const mb = (results[0].bytesBeforeFirstFrame / 1e6).toFixed(2);
-  const slowest = results.map((r) => r.slowest.toFixed(0)).join(', ');
-  console.log(`${name}: first frame ${first} ms after navigation; ${mb} MB transferred before it; ` +
-              `slowest frame ${slowest} ms`);
+  const slowest = results.map((r) => r.slowest);
+  const work = results.map((r) => r.slowestWork);
+  console.log(`${name}: first frame ${list(first)} ms after navigation (median ${median(first).toFixed(0)}); ` +
+              `${mb} MB transferred before it`);
+  console.log(`${name}: slowest frame from the loading screen through the change to the game scene: ` +
+              `${list(slowest)} ms between frame callbacks (median ${median(slowest).toFixed(0)}), ` +
+              `the game's work ${list(work)} ms (median ${median(work).toFixed(0)})`);
 }
 await browser.close();
 await server.close();

@@ -26,6 +26,8 @@ Engine::Engine()
 Engine::~Engine() {
   tearingDown_ = true;
   pendingScene_ = -1;
+  prepared_.reset();
+  preparedData_.reset();
   FlushDestroyed();
   ClearScene(*scene_);
   ClearScene(*kept_);
@@ -118,7 +120,7 @@ void Engine::StartAndUpdateComponents() {
 void Engine::EndFrame() {
   FlushDestroyed();
   if (pendingScene_ >= 0) {
-    PerformSceneChange();
+    PerformSceneChange(/*atFrameEnd=*/true);
     FlushDestroyed();
   }
   CompactUpdates();
@@ -163,23 +165,61 @@ bool Engine::LoadSceneNow(const std::string& name) {
   return false;
 }
 
-void Engine::PerformSceneChange() {
-  const int index = std::exchange(pendingScene_, -1);
+void Engine::PerformSceneChange(bool atFrameEnd) {
+  const int index = pendingScene_;
   const SceneEntry& entry = sceneList_[static_cast<size_t>(index)];
-  if (!BuildScene(entry, index) && onSceneFailed)
+  const bool oneStep = spreadSceneChanges_ && atFrameEnd;
+  if (preparedIndex_ != index) {  // none on its way, or one asked for before this one
+    preparedIndex_ = index;
+    prepared_.reset();
+    preparedData_ = ReadSceneData(entry);
+    if (preparedData_ && oneStep) return;
+  }
+  if (preparedData_) {
+    prepared_ = MakeScene(entry, index, *preparedData_);
+    preparedData_.reset();
+    if (prepared_ && oneStep) return;
+  }
+  pendingScene_ = -1;
+  preparedIndex_ = -1;
+  if (std::unique_ptr<Scene> fresh = std::move(prepared_)) {
+    ReplaceScene(std::move(fresh));
+  } else if (onSceneFailed) {
     onSceneFailed("the scene \"" + entry.name + "\" cannot be built (see the log above)");
+  }
 }
 
 bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
+  const std::shared_ptr<const nlohmann::json> data = ReadSceneData(entry);
+  std::unique_ptr<Scene> fresh = data ? MakeScene(entry, buildIndex, *data) : nullptr;
+  if (!fresh) return false;
+  ReplaceScene(std::move(fresh));
+  return true;
+}
+
+std::shared_ptr<const nlohmann::json> Engine::ReadSceneData(const SceneEntry& entry) {
+  const std::string file = entry.path.empty() ? entry.name : entry.path;
+  try {
+    return SceneData::Parse(file, entry.path.empty() ? entry.json : SceneData::ReadFile(entry.path));
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Scene '") + entry.name + "' was not loaded: " + e.what());
+    return nullptr;
+  }
+}
+
+std::unique_ptr<Scene> Engine::MakeScene(const SceneEntry& entry, int buildIndex, const nlohmann::json& data) {
   auto fresh = std::make_unique<Scene>(entry.name, buildIndex);
   const std::string file = entry.path.empty() ? entry.name : entry.path;
   try {
-    const std::string json = entry.path.empty() ? entry.json : SceneData::ReadFile(entry.path);
-    SceneData::Build(*this, *fresh, file, json, *Registry(), assets_);
+    SceneData::BuildParsed(*this, *fresh, file, data, *Registry(), assets_);
   } catch (const std::exception& e) {
     Log::Error(std::string("Scene '") + entry.name + "' was not loaded: " + e.what());
-    return false;
+    return nullptr;
   }
+  return fresh;
+}
+
+void Engine::ReplaceScene(std::unique_ptr<Scene> fresh) {
   // The old scene goes first (its hooks run), then the new one comes to life.
   changingScene_ = true;
   struct Changing {
@@ -196,7 +236,6 @@ bool Engine::BuildScene(const SceneEntry& entry, int buildIndex) {
     root->RecomputeActive(true, changed);
   }
   RunHooksForActivation(changed);
-  return true;
 }
 
 // ---------------------------------------------------------------------------- step sequences

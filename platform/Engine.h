@@ -33,6 +33,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/Component.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
@@ -160,11 +162,11 @@ class Engine {
   AssetSource* Assets() const { return assets_; }
   void SetRegistry(const ComponentRegistry* registry) { registry_ = registry; }
   const ComponentRegistry* Registry() const;
-  /// Replaces the current scene at the end of this frame (or at once outside a frame, as soon
-  /// as the hook or sequence that asked returns). A request made while a scene change is
-  /// under way waits for the end of the next frame; one made while the engine shuts down is
-  /// ignored. An unknown name or index, or scene data that fails to load, is logged and the
-  /// current scene stays.
+  /// Replaces the current scene at the end of this frame (two frames later when scene changes
+  /// are spread, see SpreadSceneChanges; at once outside a frame, as soon as the hook or
+  /// sequence that asked returns). A request made while a scene change is under way waits for
+  /// the end of the next frame; one made while the engine shuts down is ignored. An unknown
+  /// name or index, or scene data that fails to load, is logged and the current scene stays.
   void LoadScene(const std::string& name);
   void LoadScene(int buildIndex);
   /// Loads now, outside a frame and outside any hook; false (logged) on failure or when
@@ -173,6 +175,11 @@ class Engine {
   /// Called with the logged message when a scene asked for by LoadScene cannot be built (its
   /// data missing or broken); the application ends the run on it.
   std::function<void(const std::string&)> onSceneFailed;
+  /// With `spread`, a scene asked for by LoadScene during a frame comes in three steps, one at
+  /// the end of each frame: its data read and parsed, its objects built, and the old scene
+  /// replaced by it; so that no single frame does them all (for a back end whose frames share
+  /// one thread with everything else, as a browser's do). Off by default: all three at once.
+  void SpreadSceneChanges(bool spread) { spreadSceneChanges_ = spread; }
 
   // ---- step sequences (Component::StartSequence is the usual way in) ----
   /// Starts a sequence of `owner` (see SequenceRunner::Start); its first part runs now.
@@ -210,8 +217,14 @@ class Engine {
   void ClearScene(Scene& scene);
   void ActivateRoots(Scene& scene, size_t first);
   void InheritPending(SceneObject& o);
-  void PerformSceneChange();
+  void PerformSceneChange(bool atFrameEnd = false);
   bool BuildScene(const SceneEntry& entry, int buildIndex);
+  /// The data of `entry`'s scene read and parsed; null (logged) when it fails.
+  std::shared_ptr<const nlohmann::json> ReadSceneData(const SceneEntry& entry);
+  /// The scene of `entry` built from `data`, not yet live; null (logged) when it fails.
+  std::unique_ptr<Scene> MakeScene(const SceneEntry& entry, int buildIndex, const nlohmann::json& data);
+  /// `fresh` replaces the current scene and comes to life.
+  void ReplaceScene(std::unique_ptr<Scene> fresh);
   void PlaceRoot(std::unique_ptr<SceneObject> object, Scene& scene);
   /// Places a new object as the last child of `parent` (or a root of the current scene).
   SceneObject* Place(std::unique_ptr<SceneObject> object, SceneObject* parent);
@@ -242,6 +255,12 @@ class Engine {
 
   std::vector<SceneEntry> sceneList_;
   int pendingScene_ = -1;
+  bool spreadSceneChanges_ = false;
+  // The pending scene on its way (see SpreadSceneChanges): its data parsed, then the scene
+  // built from it; `preparedIndex_` is -1 when none is.
+  std::shared_ptr<const nlohmann::json> preparedData_;
+  std::unique_ptr<Scene> prepared_;
+  int preparedIndex_ = -1;
   AssetSource* assets_ = nullptr;
   const ComponentRegistry* registry_ = nullptr;
 

@@ -378,14 +378,16 @@ struct SceneDataBuilder : SceneReadContext {
     }
   }
 
-  static void Run(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
-                  const ComponentRegistry& registry, AssetSource* assets) {
-    json doc;
+  static json Parse(const std::string& file, const std::string& text) {
     try {
-      doc = json::parse(text);
+      return json::parse(text);
     } catch (const json::parse_error& e) {
       throw SceneDataError(file + ": not valid JSON: " + e.what());
     }
+  }
+
+  static void Run(Engine& engine, Scene& scene, const std::string& file, const json& doc,
+                  const ComponentRegistry& registry, AssetSource* assets) {
     SceneDataBuilder builder(file, registry, assets);
     const size_t before = scene.roots_.size();
     try {
@@ -429,10 +431,16 @@ std::string ReadFile(const std::string& path) {
     throw SceneDataError(path + ": is larger than " + std::to_string(kMaxSceneFileBytes) + " bytes");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw SceneDataError(path + ": cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Read in one piece where the size is known: a stream copy goes a character at a time.
+  std::string text(ec ? 0 : static_cast<std::size_t>(size), '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) throw SceneDataError(path + ": cannot be read");
-  return text.str();
+  if (in.eof()) return text;  // shorter than it was a moment ago
+  std::ostringstream rest;  // grown since, or of no known size
+  rest << in.rdbuf();
+  if (in.bad()) throw SceneDataError(path + ": cannot be read");
+  return text + rest.str();
 }
 
 std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vector<std::string>& names) {
@@ -443,7 +451,16 @@ std::vector<SceneEntry> ScenesInFolder(const std::string& folder, const std::vec
 
 void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& text,
            const ComponentRegistry& registry, AssetSource* assets) {
-  SceneDataBuilder::Run(engine, scene, file, text, registry, assets);
+  SceneDataBuilder::Run(engine, scene, file, SceneDataBuilder::Parse(file, text), registry, assets);
+}
+
+std::shared_ptr<const json> Parse(const std::string& file, const std::string& text) {
+  return std::make_shared<const json>(SceneDataBuilder::Parse(file, text));
+}
+
+void BuildParsed(Engine& engine, Scene& scene, const std::string& file, const json& data,
+                 const ComponentRegistry& registry, AssetSource* assets) {
+  SceneDataBuilder::Run(engine, scene, file, data, registry, assets);
 }
 
 }  // namespace SceneData

@@ -189,6 +189,11 @@ namespace SceneData {
 /// built into any other scene they wait, inactive, for the engine to take that scene on.
 void Build(Engine& engine, Scene& scene, const std::string& file, const std::string& json,
            const ComponentRegistry& registry, AssetSource* assets);
+/// Build in two steps, for a caller that spreads them over frames: the text parsed (throws
+/// the SceneDataError Build would when it is not JSON), then the scene built from it.
+std::shared_ptr<const nlohmann::json> Parse(const std::string& file, const std::string& json);
+void BuildParsed(Engine& engine, Scene& scene, const std::string& file, const nlohmann::json& data,
+                 const ComponentRegistry& registry, AssetSource* assets);
 /// The largest scene file read.
 inline constexpr std::uintmax_t kMaxSceneFileBytes = std::uintmax_t(64) << 20;
 /// Reads a whole file; throws SceneDataError naming it when it cannot be read, is no regular

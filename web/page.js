@@ -12,6 +12,18 @@
   const args = ['--content', '/content', '--data-dir', '/data', '--size', width + 'x' + height,
                 '--edition', params.get('edition') === 'KOR' ? 'KOR' : 'JPN'];
   if (params.get('log')) args.push('--log-level', params.get('log'));
+  // The pictures at the density a canvas of w x h needs (1 is the 1080 x 1920 reference).
+  const picturesFor = (w, h) => (Math.max(w / 1080, h / 1920) <= 0.5 ? 'pictures-0.5x' : 'pictures-1x');
+  // For development and tests: the game scene straight away, its driver playing a label. That
+  // scene needs the story and the sounds from its first frame: every package comes first.
+  const label = params.get('play');
+  const playing = label !== null && /^\w+$/.test(label);
+  if (playing) {
+    args.push('--scene', 'game', '--play', label);
+    for (const name of ['audio', 'story', picturesFor(width, height)]) {
+      document.write('<script src="mirel-' + name + '.js"><\/script>');
+    }
+  }
   // A test may have frames photographed into the module's memory file system.
   for (const shot of params.getAll('shot')) args.push('--screenshot', shot + ':/tmp/frame-' + shot + '.png');
 
@@ -25,9 +37,8 @@
       page.firstFrameMs = performance.now();
       status.style.display = 'none';
       // What later scenes need comes after the first frame: the sounds, the story, and the
-      // pictures at the density the canvas needs (1 is the 1080 x 1920 reference).
-      const density = Math.max(canvas.width / 1080, canvas.height / 1920);
-      const later = ['audio', 'story', density <= 0.5 ? 'pictures-0.5x' : 'pictures-1x'];
+      // pictures at the density the canvas needs.
+      const later = playing ? [] : ['audio', 'story', picturesFor(canvas.width, canvas.height)];
       for (const name of later) {
         const more = document.createElement('script');
         more.src = 'mirel-' + name + '.js';

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/media/ImageFile.h"
+#include "platform/media/OggVorbisLength.h"
 #include "platform/media/Pictures.h"
 #include "script/Utils.h"
 
@@ -51,12 +53,8 @@ double ClipLength(const std::string& path, const std::string& extension, std::st
   int frequency = 0, channels = 0;
   Uint16 format = 0;
   if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return 0;  // no mixer: length unknown
-  MusicPtr music(Mix_LoadMUS(path.c_str()));
-  if (!music) {
-    error = SdlError();
-    return -1;
-  }
-  const double seconds = Mix_MusicDuration(music.get());
+  double seconds = 0;
+  if (!ReadOggVorbisLength(path, seconds, error)) return -1;
   return seconds > 0 ? seconds : 0;
 }
 
@@ -187,9 +185,14 @@ std::vector<const Sprite*> FileAssetSource::GetSpritesInFolder(const std::string
   const fs::path dir = fs::weakly_canonical(fs::path(root_) / folder, ec);
   if (ec) return sprites;
   std::vector<std::string> names;
-  for (const auto& [name, slot] : sprites_)
-    if (!slot.paths.empty() && fs::weakly_canonical(fs::path(slot.paths.front()).parent_path(), ec) == dir)
-      names.push_back(name);
+  std::unordered_map<std::string, bool> inFolder;  // by a sprite's folder: most share a few
+  for (const auto& [name, slot] : sprites_) {
+    if (slot.paths.empty()) continue;
+    const fs::path parent = fs::path(slot.paths.front()).parent_path();
+    auto [known, added] = inFolder.try_emplace(parent.string());
+    if (added) known->second = fs::weakly_canonical(parent, ec) == dir;
+    if (known->second) names.push_back(name);
+  }
   for (const std::string& name : names)
     if (const Sprite* sprite = GetSprite(name)) sprites.push_back(sprite);
   return sprites;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Log.h"
@@ -333,6 +334,75 @@ TEST(Scenes, LoadingReplacesTheSceneAtTheEndOfTheFrameAndKeepsKeptObjects) {
   EXPECT_TRUE(manager->ActiveInHierarchy());
   EXPECT_NE(std::find(j.begin(), j.end(), "old:destroy"), j.end());
   EXPECT_EQ(std::find(j.begin(), j.end(), "kept:destroy"), j.end());
+}
+
+// Asks for a scene change from inside the frames, once per request.
+class SceneRequester : public Component {
+  MIREL_COMPONENT(SceneRequester)
+ public:
+  int next = -1;
+
+ protected:
+  void OnUpdate() override {
+    if (next >= 0) Engine::Current().LoadScene(std::exchange(next, -1));
+  }
+};
+
+TEST(Scenes, SpreadChangesReadBuildAndReplaceInThreeFrames) {
+  Journal j;
+  Engine engine;
+  engine.SpreadSceneChanges(true);
+  const char* broken = R"({"objects": [{"name": 3}]})";
+  engine.SetScenes({{"A", "", kSceneA}, {"B", "", kSceneB}, {"C", "", R"({"objects": [{"name": "Third"}]})"},
+                    {"Broken", "", broken}, {"NoJson", "", "{"}});
+  std::vector<std::string> failures;
+  engine.onSceneFailed = [&](const std::string& message) { failures.push_back(message); };
+  ASSERT_TRUE(engine.LoadSceneNow("A"));  // outside the frames: at once
+  SceneObject* manager = engine.CurrentScene().Find("Manager");
+  engine.KeepAcrossScenes(manager);
+  auto* requester = manager->AddComponent<SceneRequester>();
+  engine.CurrentScene().Find("Canvas")->AddComponent<Recorder>(&j, "old");
+  j.clear();
+
+  requester->next = 1;
+  for (const char* step : {"read", "built"}) {
+    engine.StepFrame();
+    EXPECT_EQ(engine.CurrentScene().Name(), "A") << step << ", not yet replacing the old scene";
+    EXPECT_EQ(std::find(j.begin(), j.end(), "old:destroy"), j.end()) << step;
+  }
+  engine.StepFrame();
+  EXPECT_EQ(engine.CurrentScene().Name(), "B");
+  EXPECT_NE(engine.CurrentScene().Find("Other"), nullptr);
+  EXPECT_NE(std::find(j.begin(), j.end(), "old:destroy"), j.end());
+
+  // A request that comes while one is on its way replaces it: the later scene is read anew.
+  requester->next = 0;
+  engine.StepFrame();
+  engine.StepFrame();
+  requester->next = 2;
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(engine.CurrentScene().Name(), "B");
+    engine.StepFrame();
+  }
+  EXPECT_EQ(engine.CurrentScene().Name(), "C");
+  EXPECT_NE(engine.CurrentScene().Find("Third"), nullptr);
+
+  // A scene that cannot be built fails in the frame that builds it, once, and the current
+  // stays; one that is no JSON fails in the frame that reads it.
+  LogCapture log;
+  requester->next = 3;
+  engine.StepFrame();
+  EXPECT_TRUE(failures.empty());
+  engine.StepFrame();
+  EXPECT_EQ(failures.size(), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Broken: /objects/0: an object needs a \"name\" string"));
+  requester->next = 4;
+  engine.StepFrame();
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene 'NoJson' was not loaded: NoJson: not valid JSON"));
+  engine.StepFrame();
+  EXPECT_EQ(failures.size(), 2u);
+  EXPECT_EQ(engine.CurrentScene().Name(), "C");
 }
 
 TEST(Scenes, UnknownOrBrokenScenesLeaveTheCurrentOne) {

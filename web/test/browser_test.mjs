@@ -13,8 +13,9 @@
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { delimiter, join, resolve } from 'node:path';
+import { join, resolve } from 'node:path';
 import { chromium } from 'playwright-core';
+import { option, root, startTest } from './harness.mjs';
 import { decodePng, meanDifference } from './png.mjs';
 import { serve } from './serve.mjs';
 
@@ -22,36 +23,11 @@ const kTestBound = 240_000;     // ms, the whole test
 const kFirstFrameBound = 10_000; // ms after navigation, on this machine's loopback
 const kSameScreen = 12;          // mean channel difference at most, against the desktop picture
 
-const argv = process.argv.slice(2);
-const option = (name, fallback) => {
-  const i = argv.indexOf(name);
-  return i >= 0 && i + 1 < argv.length ? argv[i + 1] : fallback;
-};
-const root = resolve(new URL('../..', import.meta.url).pathname);
 const site = resolve(option('--site', join(root, 'build/web/site')));
 const mirel = resolve(option('--mirel', join(root, 'build/test/app/mirel')));
-function findOnPath(name) {
-  for (const dir of (process.env.PATH || '').split(delimiter)) {
-    const candidate = join(dir, name);
-    if (spawnSync('test', ['-x', candidate]).status === 0) return candidate;
-  }
-  return null;
-}
-const executablePath = option('--chromium', process.env.CHROMIUM || findOnPath('chromium'));
-if (!executablePath) {
-  console.error('browser test: no chromium on PATH (scripts/setup installs it)');
-  process.exit(1);
-}
-
-const failures = [];
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures.push(what);
-}
-const bound = setTimeout(() => {
-  console.error(`browser test: not finished after ${kTestBound / 1000} s`);
-  process.exit(1);
-}, kTestBound);
+const test = startTest('browser test', kTestBound);
+const { check } = test;
+const executablePath = test.chromium;
 
 // The places scripts/screens-taps.txt taps, in reference pixels: the intro's point, the
 // settings button and the settings' close button.
@@ -239,16 +215,10 @@ try {
   check(gameErrors.length === 0, `no error logged by the game${gameErrors.length ? ': ' + gameErrors.join('; ') : ''}`);
   console.log(`browser test: first frame ${first.firstFrame.toFixed(0)} ms after navigation`);
 } catch (error) {
-  failures.push(String(error && error.stack || error));
-  console.error(error);
+  test.fail(error);
 } finally {
-  clearTimeout(bound);
   await browser.close();
   await server.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-if (failures.length) {
-  console.error(`browser test: ${failures.length} failed`);
-  process.exit(1);
-}
-console.log('browser test: all passed');
+test.finish();
