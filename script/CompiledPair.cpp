@@ -1,6 +1,10 @@
 #include "script/CompiledPair.h"
 
+#include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <system_error>
+#include <vector>
 
 #include "script/CompiledPairLock.h"
 #include "script/Errors.h"
@@ -28,9 +32,94 @@ std::string WriteSynced(const fs::path& path, std::string_view bytes, bool& crea
   return Utils::WriteFileSynced(path, bytes, created);
 }
 
+// A file written piece by piece, each piece going to the disk on a thread of its own while the
+// next is made (one after the other without threads). Finish tells why writing failed, or "".
+class PipedFile {
+ public:
+  PipedFile(const fs::path& path, bool& created) : file_(path, created) {}
+  ~PipedFile() { Stop(); }
+  PipedFile(const PipedFile&) = delete;
+  PipedFile& operator=(const PipedFile&) = delete;
+
+  void Put(std::span<const std::uint8_t> bytes) {
+#if VELLUM_THREADS
+    if (!writer_.joinable() && !noThread_) {
+      try {
+        writer_ = std::thread([this] { Run(); });
+      } catch (const std::system_error&) {
+        noThread_ = true;
+      }
+    }
+    if (writer_.joinable()) {
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return !full_; });
+      next_.assign(bytes.begin(), bytes.end());
+      full_ = true;
+      changed_.notify_all();
+      return;
+    }
+#endif
+    file_.Write(View(bytes));
+  }
+
+  std::string Finish() {
+    Stop();
+    return file_.Finish();
+  }
+
+ private:
+  static std::string_view View(std::span<const std::uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+  }
+
+  // Waits for the pieces handed over to be written, and ends the thread.
+  void Stop() {
+#if VELLUM_THREADS
+    if (!writer_.joinable()) return;
+    {
+      const std::lock_guard lock(mutex_);
+      ended_ = true;
+    }
+    changed_.notify_all();
+    writer_.join();
+#endif
+  }
+
+#if VELLUM_THREADS
+  void Run() {
+    std::vector<std::uint8_t> writing;
+    for (;;) {
+      {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return full_ || ended_; });
+        if (!full_) return;
+        writing.swap(next_);
+        full_ = false;
+      }
+      changed_.notify_all();
+      file_.Write(View(writing));
+    }
+  }
+
+  std::thread writer_;
+  bool noThread_ = false;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::uint8_t> next_;
+  bool full_ = false, ended_ = false;
+#endif
+  Utils::SyncedFile file_;
+};
+
 // Makes the renames and removals done in the folders of `paths` durable.
 void SyncFolders(std::initializer_list<const std::string*> paths) {
-  for (const std::string* path : paths) Utils::SyncFolder(fs::path(*path).parent_path());
+  std::vector<fs::path> synced;  // the two files of a pair mostly share their folder
+  for (const std::string* path : paths) {
+    fs::path folder = fs::path(*path).parent_path();
+    if (std::find(synced.begin(), synced.end(), folder) != synced.end()) continue;
+    Utils::SyncFolder(folder);
+    synced.push_back(std::move(folder));
+  }
 }
 
 // Under the write lock: puts in place what a replacing cut short after its mark had left
@@ -63,6 +152,17 @@ CompiledPairFiles CompiledPairInPlace(const std::string& script_path, const std:
 
 void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
                          std::string_view script_bytes, std::string_view table_bytes) {
+  ReplaceCompiledPair(
+      script_path, strings_path,
+      [script_bytes](const PieceSink& put) {
+        put({reinterpret_cast<const std::uint8_t*>(script_bytes.data()), script_bytes.size()});
+      },
+      [table_bytes] { return table_bytes; });
+}
+
+void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
+                         const std::function<void(const PieceSink&)>& script,
+                         const std::function<std::string_view()>& table) {
   const fs::path scriptAside = Suffixed(script_path, kAside), stringsAside = Suffixed(strings_path, kAside);
   const fs::path mark = Suffixed(script_path, kMark), stringsKept = Suffixed(strings_path, kKept);
   const auto scriptFailure = [&] { return ScriptError(Format("Cannot write the file '{0}'!", script_path)); };
@@ -82,10 +182,21 @@ void ReplaceCompiledPair(const std::string& script_path, const std::string& stri
     if (stringsCreated) fs::remove(stringsAside, ignored);
     if (marked) fs::remove(mark, ignored);
   };
-  // The two files aside are written side by side; a failure of the script's is told first.
+  // The two files aside are made and written side by side; a failure of the script's is told
+  // first.
   std::string scriptWhy, tableWhy;
-  RunBoth([&] { scriptWhy = WriteSynced(scriptAside, script_bytes, scriptCreated); },
-          [&] { tableWhy = WriteSynced(stringsAside, table_bytes, stringsCreated); });
+  try {
+    RunBoth(
+        [&] {
+          PipedFile file(scriptAside, scriptCreated);
+          script([&](std::span<const std::uint8_t> piece) { file.Put(piece); });
+          scriptWhy = file.Finish();
+        },
+        [&] { tableWhy = WriteSynced(stringsAside, table(), stringsCreated); });
+  } catch (...) {
+    dropAside();
+    throw;
+  }
   if (!scriptWhy.empty()) {
     dropAside();
     throw scriptFailure();

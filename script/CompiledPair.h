@@ -13,7 +13,10 @@
 // Writers hold CompiledPairLock in write mode around the renames, readers hold it in read
 // mode while they find and read the pair.
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,6 +36,17 @@ CompiledPairFiles CompiledPairInPlace(const std::string& script_path, const std:
 /// write the text table file '<strings>': <why>!") and leaves the previous pair as it was.
 void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
                          std::string_view script_bytes, std::string_view table_bytes);
+
+/// Hands the bytes of a file over piece by piece, in order.
+using PieceSink = std::function<void(std::span<const std::uint8_t>)>;
+/// As above, with the two files' bytes made while they are written: `script` hands the script
+/// file's bytes to the sink it is given (each piece goes to the disk while the next is made),
+/// `table` gives the text table file's bytes (a view of them, valid until the replacing ends).
+/// The two run side by side. An error either raises leaves the previous pair as it was and is
+/// raised again as it was.
+void ReplaceCompiledPair(const std::string& script_path, const std::string& strings_path,
+                         const std::function<void(const PieceSink&)>& script,
+                         const std::function<std::string_view()>& table);
 
 /// For tests: called with the name of each step of ReplaceCompiledPair as it is reached
 /// ("written aside", "marked", "text table in place", "script in place", "done").

@@ -98,8 +98,11 @@ class Script::Parser {
 
   // ---- indentation and block tree ----
 
+  class Tree;
+
   /// One source line and the lines indented below it. A node refers to its RawLine (it does
-  /// not copy it): the lines must outlive the tree, as they do within ParseLines.
+  /// not copy it): the lines must outlive the tree, as they do within ParseLines. The nodes of
+  /// a tree live in one buffer that its Tree owns, each node's children side by side there.
   class Node {
    public:
     /// Shared by every node; set once per compilation by ParseLines. Setting no value, a
@@ -117,10 +120,8 @@ class Script::Parser {
     /// The line, trimmed (its Source and Index kept).
     RawLine Line() const;
     std::int32_t Level() const noexcept { return level_; }
-    const std::vector<Node>& Children() const noexcept { return children_; }
-    bool IsEmpty() const noexcept { return children_.empty(); }
-    void Add(Node child) { children_.push_back(std::move(child)); }
-    void Reserve(std::size_t children) { children_.reserve(children); }
+    std::span<const Node> Children() const noexcept { return {children_, count_}; }
+    bool IsEmpty() const noexcept { return count_ == 0; }
     /// The text alone, or "text [n]: (child, child...)".
     std::string ToString() const;
 
@@ -128,12 +129,45 @@ class Script::Parser {
     static std::int32_t LevelOf(std::string_view text, char indent);
 
    private:
+    friend class Tree;
     Node() = default;
+    /// As Node(line, indent) with the line's level known.
+    struct LevelGiven {};
+    Node(const RawLine& line, std::int32_t level, LevelGiven);
     const RawLine* line_ = nullptr;
     std::string_view text_;
     std::int32_t level_ = -1;
-    std::vector<Node> children_;
+    std::uint32_t count_ = 0;
+    const Node* children_ = nullptr;
     static std::optional<std::int32_t> span_;
+  };
+
+  /// The block tree of a story: the root, whose children are its labels, and every node below.
+  class Tree {
+   public:
+    /// The tree of the labels starting at `label_lines_indices`, each with the lines indented
+    /// below it; `depths` holds each line's count of `indent` characters. Fails with "Nesting
+    /// deeper than ..." at a line more than MAX_NESTING_LEVEL levels deep.
+    Tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+         std::span<const int> label_lines_indices);
+    Tree(Tree&&) noexcept = default;
+    Tree& operator=(Tree&&) noexcept = default;
+    Tree(const Tree&) = delete;
+    Tree& operator=(const Tree&) = delete;
+
+    const Node& Root() const noexcept { return root_; }
+
+   private:
+    // Collects the body of `parent` from the lines after `i`; `i` ends at its last line.
+    void Collect(Node& parent, std::size_t& i);
+
+    std::span<const RawLine> lines_;
+    std::span<const std::int32_t> depths_;
+    // Reserved at the start for every line from the first label on, so a node's children
+    // never move once placed.
+    std::vector<Node> nodes_;
+    std::vector<Node> pending_;  // the children of the nodes being collected
+    Node root_;
   };
 
   /// The whole second and third stage: indentation, top-level pass, tree, conversion, with
@@ -174,12 +208,14 @@ class Script::Parser {
   /// its predecessor.
   static void CheckIndentSteps(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                std::int32_t span);
-  static Node renpy2tree(std::span<const RawLine> lines, std::span<const int> label_lines_indices, char indent,
-                         bool print);
-  /// Collects the body of `parent` from the lines after `i`; `i` ends at its last line.
-  static void ParseContents(std::span<const RawLine> lines, Node& parent, char indent, std::size_t& i);
-  static std::unique_ptr<Script> tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
-                                             bool ignore_unsupported_renpy);
+  static Tree renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                         std::span<const int> label_lines_indices, bool print);
+  /// The tree of the labels starting at `label_lines_indices`, converted into a script. A
+  /// large story is built and converted in runs of labels on several threads; any error is the
+  /// one building the whole tree first and converting it after would give.
+  static std::unique_ptr<Script> tree2script(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                                             std::span<const int> label_lines_indices,
+                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy);
   static std::unique_ptr<Script> blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
                                                std::shared_ptr<TextManager> tm);
 

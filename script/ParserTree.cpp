@@ -2,6 +2,7 @@
 // labels, the block tree built from indentation, and the assembly of the finished Script.
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <exception>
 #include <system_error>
@@ -51,6 +52,9 @@ std::int32_t Script::Parser::Node::LevelOf(std::string_view text, char indent) {
 Script::Parser::Node::Node(const RawLine& line, char indent)
     : line_(&line), text_(TrimWhitespace(line.Text)), level_(LevelOf(line.Text, indent)) {}
 
+Script::Parser::Node::Node(const RawLine& line, std::int32_t level, LevelGiven)
+    : line_(&line), text_(TrimWhitespace(line.Text)), level_(level) {}
+
 Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
 RawLine Script::Parser::Node::Line() const {
@@ -59,13 +63,13 @@ RawLine Script::Parser::Node::Line() const {
 }
 
 std::string Script::Parser::Node::ToString() const {
-  if (children_.empty()) return std::string(text_);
+  if (IsEmpty()) return std::string(text_);
   std::string joined;
-  for (const Node& child : children_) {
+  for (const Node& child : Children()) {
     if (!joined.empty()) joined += ", ";
     joined += child.ToString();
   }
-  return Format("{0} [{1}]: ({2})", text_, children_.size(), joined);
+  return Format("{0} [{1}]: ({2})", text_, count_, joined);
 }
 
 // ---- indentation ----
@@ -130,6 +134,12 @@ struct TopLevel {
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
+bool StartsWithBlockKeyword(std::string_view line) {
+  for (std::string_view keyword : Script::Parser::UNSUPPORTED_RENPY_BLOCK_KEYWORDS)
+    if (StartsWith(line, keyword)) return true;
+  return false;
+}
+
 void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& tm) {
   const auto definition = Script::Parser::GetDefinition(trimmed, tm);
   if (!tm.TryAddDefinition(definition->Key, definition->Value))
@@ -153,7 +163,8 @@ TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32
     const RawLine& line = lines[i];
     Script::Parser::AtLine(line, [&] {
       const std::string_view t = TrimWhitespace(line.Text);
-      if (re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
+      // The pattern begins with one of its keywords, which most top-level lines do not.
+      if (StartsWithBlockKeyword(t) && re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
       else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
       else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
       else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
@@ -216,65 +227,67 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   }
 
   Node::IndentSpan(span);
-  const Node root = renpy2tree(lines, top.block_starts, indent, true);
-  return tree2script(root, std::move(tm), ignore_unsupported_renpy);
+  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy);
 }
 
 // ---- tree ----
 
-namespace {
+Script::Parser::Tree::Tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                           std::span<const int> label_lines_indices)
+    : lines_(lines), depths_(depths), root_(Node::Root()) {
+  if (!Node::span_ || *Node::span_ <= 0) throw ScriptError("Invalid indentation span!");
+  // Every node stands for a line of its own from the first label on, so the buffer never
+  // grows past this.
+  nodes_.reserve(label_lines_indices.empty() ? 0 : lines.size() - static_cast<std::size_t>(label_lines_indices[0]));
+  for (int start : label_lines_indices) {
+    Node node(lines[start], depths[start] / *Node::span_, Node::LevelGiven{});
+    std::size_t i = static_cast<std::size_t>(start);
+    Collect(node, i);
+    pending_.push_back(node);
+  }
+  root_.children_ = nodes_.data() + nodes_.size();
+  root_.count_ = static_cast<std::uint32_t>(pending_.size());
+  nodes_.insert(nodes_.end(), pending_.begin(), pending_.end());
+  pending_ = {};
+}
 
-// Collects the body of `parent` from the lines after `i`. Children are gathered on `pending`,
-// a stack shared by the whole walk, and moved into their parent once its body is complete, so
-// each node's list of children is allocated once, at its final size.
-void CollectContents(std::span<const RawLine> lines, Script::Parser::Node& parent, char indent, std::size_t& i,
-                     std::vector<Script::Parser::Node>& pending) {
-  const std::size_t first = pending.size();
-  while (++i < lines.size()) {
-    // A node only refers to its line, so making one for a line of an outer block costs little.
-    Script::Parser::Node node(lines[i], indent);
-    if (node.Level() <= parent.Level()) {
+// Children are gathered on `pending_`, a stack shared by the whole walk, and moved into the
+// node buffer side by side once their parent's body is complete.
+void Script::Parser::Tree::Collect(Node& parent, std::size_t& i) {
+  const std::size_t first = pending_.size();
+  const std::int32_t span = *Node::span_;
+  while (++i < lines_.size()) {
+    const std::int32_t level = depths_[i] / span;
+    if (level <= parent.Level()) {
       --i;
       break;
     }
-    if (node.Level() > Script::Parser::MAX_NESTING_LEVEL)
-      throw Script::Parser::Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!",
-                                                       Script::Parser::MAX_NESTING_LEVEL, lines[i].ExceptionString())),
-                                    lines[i]);
-    CollectContents(lines, node, indent, i, pending);
-    pending.push_back(std::move(node));
+    if (level > MAX_NESTING_LEVEL)
+      throw Located(ScriptError(Format("Nesting deeper than {0} levels in {1}!", MAX_NESTING_LEVEL,
+                                       lines_[i].ExceptionString())),
+                    lines_[i]);
+    Node node(lines_[i], level, Node::LevelGiven{});
+    Collect(node, i);
+    pending_.push_back(node);
   }
-  parent.Reserve(pending.size() - first);
-  for (std::size_t k = first; k < pending.size(); ++k) parent.Add(std::move(pending[k]));
-  pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(first), pending.end());
+  parent.children_ = nodes_.data() + nodes_.size();
+  parent.count_ = static_cast<std::uint32_t>(pending_.size() - first);
+  nodes_.insert(nodes_.end(), pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
+  pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(first), pending_.end());
 }
 
-}  // namespace
-
-Script::Parser::Node Script::Parser::renpy2tree(std::span<const RawLine> lines,
-                                                std::span<const int> label_lines_indices, char indent, bool print) {
-  Node root = Node::Root();
-  root.Reserve(label_lines_indices.size());
-  std::vector<Node> pending;  // shared by every label's walk
-  for (int start : label_lines_indices) {
-    Node node(lines[start], indent);
-    std::size_t i = static_cast<std::size_t>(start);
-    CollectContents(lines, node, indent, i, pending);
-    root.Add(std::move(node));
-  }
+Script::Parser::Tree Script::Parser::renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
+                                                std::span<const int> label_lines_indices, bool print) {
+  Tree tree(lines, depths, label_lines_indices);
   const Logger& logger = GetLogger();
-  if (print && logger.Enabled) logger.Log(root.ToString());
-  return root;
+  if (print && logger.Enabled) logger.Log(tree.Root().ToString());
+  return tree;
 }
 
-void Script::Parser::ParseContents(std::span<const RawLine> lines, Node& parent, char indent, std::size_t& i) {
-  std::vector<Node> pending;
-  CollectContents(lines, parent, indent, i, pending);
-}
-
-std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::shared_ptr<TextManager> tm,
-                                                    bool ignore_unsupported_renpy) {
-  const auto& children = root_node.Children();
+std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lines,
+                                                    std::span<const std::int32_t> depths,
+                                                    std::span<const int> label_lines_indices,
+                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy) {
   const auto convert = [&](const Node& child, TextManager& texts) {
     try {
       // A label without body would be taken for a single statement outside any block.
@@ -290,67 +303,87 @@ std::unique_ptr<Script> Script::Parser::tree2script(const Node& root_node, std::
       throw Located(e, child.Line());
     }
   };
+  const std::size_t labels = label_lines_indices.size();
   std::vector<std::unique_ptr<VelBlock>> blocks;
-  blocks.reserve(children.size());
+  blocks.reserve(labels);
 
-  // A large story is converted in runs of consecutive blocks on several threads, each run
-  // filing its texts into a table of its own; the tables are then joined in story order, which
-  // gives the table one pass would give. The first failing block in story order gives the error.
+  // A large story is built and converted in runs of consecutive labels on several threads,
+  // each run filing its texts into a table of its own; the tables are then joined in story
+  // order, which gives the table one pass would give. A failure to build the tree of any label
+  // comes before any failure to convert one, as when the whole tree is built first; among
+  // failures of one kind the first label in story order gives the error.
   // A logged compilation keeps to one pass, so that its log reads in order; so does one that
   // files source positions, into one map, and a build without threads.
   constexpr std::size_t kBlocksPerRun = 64;
-  const std::size_t runs = std::min<std::size_t>(children.size() / kBlocksPerRun,
-                                                 ThreadsToUse(8));
+  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (!VELLUM_THREADS || runs < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+  if (!VELLUM_THREADS || workers < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+    const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
-    const LineArena::Scope lines(arena);
-    for (const Node& child : children) blocks.push_back(convert(child, *tm));
+    const LineArena::Scope scope(arena);
+    for (const Node& child : tree.Root().Children()) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
 #if VELLUM_THREADS
+  // The runs are several per thread, each thread taking the next run when it is done with
+  // one: a thread that starts late, or runs slower, then takes fewer of them.
+  constexpr std::size_t kRunsPerThread = 4;
+  const std::size_t runs = std::min<std::size_t>(labels / kBlocksPerRun, kRunsPerThread * workers);
   struct Run {
     std::size_t begin = 0, end = 0;
     TextManager texts;
     std::vector<std::unique_ptr<VelBlock>> blocks;
-    std::exception_ptr error;
+    std::exception_ptr treeError, error;
   };
   std::vector<Run> parts(runs);
   for (std::size_t k = 0; k < runs; ++k) {
-    parts[k].begin = children.size() * k / runs;
-    parts[k].end = children.size() * (k + 1) / runs;
+    parts[k].begin = labels * k / runs;
+    parts[k].end = labels * (k + 1) / runs;
     // The story's variables, which interpolated texts are checked against.
     for (const auto& [name, value] : tm->Globals()) parts[k].texts.TryAddDefinition(name, value);
   }
   const Checks checks = CurrentChecks();
   const auto work = [&](Run& run) {
+    // The run's labels end where the next run's begin.
+    const std::size_t last = run.end < labels ? static_cast<std::size_t>(label_lines_indices[run.end]) : lines.size();
+    std::optional<Tree> tree;
+    try {
+      tree.emplace(lines.first(last), depths.first(last), label_lines_indices.subspan(run.begin, run.end - run.begin));
+    } catch (...) {
+      run.treeError = std::current_exception();
+      return;
+    }
     LineArena arena;
-    const LineArena::Scope lines(arena);
+    const LineArena::Scope scope(arena);
     run.blocks.reserve(run.end - run.begin);
-    for (std::size_t i = run.begin; i < run.end; ++i) {
+    for (const Node& child : tree->Root().Children()) {
       try {
-        run.blocks.push_back(convert(children[i], run.texts));
+        run.blocks.push_back(convert(child, run.texts));
       } catch (...) {
         run.error = std::current_exception();
         return;
       }
     }
   };
+  std::atomic<std::size_t> next{0};
+  const auto take_runs = [&] {
+    for (std::size_t k; (k = next.fetch_add(1)) < runs;) work(parts[k]);
+  };
   std::vector<std::thread> threads;
-  threads.reserve(runs - 1);
-  std::size_t started = 1;
+  threads.reserve(workers - 1);
   try {
-    for (; started < runs; ++started)
-      threads.emplace_back([&, k = started] {
+    for (std::size_t t = 1; t < workers; ++t)
+      threads.emplace_back([&] {
         const ChecksInstalled installed(checks);
-        work(parts[k]);
+        take_runs();
       });
   } catch (const std::system_error&) {
-    // No more threads to be had: this one converts the runs that have none.
+    // No more threads to be had: the ones running and this one share the runs.
   }
-  work(parts[0]);
-  for (std::size_t k = started; k < runs; ++k) work(parts[k]);
+  take_runs();
   for (std::thread& t : threads) t.join();
+  for (Run& run : parts)
+    if (run.treeError) std::rethrow_exception(run.treeError);
   for (Run& run : parts) {
     if (run.error) std::rethrow_exception(run.error);
     for (auto& block : run.blocks) blocks.push_back(std::move(block));

@@ -13,6 +13,7 @@
 #include "script/TextManager.h"
 #include "script/Threads.h"
 #include "script/Utils.h"
+#include "script/nrbf/ScriptLayout.h"
 
 namespace Vellum {
 
@@ -31,12 +32,13 @@ void Script::ToFile(const std::string& path) const {
 // Both files are replaced as one (see CompiledPair.h).
 void Script::ToFiles(const std::string& script_path, const std::string& strings_path) const {
   if (!_text_manager) throw ScriptError("The script has no text table to save!");
-  // The two files' bytes are made side by side; the graph's take the longer.
-  std::vector<std::uint8_t> script;
+  // The two files' bytes are made side by side, the graph's (which take the longer) written
+  // out a piece at a time as they are made.
+  constexpr std::size_t kPiece = std::size_t(256) << 10;
   std::string table;
-  RunBoth([&] { script = ToBinary(); }, [&] { table = _text_manager->ToCSVText(); });
-  ReplaceCompiledPair(script_path, strings_path,
-                      std::string_view(reinterpret_cast<const char*>(script.data()), script.size()), table);
+  ReplaceCompiledPair(
+      script_path, strings_path, [&](const PieceSink& put) { Nrbf::WriteScript(*this, put, kPiece); },
+      [&]() -> std::string_view { return table = _text_manager->ToCSVText(); });
 }
 
 void Script::SaveStrings(const std::string& path) const {

@@ -169,6 +169,12 @@ void TextManager::AddTextsOf(TextManager&& other) {
   other.DialogueStrings();  // builds any label still waiting for its rows
   for (auto& [label, texts] : other.dialogue_strings_) {
     Texts& mine = TextsOf(label);
+    // A label new here (as every label is when a story's blocks are converted in parts) takes
+    // the other's texts whole: filed one by one in their order, they would give the same map.
+    if (mine.empty()) {
+      mine = std::move(texts);
+      continue;
+    }
     for (auto& [hash, text] : texts) mine.Set(std::string_view(hash), std::move(text));
   }
 }

@@ -135,28 +135,39 @@ std::string Utils::ReadFileBounded(const std::filesystem::path& path, std::size_
   return why;
 }
 
-std::string Utils::WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::string("the file cannot be created: ") + std::strerror(errno);
-  created = true;
+Utils::SyncedFile::SyncedFile(const std::filesystem::path& path, bool& created)
+    : fd_(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) {
+  if (fd_ < 0) why_ = std::string("the file cannot be created: ") + std::strerror(errno);
+  else created = true;
+}
+
+Utils::SyncedFile::~SyncedFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+void Utils::SyncedFile::Write(std::string_view bytes) {
   std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  while (why_.empty() && done < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      const std::string why = n < 0 ? std::strerror(errno) : "nothing was written";
-      ::close(fd);
-      return "writing failed: " + why;
-    }
-    done += static_cast<std::size_t>(n);
+    if (n <= 0) why_ = std::string("writing failed: ") + (n < 0 ? std::strerror(errno) : "nothing was written");
+    else done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    const std::string why = std::strerror(errno);
-    ::close(fd);
-    return "writing failed: " + why;
-  }
-  if (::close(fd) != 0) return std::string("writing failed: ") + std::strerror(errno);
-  return {};
+}
+
+std::string Utils::SyncedFile::Finish() {
+  if (fd_ < 0) return why_;
+  if (why_.empty() && ::fsync(fd_) != 0) why_ = std::string("writing failed: ") + std::strerror(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0 && why_.empty()) why_ = std::string("writing failed: ") + std::strerror(errno);
+  return why_;
+}
+
+std::string Utils::WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created) {
+  SyncedFile file(path, created);
+  file.Write(bytes);
+  return file.Finish();
 }
 
 std::string Utils::ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {

@@ -99,6 +99,25 @@ struct Utils {
   /// disk. Returns "" on success, else why it failed; every write, the sync and the close are
   /// checked. `created` tells whether the file was made (and so may need removing).
   static std::string WriteFileSynced(const std::filesystem::path& path, std::string_view bytes, bool& created);
+  /// A file written as WriteFileSynced writes it, piece after piece.
+  class SyncedFile {
+   public:
+    /// Creates or truncates `path`; `created` tells whether the file was made.
+    SyncedFile(const std::filesystem::path& path, bool& created);
+    /// Closes the file when Finish was not reached.
+    ~SyncedFile();
+    SyncedFile(const SyncedFile&) = delete;
+    SyncedFile& operator=(const SyncedFile&) = delete;
+    /// Appends `bytes`; nothing once something failed.
+    void Write(std::string_view bytes);
+    /// Syncs and closes the file. Returns "" when every step succeeded, else why the first
+    /// failure happened.
+    std::string Finish();
+
+   private:
+    int fd_ = -1;
+    std::string why_;
+  };
   /// Replaces the file `path` with `bytes` through a synced file beside it ("<path>.partial")
   /// and a rename, so a failed write leaves the earlier file as it was and no partial one.
   /// Returns "" on success, else why it failed.

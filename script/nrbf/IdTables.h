@@ -12,23 +12,34 @@
 namespace Vellum::Nrbf {
 
 /// Object ids by address, and which of them have had their record written.
+///
+/// A graph object is met once as owned (each has one owner) and may be referred to by any other
+/// object before or after that. Owned objects take their ids in a list, one after the other;
+/// the table that finds an id by address is made only when a reference needs it, and then kept
+/// up to date from the list. A freshly compiled script has no such references (every line
+/// refers only to its root and its own block, which the writer knows), so its objects cost no
+/// look-up at all.
 class ObjectIds {
  public:
-  /// The id of `object`, or `next_id` when it has none yet (which it then gets); `added` tells which.
-  std::int32_t Find(const void* object, std::int32_t next_id, bool& added) {
-    if ((size_ + 1) * 2 > slots_.size()) Grow();
-    Entry& e = slots_[Probe(object)];
-    added = e.object == nullptr;
-    if (added) {
-      e = {object, next_id};
-      ++size_;
+  /// The id of an owned object: the one a reference gave it earlier, else `next_id` (which it
+  /// then gets); `added` tells which. An object is owned only once.
+  std::int32_t Owned(const void* object, std::int32_t next_id, bool& added) {
+    if (referencedFirst_ > 0) {
+      const std::int32_t id = Find(object, next_id, added);
+      if (!added) --referencedFirst_;
+      return id;
     }
-    return e.id;
+    added = true;
+    met_.Add({object, next_id});
+    return next_id;
   }
 
-  /// Starts fetching the slot of `object`, so that a run of look-ups waits for memory once.
-  void Prefetch(const void* object) const noexcept {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[Mix(object) & (slots_.size() - 1)]);
+  /// The id of a referred-to object, or `next_id` when it has none yet (which it then gets);
+  /// `added` tells which.
+  std::int32_t Referenced(const void* object, std::int32_t next_id, bool& added) {
+    const std::int32_t id = Find(object, next_id, added);
+    if (added) ++referencedFirst_;
+    return id;
   }
 
   void MarkWritten(std::int32_t id) {
@@ -39,13 +50,36 @@ class ObjectIds {
 
   /// Whether some object has an id but no written record.
   bool AnyUnwritten() const noexcept {
-    for (const Entry& e : slots_)
-      if (e.object && (static_cast<std::size_t>(e.id) >= written_.size() || !written_[static_cast<std::size_t>(e.id)]))
-        return true;
+    for (std::size_t i = 0; i < met_.Size(); ++i) {
+      const auto id = static_cast<std::size_t>(met_[i].id);
+      if (id >= written_.size() || !written_[id]) return true;
+    }
     return false;
   }
 
  private:
+  struct Entry {
+    const void* object = nullptr;
+    std::int32_t id = 0;
+  };
+
+  // The id of `object` from the table, after the objects met since the last look-up are put in.
+  std::int32_t Find(const void* object, std::int32_t next_id, bool& added) {
+    for (; indexed_ < met_.Size(); ++indexed_) {
+      if ((indexed_ + 1) * 2 > slots_.size()) Grow();
+      slots_[Probe(met_[indexed_].object)] = met_[indexed_];
+    }
+    if ((indexed_ + 1) * 2 > slots_.size()) Grow();
+    Entry& e = slots_[Probe(object)];
+    added = e.object == nullptr;
+    if (added) {
+      e = {object, next_id};
+      met_.Add(e);
+      ++indexed_;
+    }
+    return e.id;
+  }
+
   static std::size_t Mix(const void* p) noexcept {
     // Objects are at least 8-byte aligned: the low bits say nothing; the multiply spreads the rest.
     return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(p) >> 3) * 0x9E3779B97F4A7C15ull >> 16);
@@ -65,19 +99,38 @@ class ObjectIds {
       if (e.object) slots_[Probe(e.object)] = e;
   }
 
-  struct Entry {
-    const void* object = nullptr;
-    std::int32_t id = 0;
+  // A list that grows by blocks of a fixed size: nothing is copied, and each page is touched once.
+  class Blocks {
+   public:
+    void Add(const Entry& e) {
+      if (size_ % kBlock == 0) blocks_.emplace_back().reserve(kBlock);
+      blocks_.back().push_back(e);
+      ++size_;
+    }
+    std::size_t Size() const noexcept { return size_; }
+    const Entry& operator[](std::size_t i) const { return blocks_[i / kBlock][i % kBlock]; }
+
+   private:
+    static constexpr std::size_t kBlock = 16384;
+    std::vector<std::vector<Entry>> blocks_;
+    std::size_t size_ = 0;
   };
 
+  Blocks met_;  // every object with an id, in the order met
+  std::size_t indexed_ = 0;  // how many of them the table holds
+  std::size_t referencedFirst_ = 0;  // objects referred to before they were met as owned
   std::vector<Entry> slots_;
-  std::size_t size_ = 0;
   std::vector<bool> written_;
 };
 
 /// Object ids of strings by content; the viewed characters must outlive the table.
 class StringIds {
  public:
+  /// Starts fetching the slot where `text` would be looked up.
+  void Prefetch(std::string_view text) const noexcept {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(Hash(text)) & (slots_.size() - 1)]);
+  }
+
   /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
   std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
     const std::uint64_t hash = Hash(text);
@@ -90,7 +143,7 @@ class StringIds {
     Slot* s = &slots_[Probe(text, hash)];
     added = s->id == 0;
     if (added) {
-      *s = {text, hash, next_id};
+      *s = {text, static_cast<std::uint32_t>(hash), next_id};
       ++size_;
     }
     if (text.size() <= sizeof r.text) {
@@ -103,10 +156,10 @@ class StringIds {
   }
 
  private:
-  struct Slot {
+  struct Slot {  // 24 bytes: the table is large and read at random
     std::string_view text;
-    std::uint64_t hash = 0;
-    std::int32_t id = 0;  // 0: empty (ids of written objects start above the library's)
+    std::uint32_t hash = 0;  // the low bits of the text's hash, which also place it
+    std::int32_t id = 0;     // 0: empty (ids of written objects start above the library's)
   };
 
   // FNV-1a over eight bytes at a time, then a final mix: the strings are short labels, tags
@@ -132,8 +185,9 @@ class StringIds {
 
   std::size_t Probe(std::string_view text, std::uint64_t hash) const noexcept {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t i = static_cast<std::size_t>(hash) & mask;
-    while (slots_[i].id != 0 && !(slots_[i].hash == hash && Same(slots_[i].text, text))) i = (i + 1) & mask;
+    const auto low = static_cast<std::uint32_t>(hash);
+    std::size_t i = low & mask;
+    while (slots_[i].id != 0 && !(slots_[i].hash == low && Same(slots_[i].text, text))) i = (i + 1) & mask;
     return i;
   }
 

@@ -4,6 +4,7 @@
 // is described for readers outside this code in docs/script-file-layout.md.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -64,6 +65,11 @@ const ClassDef& Schema(ClassId id);
 /// graph holds a line that is never stored (a definition) or refers to a container that is not
 /// part of it.
 std::vector<std::uint8_t> WriteScript(const Script& script);
+/// The same stream handed to `put` in pieces of about `piece` bytes, in order, as it is made
+/// (so that it can be written out while the rest is made, from one buffer used again and
+/// again). A failure may come after some pieces were handed over.
+void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& put,
+                 std::size_t piece);
 /// A stream whose root is this logger.
 std::vector<std::uint8_t> WriteLogger(const Logger& logger);
 

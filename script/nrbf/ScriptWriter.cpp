@@ -57,6 +57,15 @@ class GraphWriter {
     return End();
   }
 
+  void WriteScript(const Script& s, const std::function<void(std::span<const std::uint8_t>)>& put,
+                   std::size_t piece) {
+    put_ = &put;
+    piece_ = piece;
+    w_.Reserve(piece + piece / 4);
+    WriteScript(s);
+    put(w_.Bytes());
+  }
+
   std::vector<std::uint8_t> WriteLogger(const Logger& logger) {
     Begin(&logger);
     LoggerRecord(kRootId, logger);
@@ -67,21 +76,21 @@ class GraphWriter {
   // An object whose record is still to come, with the block it belongs to: the lines of a
   // block refer back to it, and the writer knows its id without a look-up. The class of a line
   // is asked only when its record is written (`line`), so each line is read once.
-  struct Pending {
-    ClassId cls;
-    bool line;
-    const void* object;
-    std::int32_t id;
+  struct Pending {  // 32 bytes
+    const void* object = nullptr;
     const void* block = nullptr;
+    std::int32_t id = 0;
     std::int32_t blockId = 0;
+    ClassId cls = ClassId::Script;
+    bool line = false;
   };
 
   void Begin(const void* root) {
-    w_.Reserve(4096);
+    if (!put_) w_.Reserve(4096);
     w_.Header(kRootId);
     w_.Library(kLibraryId, kLibraryName);
     bool added;
-    ids_.Find(root, kRootId, added);
+    ids_.Owned(root, kRootId, added);
     ids_.MarkWritten(kRootId);
     root_ = root;
   }
@@ -89,12 +98,27 @@ class GraphWriter {
   std::vector<std::uint8_t> End() {
     if (ids_.AnyUnwritten()) throw ScriptError("The script refers to a container that is not part of it!");
     w_.MessageEnd();
+    if (put_) return {};  // the rest is handed over by the caller
     return w_.Take();
   }
 
-  std::int32_t IdOf(const void* p) {
+  // Hands the bytes made so far over when they fill a piece.
+  void PutPiece() {
+    if (!put_ || w_.Size() < piece_) return;
+    (*put_)(w_.Bytes());
+    w_.Clear();
+  }
+
+  std::int32_t OwnedId(const void* p) {
     bool added;
-    const std::int32_t id = ids_.Find(p, next_, added);
+    const std::int32_t id = ids_.Owned(p, next_, added);
+    if (added) ++next_;
+    return id;
+  }
+
+  std::int32_t ReferencedId(const void* p) {
+    bool added;
+    const std::int32_t id = ids_.Referenced(p, next_, added);
     if (added) ++next_;
     return id;
   }
@@ -128,8 +152,8 @@ class GraphWriter {
       w_.ObjectNull();
       return;
     }
-    const std::int32_t id = IdOf(object);
-    queue_.push_back({cls, line, object, id, current_.block, current_.blockId});
+    const std::int32_t id = OwnedId(object);
+    queue_.push_back({.object = object, .block = current_.block, .id = id, .blockId = current_.blockId, .cls = cls, .line = line});
     w_.MemberReference(id);
   }
 
@@ -143,14 +167,12 @@ class GraphWriter {
     } else if (object == current_.block) {
       w_.MemberReference(current_.blockId);
     } else {
-      w_.MemberReference(IdOf(object));
+      w_.MemberReference(ReferencedId(object));
     }
   }
 
   template <typename T>
   void Items(const LineList<T>& items) {
-    for (const auto& item : items)
-      if (item) ids_.Prefetch(static_cast<const Script::Line*>(item.get()));
     w_.ArraySingleObject(next_++, Length(items.size()));
     std::int32_t nulls = 0;
     for (const auto& item : items) {
@@ -217,11 +239,21 @@ class GraphWriter {
   }
 
   void Drain() {
-    constexpr std::size_t kAhead = 8;
+    constexpr std::size_t kAhead = 6, kNear = 3;
+    // Records done are dropped from the front of the queue now and then, so that it holds
+    // about the objects met and not yet written rather than every object of the graph.
+    constexpr std::size_t kDropFrom = 4096;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
+      if (i >= kDropFrom && 2 * i >= queue_.size()) {
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(i));
+        i = 0;
+      }
       // The records are met in breadth-first order, scattered over the heap: the objects a
-      // few records ahead are fetched while this one is written.
-      if (i + kAhead < queue_.size()) __builtin_prefetch(queue_[i + kAhead].object);
+      // few records ahead are fetched while this one is written, and what they hold out of
+      // line (texts, lists of children) once they are near.
+      if (i + 2 * kAhead < queue_.size()) __builtin_prefetch(queue_[i + 2 * kAhead].object);
+      if (i + kAhead < queue_.size()) PrefetchHeld(queue_[i + kAhead]);
+      if (i + kNear < queue_.size()) PrefetchTextSlot(queue_[i + kNear]);
       current_ = queue_[i];  // a copy: writing the record may grow the queue
       Pending& p = current_;
       ids_.MarkWritten(p.id);
@@ -235,6 +267,53 @@ class GraphWriter {
       } else {
         Line(p.cls, p.id, *static_cast<const Script::Line*>(p.object));
       }
+      PutPiece();
+    }
+  }
+
+  template <typename T>
+  static void PrefetchList(const std::optional<LineList<T>>& list) {
+    if (list && !list->empty()) __builtin_prefetch(list->data());
+  }
+
+  // Starts fetching the parts of a pending line that its record reads and that lie outside
+  // the object: the text hash and the list of children.
+  static void PrefetchHeld(const Pending& p) {
+    if (!p.line && p.cls != ClassId::VelBlock) return;
+    const auto& line = *static_cast<const Script::Line*>(p.object);
+    using K = Script::LineKind;
+    switch (line.Kind()) {
+      case K::DialogueLine: __builtin_prefetch(static_cast<const Script::VelDialogueLine&>(line).TextHash.data()); break;
+      case K::NamedChoice:
+      case K::AnonymousChoice: {
+        const auto& choice = static_cast<const Script::VelChoice&>(line);
+        __builtin_prefetch(choice.TextHash.data());
+        PrefetchList(choice.Contents);
+        break;
+      }
+      case K::Menu: PrefetchList(static_cast<const Script::VelMenu&>(line).Contents); break;
+      case K::IfElse: PrefetchList(static_cast<const Script::VelIfElse&>(line).Contents); break;
+      case K::Block:
+      case K::Conditional:
+      case K::If:
+      case K::ElseIf:
+      case K::Else:
+      case K::While: PrefetchList(static_cast<const Script::IterableContainer&>(line).Contents); break;
+      default: break;
+    }
+  }
+
+  // Starts fetching the slot of the text hash of a pending line, which is most often a string
+  // met for the first time (and so not among the recent ones).
+  void PrefetchTextSlot(const Pending& p) const {
+    if (!p.line) return;
+    const auto& line = *static_cast<const Script::Line*>(p.object);
+    using K = Script::LineKind;
+    switch (line.Kind()) {
+      case K::DialogueLine: strings_.Prefetch(static_cast<const Script::VelDialogueLine&>(line).TextHash); break;
+      case K::NamedChoice:
+      case K::AnonymousChoice: strings_.Prefetch(static_cast<const Script::VelChoice&>(line).TextHash); break;
+      default: break;
     }
   }
 
@@ -299,14 +378,21 @@ class GraphWriter {
   std::array<std::int32_t, kClassCount> metadata_{};
   ObjectIds ids_;
   std::vector<Pending> queue_;
-  Pending current_{ClassId::Script, false, nullptr, kRootId};
+  Pending current_{.id = kRootId};
   const void* root_ = nullptr;
   StringIds strings_;
+  const std::function<void(std::span<const std::uint8_t>)>* put_ = nullptr;
+  std::size_t piece_ = 0;
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> WriteScript(const Script& script) { return GraphWriter().WriteScript(script); }
+
+void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& put,
+                 std::size_t piece) {
+  GraphWriter().WriteScript(script, put, piece);
+}
 
 std::vector<std::uint8_t> WriteLogger(const Logger& logger) { return GraphWriter().WriteLogger(logger); }
 

@@ -84,11 +84,16 @@ class Writer {
   const std::vector<std::uint8_t>& Bytes() const noexcept { return out_; }
   std::vector<std::uint8_t> Take() { return std::move(out_); }
   void Reserve(std::size_t n) { out_.reserve(n); }
+  /// Drops the bytes made so far, keeping the buffer for what follows.
+  void Clear() noexcept { out_.clear(); }
 
  private:
   void Record(RecordType t) { out_.push_back(static_cast<std::uint8_t>(t)); }
+  // Appended as one piece: a push for every byte costs a check of the room left for each.
   void Le(std::uint64_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    std::uint8_t b[8];
+    for (int i = 0; i < bytes; ++i) b[i] = static_cast<std::uint8_t>(v >> (8 * i));
+    out_.insert(out_.end(), b, b + bytes);
   }
   void ClassInfo(std::int32_t objectId, const ClassDef& def);
   void MemberTypeInfo(const std::vector<MemberDef>& members);

@@ -222,11 +222,16 @@ TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBa
 // A story of many labels is converted in parts on several threads; a logged compilation goes
 // through in one pass. Both must give the same graph, the same text table and the same error.
 TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
-  const auto story = [](int bad_a, int bad_b) {
+  const auto story = [](int bad_a, int bad_b, int deep = -1) {
     std::string text = "define who = \"Ellin\"\n";
     for (int i = 0; i < 400; ++i) {
       text += "label l" + std::to_string(i) + ":\n";
       if (i == bad_a || i == bad_b) continue;  // a label without body
+      if (i == deep) {  // nested deeper than the tree takes
+        for (int level = 1; level <= Parser::MAX_NESTING_LEVEL + 1; ++level)
+          text += std::string(2 * static_cast<std::size_t>(level), ' ') + "if c:\n";
+        text += std::string(2 * static_cast<std::size_t>(Parser::MAX_NESTING_LEVEL + 2), ' ') + "\"deep\"\n";
+      }
       text += "  \"shared line\"\n  \"line of " + std::to_string(i) + " by [who]\"\n";
       text += "  menu:\n    \"stay\":\n      \"shared line\"\n    \"go\":\n      jump l" + std::to_string((i + 7) % 400) + "\n";
     }
@@ -264,6 +269,11 @@ TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
   const Result bad = compile(story(350, 40), false);
   EXPECT_EQ(bad.error, compile(story(350, 40), true).error);
   EXPECT_NE(bad.error.find("label l40:"), std::string::npos) << bad.error;
+
+  // A label the tree cannot take fails before a label that cannot be converted, wherever each is.
+  const Result deep = compile(story(-1, 40, 350), false);
+  EXPECT_EQ(deep.error, compile(story(-1, 40, 350), true).error);
+  EXPECT_EQ(deep.error.rfind("Nesting deeper than", 0), 0u) << deep.error;
 }
 
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {

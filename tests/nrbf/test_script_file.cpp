@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <span>
 
 #include "GraphText.h"
 #include "NrbfTestUtil.h"
@@ -281,6 +282,49 @@ TEST(ScriptFile, WritesTheCommittedFilesByteForByte) {
   EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*running).Text());
 }
 
+// Many labels of many lines, with run state that refers across labels: more records than the
+// writer's queue keeps, and more bytes than one piece of a written file.
+std::unique_ptr<Script> MakeLargeStory(int labels, int lines) {
+  auto s = std::make_unique<Script>();
+  for (int b = 0; b < labels; ++b) {
+    const std::string label = "label_" + std::to_string(b);
+    Block& block = s->AddBlock(std::make_unique<Block>(label));
+    for (int i = 0; i < lines; ++i) {
+      // Every fifth text repeats the one before it, as a repeated line's hash does.
+      const std::string hash = std::to_string(b) + "_" + std::to_string(i % 5 == 4 ? i - 1 : i) + "_0123456789abcdef0123";
+      Put(block, std::make_unique<Script::VelDialogueLine>(label, hash, i % 3 ? "mina" : "", false));
+    }
+    auto* menu = Put(block, std::make_unique<Script::VelMenu>(&block, std::nullopt));
+    auto* choice = Put(*menu, std::make_unique<Script::VelChoice::VelAnonymousChoice>("c" + label, &block, false, ""));
+    Put(*choice, std::make_unique<Script::VelGoTo>("label_" + std::to_string((b + 1) % labels), false));
+  }
+  ResolveTargets(*s);
+  s->CurrentIterable = &s->GetLabel("label_" + std::to_string(labels / 2));
+  return s;
+}
+
+TEST(ScriptFile, ALargeGraphWrittenInPiecesIsTheWholeStreamAndLoadsBack) {
+  auto s = MakeLargeStory(40, 250);
+  const std::vector<std::uint8_t> whole = s->ToBinary();
+  ASSERT_GT(whole.size(), std::size_t(200000));
+  for (const std::size_t piece : {std::size_t(1), std::size_t(4096), std::size_t(1) << 20}) {
+    std::vector<std::uint8_t> joined;
+    std::size_t pieces = 0;
+    Vellum::Nrbf::WriteScript(
+        *s,
+        [&](std::span<const std::uint8_t> bytes) {
+          ++pieces;
+          joined.insert(joined.end(), bytes.begin(), bytes.end());
+        },
+        piece);
+    EXPECT_EQ(joined, whole) << piece;
+    EXPECT_GE(pieces, std::min<std::size_t>(whole.size() / (piece + 1024), 1000)) << piece;
+  }
+  auto loaded = Script::FromBinary(whole);
+  EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*s).Text());
+  EXPECT_EQ(loaded->CurrentIterable, &loaded->GetLabel("label_20"));
+}
+
 // ---- files ----
 
 class ScriptFiles : public ::testing::Test {
@@ -427,6 +471,24 @@ TEST_F(ScriptFiles, AFailedPairWriteLeavesThePreviousPairAsItWas) {
             "A VelDefine line cannot be written to a compiled script!");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 2);
   EXPECT_EQ(Bytes(dir_ / "string.bytes"), std::vector<std::uint8_t>(texts.begin(), texts.end()));
+}
+
+// The script file is written while it is made: a graph that fails to be stored after some of
+// its bytes went to the disk leaves the previous pair too, and nothing aside.
+TEST_F(ScriptFiles, AGraphFailingAfterItsFirstPiecesLeavesThePreviousPair) {
+  auto story = MakeLargeStory(100, 300);
+  story->LoadStrings({"label_0;h1;Hi", ""});
+  ASSERT_GT(story->ToBinary().size(), std::size_t(3) << 19);  // more than a piece and a half
+  Put(story->GetLabel("label_99"), std::make_unique<Script::VelDefine>("k", "v", false));
+  Write("script.bytes", "the previous script");
+  Write("string.bytes", "the previous texts");
+  EXPECT_EQ(ErrorOf([&] { story->ToFiles((dir_ / "script.bytes").string(), (dir_ / "string.bytes").string()); }),
+            "A VelDefine line cannot be written to a compiled script!");
+  const auto script = Bytes(dir_ / "script.bytes");
+  EXPECT_EQ(std::string(script.begin(), script.end()), "the previous script");
+  const auto texts = Bytes(dir_ / "string.bytes");
+  EXPECT_EQ(std::string(texts.begin(), texts.end()), "the previous texts");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 2);
 }
 
 // A reader holding the pair's read lock keeps a writer from replacing the pair until it is done.
