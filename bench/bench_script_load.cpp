@@ -13,12 +13,21 @@
 // glibc's mmap threshold at 1 MiB, for decoded pictures), which decides whether a reload meets
 // fresh pages or reuses the last load's; the benchmark runs under the same setting. With
 // VELLUM_BENCH_ADAPTIVE_HEAP=1 it keeps glibc's own adaptive thresholds instead.
+//
+// The game never compiles: it starts with a heap no compile has used. So the editions are
+// compiled in a child process, and the loads meet the heap as the game's first load does (what
+// a compile leaves freed, on this thread's heap or on the workers', would change the figures).
 
 #include <benchmark/benchmark.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__unix__)
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,10 +70,30 @@ const Edition& Compiled(std::size_t lines) {
     if (n == lines) return e;
   const auto dir = std::filesystem::temp_directory_path() / ("vellum_bench_load_" + std::to_string(lines));
   std::filesystem::remove_all(dir);
-  VellumBench::GenerateCorpus(dir, lines);
-  auto script = Vellum::Script::FromSource(dir.string(), false, Vellum::IndentChar::Auto, false);
   Edition e{dir / "script.bytes", dir / "string.bytes"};
-  script->ToFiles(e.script.string(), e.strings.string());
+  const auto compile = [&] {
+    VellumBench::GenerateCorpus(dir, lines);
+    auto script = Vellum::Script::FromSource(dir.string(), false, Vellum::IndentChar::Auto, false);
+    script->ToFiles(e.script.string(), e.strings.string());
+  };
+#if defined(__unix__)
+  const pid_t child = fork();
+  if (child < 0) {
+    std::perror("bench_script_load: fork");
+    std::exit(1);
+  }
+  if (child == 0) {
+    compile();
+    _exit(0);
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::fprintf(stderr, "bench_script_load: compiling the %zu-line corpus failed\n", lines);
+    std::exit(1);
+  }
+#else
+  compile();
+#endif
   made.emplace_back(lines, e);
   return made.back().second;
 }
