@@ -201,9 +201,14 @@ void CanvasDrawer::CollectWarm(const SceneObject& object) {
 
 void CanvasDrawer::CollectObject(const SceneObject& object, float alpha, const Fade& fade) {
   if (!object.ActiveInHierarchy()) return;
+  const SoftBottomEdge* soft = nullptr;  // the first one enabled
   for (size_t i = 0; i < object.ComponentCount(); ++i) {
-    const auto* group = dynamic_cast<const CanvasGroup*>(object.ComponentAt(i));
-    if (group && group->IsEnabled()) alpha *= group->alpha;
+    const Component* component = object.ComponentAt(i);
+    if (!component->IsEnabled()) continue;
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(component))
+      alpha *= group->alpha;
+    else if (const auto* edge = dynamic_cast<const SoftBottomEdge*>(component); edge && !soft)
+      soft = edge;
   }
   if (alpha <= 0) {
     CollectWarm(object);
@@ -239,10 +244,6 @@ void CanvasDrawer::CollectObject(const SceneObject& object, float alpha, const F
       }
     }
   }
-  const SoftBottomEdge* soft = nullptr;
-  for (size_t i = 0; i < object.ComponentCount() && !soft; ++i)
-    if (const auto* edge = dynamic_cast<const SoftBottomEdge*>(object.ComponentAt(i)); edge && edge->IsEnabled())
-      soft = edge;
   const RectTransform* own = object.GetRectTransform();
   if (!own || !soft || !(soft->height > 0)) soft = nullptr;
   const float areaBottom = soft ? [&] {
