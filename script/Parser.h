@@ -85,9 +85,13 @@ class Script::Parser {
   /// encoding fails naming the line.
   static std::vector<RawLine> ReadLinesFromBytes(std::string_view bytes, const std::string& source,
                                                  bool ignore_unsupported_renpy);
-  /// Appends the kept lines of `bytes` to `out` (what the two readers above share).
+  /// Appends the kept lines of `bytes` to `out` (what the two readers above share). The lines
+  /// view a copy of the bytes that their Source keeps.
   static void AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
                           std::vector<RawLine>& out);
+  /// As AppendLines, the lines viewing `bytes` themselves.
+  static void AppendFileLines(std::string&& bytes, const std::string& source, bool ignore_unsupported_renpy,
+                              std::vector<RawLine>& out);
   /// Removes the comment of one line: from the first # when the line has no double quote,
   /// else from the first # that has at least two double quotes before it.
   static std::string_view StripComment(std::string_view line);
@@ -117,7 +121,7 @@ class Script::Parser {
 
     /// The line's text, trimmed on both sides.
     std::string_view Label() const noexcept { return text_; }
-    /// The line, trimmed (its Source and Index kept).
+    /// The line, trimmed (its Source and Index kept; its text a view into the line's).
     RawLine Line() const;
     std::int32_t Level() const noexcept { return level_; }
     std::span<const Node> Children() const noexcept { return {children_, count_}; }

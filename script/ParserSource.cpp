@@ -185,6 +185,14 @@ std::size_t FindLineBreak(std::string_view text) {
   return std::string_view::npos;
 }
 
+// A file's path and its text in one block, which every line read from it keeps alive through
+// its Source (the path, shared with this block): the lines view the text instead of copying it.
+struct SourceText {
+  std::string path;
+  std::string bytes;       // as read
+  std::string transcoded;  // the text as UTF-8, when the file is UTF-16
+};
+
 // Whether a trimmed line is a Ren'Py statement the language does not support.
 bool IsUnsupportedStatement(std::string_view trimmed) {
   return trimmed.starts_with('$') || Script::Parser::GetPatterns().unsupported_renpy_re.IsMatch(trimmed);
@@ -234,7 +242,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     // Lines are logged as they are read, so a logged read keeps to one file at a time, as does
     // a build without threads.
     if (!VELLUM_THREADS || files.size() < 2 || GetLogger().Enabled) {
-      for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
+      for (const std::string& file : files) AppendFileLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
       return lines;
     }
 #if VELLUM_THREADS
@@ -247,7 +255,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     const auto work = [&] {
       for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
         try {
-          AppendLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
+          AppendFileLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
         } catch (...) {
           errors[i] = std::current_exception();
         }
@@ -272,7 +280,7 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
     for (std::vector<RawLine>& part : parts) std::move(part.begin(), part.end(), std::back_inserter(lines));
 #endif
   } else if (fs::is_regular_file(path, ec)) {
-    AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
+    AppendFileLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
   } else {
     throw ScriptError("Missing source file or directory!");
   }
@@ -280,7 +288,9 @@ std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool 
 }
 
 std::vector<RawLine> Script::Parser::ReadLines(const std::string& path, bool ignore_unsupported_renpy) {
-  return ReadLinesFromBytes(ReadFile(path), path, ignore_unsupported_renpy);
+  std::vector<RawLine> lines;
+  AppendFileLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
+  return lines;
 }
 
 std::vector<RawLine> Script::Parser::ReadLinesFromBytes(std::string_view bytes, const std::string& source,
@@ -308,11 +318,19 @@ std::string_view Script::Parser::StripComment(std::string_view line) {
 
 void Script::Parser::AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
                                  std::vector<RawLine>& out) {
-  std::string transcoded;
-  const std::string_view text = Decode(bytes, source, transcoded);
+  AppendFileLines(std::string(bytes), source, ignore_unsupported_renpy, out);
+}
+
+void Script::Parser::AppendFileLines(std::string&& bytes, const std::string& source, bool ignore_unsupported_renpy,
+                                     std::vector<RawLine>& out) {
+  const auto file = std::make_shared<SourceText>();
+  file->path = source;
+  file->bytes = std::move(bytes);
+  const std::string_view text = Decode(file->bytes, source, file->transcoded);
+  if (!file->transcoded.empty()) file->bytes = {};  // what is left is the UTF-8 text
   CheckNoNul(text, source);
   const Logger& logger = GetLogger();
-  const SharedString shared_source(source);
+  const SharedString shared_source(std::shared_ptr<const std::string>(file, &file->path));
   const std::size_t needed = out.size() + CountLineFeeds(text) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   // Most files have no CR at all; their lines are then found by LF alone.
@@ -336,7 +354,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
       logger.Log(Format("Ignoring '{0}'", trimmed));
       continue;
     }
-    out.push_back(RawLine{shared_source, std::string(line), position});
+    out.push_back(RawLine{shared_source, line, position});
   }
 }
 

@@ -59,7 +59,7 @@ Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
 RawLine Script::Parser::Node::Line() const {
   if (!line_) return RawLine{};
-  return RawLine{line_->Source, std::string(text_), line_->Index};
+  return RawLine{line_->Source, text_, line_->Index};
 }
 
 std::string Script::Parser::Node::ToString() const {

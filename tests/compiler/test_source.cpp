@@ -35,7 +35,7 @@ TEST(CommentStripping, CutsAtTheFirstHashWithTwoQuotesBeforeItOrAtTheFirstHashWi
 
 std::vector<std::string> Texts(const std::vector<RawLine>& lines) {
   std::vector<std::string> t;
-  for (const RawLine& l : lines) t.push_back(l.Text);
+  for (const RawLine& l : lines) t.emplace_back(l.Text);
   return t;
 }
 std::vector<int> Indices(const std::vector<RawLine>& lines) {
@@ -274,6 +274,23 @@ TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
   const Result deep = compile(story(-1, 40, 350), false);
   EXPECT_EQ(deep.error, compile(story(-1, 40, 350), true).error);
   EXPECT_EQ(deep.error.rfind("Nesting deeper than", 0), 0u) << deep.error;
+}
+
+TEST_F(SourceFolder, ALineKeptAloneStillHasItsTextOnceItsFileAndTheOtherLinesAreGone) {
+  // The lines view their file's text; a copy of one, or of its trimmed form, keeps that text.
+  Write("a.rpy", "label a:\n  \"kept\"  # note\n");
+  std::vector<RawLine> lines = Parser::ReadLines((dir_ / "a.rpy").string(), false);
+  ASSERT_EQ(lines.size(), 2u);
+  const RawLine copy = lines[1];
+  const RawLine trimmed = lines[1].Trim();
+  std::string_view bytes = "label a:\n  \"\xE3\x81\x82\"\n";
+  const RawLine fromBytes = Parser::ReadLinesFromBytes(std::string(bytes), "b.rpy", false).at(1);
+  lines.clear();
+  std::filesystem::remove_all(dir_);
+  EXPECT_EQ(copy.Text, "  \"kept\"");
+  EXPECT_EQ(trimmed.Text, "\"kept\"");
+  EXPECT_EQ(copy.ExceptionString(), "'" + (dir_ / "a.rpy").string() + "' at line 2:   \"kept\"!");
+  EXPECT_EQ(fromBytes.Text, "  \"\xE3\x81\x82\"");
 }
 
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {
