@@ -34,6 +34,8 @@
 
 namespace Vellum {
 
+class StandbyThreads;
+
 class Script::Parser {
  public:
   Parser() = delete;
@@ -215,11 +217,13 @@ class Script::Parser {
   static Tree renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                          std::span<const int> label_lines_indices, bool print);
   /// The tree of the labels starting at `label_lines_indices`, converted into a script. A
-  /// large story is built and converted in runs of labels on several threads; any error is the
-  /// one building the whole tree first and converting it after would give.
+  /// large story is built and converted in runs of labels on the `helpers` (threads started
+  /// ahead, see Threads.h; none: one pass) and this thread; any error is the one building the
+  /// whole tree first and converting it after would give.
   static std::unique_ptr<Script> tree2script(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                              std::span<const int> label_lines_indices,
-                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy);
+                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy,
+                                             StandbyThreads* helpers);
   static std::unique_ptr<Script> blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
                                                std::shared_ptr<TextManager> tm);
 

@@ -207,10 +207,34 @@ struct ChecksInstalled {
   ChecksInstalled& operator=(const ChecksInstalled&) = delete;
 };
 
+// A story converted in runs of labels on several threads has at least two runs of this many
+// labels.
+constexpr std::size_t kBlocksPerRun = 64;
+
+// Whether a story of `lines` may be converted on several threads: a logged compilation keeps to
+// one pass, so that its log reads in order; so does one that files source positions, into one
+// map, and a build without threads. The story must also be large enough for two runs.
+bool MayConvertOnThreads(std::size_t lines, const Script::Parser::Checks& checks) {
+  return VELLUM_THREADS && lines >= 2 * kBlocksPerRun * 2 && !Script::Parser::GetLogger().Enabled && !checks.positions;
+}
+
+// The threads a story is converted on, this one included.
+unsigned ConversionThreads() { return ThreadsToUse(16); }
+
 }  // namespace
 
 std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
                                                    bool ignore_unsupported_renpy, CompileChecks checks) {
+#if VELLUM_THREADS
+  // The threads that may convert a large story start now, while this one makes the passes
+  // before; they end unused when the story turns out to have too few labels or fails first.
+  std::optional<StandbyThreads> helpers;
+  if (MayConvertOnThreads(lines.size(), Checks{nullptr, nullptr, checks.positions}))
+    helpers.emplace(ConversionThreads() - 1);
+  StandbyThreads* const standby = helpers ? &*helpers : nullptr;
+#else
+  StandbyThreads* const standby = nullptr;
+#endif
   const char indent = IndentCharacter(indent_enum, lines);
   const std::vector<std::int32_t> depths = GetLineDepths(lines, indent);
   const std::int32_t span = IndentSpanOf(lines, depths, indent);
@@ -227,7 +251,7 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   }
 
   Node::IndentSpan(span);
-  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy);
+  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy, standby);
 }
 
 // ---- tree ----
@@ -287,7 +311,8 @@ Script::Parser::Tree Script::Parser::renpy2tree(std::span<const RawLine> lines, 
 std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lines,
                                                     std::span<const std::int32_t> depths,
                                                     std::span<const int> label_lines_indices,
-                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy) {
+                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy,
+                                                    StandbyThreads* helpers) {
   const auto convert = [&](const Node& child, TextManager& texts) {
     try {
       // A label without body would be taken for a single statement outside any block.
@@ -307,17 +332,14 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   std::vector<std::unique_ptr<VelBlock>> blocks;
   blocks.reserve(labels);
 
-  // A large story is built and converted in runs of consecutive labels on several threads,
-  // each run filing its texts into a table of its own; the tables are then joined in story
-  // order, which gives the table one pass would give. A failure to build the tree of any label
-  // comes before any failure to convert one, as when the whole tree is built first; among
-  // failures of one kind the first label in story order gives the error.
-  // A logged compilation keeps to one pass, so that its log reads in order; so does one that
-  // files source positions, into one map, and a build without threads.
-  constexpr std::size_t kBlocksPerRun = 64;
-  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
+  // A large story is built and converted in runs of consecutive labels on several threads (the
+  // `helpers` and this one), each run filing its texts into a table of its own; the tables are
+  // then joined in story order, which gives the table one pass would give. A failure to build
+  // the tree of any label comes before any failure to convert one, as when the whole tree is
+  // built first; among failures of one kind the first label in story order gives the error.
+  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ConversionThreads());
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (!VELLUM_THREADS || workers < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+  if (!helpers || workers < 2 || !MayConvertOnThreads(lines.size(), CurrentChecks())) {
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
     const LineArena::Scope scope(arena);
@@ -369,19 +391,13 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   const auto take_runs = [&] {
     for (std::size_t k; (k = next.fetch_add(1)) < runs;) work(parts[k]);
   };
-  std::vector<std::thread> threads;
-  threads.reserve(workers - 1);
-  try {
-    for (std::size_t t = 1; t < workers; ++t)
-      threads.emplace_back([&] {
-        const ChecksInstalled installed(checks);
-        take_runs();
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones running and this one share the runs.
-  }
-  take_runs();
-  for (std::thread& t : threads) t.join();
+  // Each thread has its own checks installed: this one's are already.
+  const std::thread::id self = std::this_thread::get_id();
+  helpers->Share([&] {
+    if (std::this_thread::get_id() == self) return take_runs();
+    const ChecksInstalled installed(checks);
+    take_runs();
+  });
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
   for (Run& run : parts) {

@@ -11,8 +11,12 @@
 #include <utility>
 
 #if VELLUM_THREADS
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
+#include <vector>
 #endif
 
 namespace Vellum {
@@ -65,5 +69,102 @@ void RunBoth(First&& first, Second&& second) {
   second();
 #endif
 }
+
+#if VELLUM_THREADS
+/// Threads started ahead of the work they will share, so that their start overlaps what the
+/// caller does meanwhile. They wait until Share hands them a task, run it beside the caller and
+/// end; threads never handed one end when this is dropped. The first thread starts the others,
+/// so that the caller pays for one start only.
+class StandbyThreads {
+ public:
+  /// Up to `count` threads beside the caller: fewer when the system gives no more.
+  explicit StandbyThreads(unsigned count) {
+    if (count == 0) return;
+    started_ = 1;
+    spawning_ = true;
+    try {
+      first_ = std::thread([this, count] { StartOthersAndWait(count); });
+    } catch (const std::system_error&) {
+      started_ = 0;
+      spawning_ = false;
+    }
+  }
+  ~StandbyThreads() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      released_ = true;
+    }
+    wake_.notify_all();
+    if (first_.joinable()) first_.join();
+  }
+  StandbyThreads(const StandbyThreads&) = delete;
+  StandbyThreads& operator=(const StandbyThreads&) = delete;
+
+  /// Runs `task` on every standby thread and on this one, and returns once every run has
+  /// ended; at most once. An error of this thread's run is raised after the others ended; the
+  /// standby threads' runs must not throw.
+  void Share(const std::function<void()>& task) {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      task_ = &task;
+    }
+    wake_.notify_all();
+    std::exception_ptr error;
+    try {
+      task();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    ended_.wait(lock, [this] { return !spawning_ && finished_ == started_; });
+    if (error) std::rethrow_exception(error);
+  }
+
+ private:
+  void StartOthersAndWait(unsigned count) {
+    for (unsigned i = 1; i < count; ++i) {
+      {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        ++started_;
+      }
+      try {
+        others_.emplace_back([this] { Wait(); });
+      } catch (const std::system_error&) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        --started_;
+        break;
+      }
+    }
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      spawning_ = false;
+    }
+    ended_.notify_all();
+    Wait();
+    for (std::thread& t : others_) t.join();
+  }
+  void Wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait(lock, [this] { return task_ || released_; });
+    if (task_) {
+      const std::function<void()>* task = task_;
+      lock.unlock();
+      (*task)();
+      lock.lock();
+    }
+    ++finished_;
+    lock.unlock();
+    ended_.notify_all();
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, ended_;
+  const std::function<void()>* task_ = nullptr;
+  bool released_ = false, spawning_ = false;
+  unsigned started_ = 0, finished_ = 0;
+  std::thread first_;
+  std::vector<std::thread> others_;  // started and joined by first_
+};
+#endif
 
 }  // namespace Vellum
