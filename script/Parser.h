@@ -204,7 +204,9 @@ class Script::Parser {
   /// The first character of the first text that begins with a space or a tab; fails with
   /// "No indentation found!".
   static char InferIndent(std::span<const RawLine> lines);
-  static std::vector<std::int32_t> GetLineDepths(std::span<const RawLine> lines, char indent);
+  /// Each line's count of leading `indent` characters; on the `helpers` too when there are some.
+  static std::vector<std::int32_t> GetLineDepths(std::span<const RawLine> lines, char indent,
+                                                 StandbyThreads* helpers = nullptr);
   static std::vector<std::int32_t> Diff(std::span<const std::int32_t> x);
   static std::int32_t GetIndent(std::string_view s, char indent) noexcept;
   /// The indentation span (1 for tabs, the smallest positive depth for spaces); fails with

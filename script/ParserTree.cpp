@@ -20,6 +20,9 @@ namespace {
 
 constexpr char kSpace = ' ';
 constexpr char kTab = '\t';
+// The lines a thread takes at a time in the passes over every line, and over the top-level ones.
+constexpr std::size_t kLinesPerPiece = 8192;
+constexpr std::size_t kTopLevelLinesPerPiece = 256;
 
 char IndentCharacter(IndentChar indent_enum, std::span<const RawLine> lines) {
   switch (indent_enum) {
@@ -86,10 +89,12 @@ std::int32_t Script::Parser::GetIndent(std::string_view s, char indent) noexcept
   return static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX));
 }
 
-std::vector<std::int32_t> Script::Parser::GetLineDepths(std::span<const RawLine> lines, char indent) {
-  std::vector<std::int32_t> depths;
-  depths.reserve(lines.size());
-  for (const RawLine& line : lines) depths.push_back(GetIndent(line.Text, indent));
+std::vector<std::int32_t> Script::Parser::GetLineDepths(std::span<const RawLine> lines, char indent,
+                                                        StandbyThreads* helpers) {
+  std::vector<std::int32_t> depths(lines.size());
+  ForPieces(helpers, lines.size(), kLinesPerPiece, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) depths[i] = GetIndent(lines[i].Text, indent);
+  });
   return depths;
 }
 
@@ -129,7 +134,6 @@ namespace {
 struct TopLevel {
   std::vector<std::string> labels;
   std::vector<int> block_starts;
-  Script::Parser::Tokens tokens;  // reused by every label line
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -146,29 +150,70 @@ void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& t
     throw ScriptError(Format("Variable '{0}' already initialized in {1}!", definition->Key, line.ExceptionString()));
 }
 
-void AddLabel(const RawLine& line, std::string_view trimmed, int position, TopLevel& top) {
-  Script::Parser::SplitInto(trimmed, top.tokens);
-  auto result = Script::Parser::tokens2TopLevel(top.tokens);
+// The label a label line names.
+std::string LabelOf(const RawLine& line, std::string_view trimmed, Script::Parser::Tokens& tokens) {
+  Script::Parser::SplitInto(trimmed, tokens);
+  auto result = Script::Parser::tokens2TopLevel(tokens);
   auto* block = dynamic_cast<Script::VelBlock*>(result.get());
   if (!block) throw ScriptError(Format("Invalid label in {0}!", line.ExceptionString()));
-  top.labels.push_back(block->Label);
-  top.block_starts.push_back(position);
+  return std::move(block->Label);
 }
 
-TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32_t> depths, TextManager& tm) {
-  const Script::Parser::Patterns& re = Script::Parser::GetPatterns();
-  const Logger& logger = Script::Parser::GetLogger();
-  TopLevel top;
-  for (int i : Utils::FindAllIndexOf(depths, 0)) {
-    const RawLine& line = lines[i];
-    Script::Parser::AtLine(line, [&] {
+// What a top-level line is, found before the lines are taken in order.
+struct TopLevelLine {
+  enum class Kind : std::uint8_t { Ignored, Definition, Label, Failed };
+  Kind kind = Kind::Failed;
+  std::string label;
+  std::exception_ptr error;
+};
+
+TopLevelLine ClassifyTopLevel(const RawLine& line, Script::Parser::Tokens& tokens) {
+  using Kind = TopLevelLine::Kind;
+  try {
+    return Script::Parser::AtLine(line, [&]() -> TopLevelLine {
       const std::string_view t = TrimWhitespace(line.Text);
       // The pattern begins with one of its keywords, which most top-level lines do not.
-      if (StartsWithBlockKeyword(t) && re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
-      else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
-      else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
-      else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
+      if (StartsWithBlockKeyword(t) && Script::Parser::GetPatterns().unsupported_renpy_block_re.IsMatch(t))
+        return {Kind::Ignored, {}, {}};
+      if (StartsWith(t, "define")) return {Kind::Definition, {}, {}};
+      if (StartsWith(t, "label")) return {Kind::Label, LabelOf(line, t, tokens), {}};
+      throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
     });
+  } catch (...) {
+    return {Kind::Failed, {}, std::current_exception()};
+  }
+}
+
+// The labels are read on several threads when there are `helpers`; the definitions, which are
+// checked against those before them, and the errors are then taken in story order, which gives
+// the first error a pass in order would.
+TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32_t> depths, TextManager& tm,
+                      StandbyThreads* helpers) {
+  const Logger& logger = Script::Parser::GetLogger();
+  const std::vector<int> starts = Utils::FindAllIndexOf(depths, 0);
+  std::vector<TopLevelLine> kinds(starts.size());
+  ForPieces(helpers, starts.size(), kTopLevelLinesPerPiece, [&](std::size_t begin, std::size_t end) {
+    Script::Parser::Tokens tokens;  // reused by every label line
+    for (std::size_t k = begin; k < end; ++k) kinds[k] = ClassifyTopLevel(lines[starts[k]], tokens);
+  });
+  TopLevel top;
+  top.labels.reserve(starts.size());
+  top.block_starts.reserve(starts.size());
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    const RawLine& line = lines[starts[k]];
+    switch (kinds[k].kind) {
+      case TopLevelLine::Kind::Ignored:
+        logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", TrimWhitespace(line.Text)));
+        break;
+      case TopLevelLine::Kind::Definition:
+        Script::Parser::AtLine(line, [&] { AddDefinition(line, TrimWhitespace(line.Text), tm); });
+        break;
+      case TopLevelLine::Kind::Label:
+        top.labels.push_back(std::move(kinds[k].label));
+        top.block_starts.push_back(starts[k]);
+        break;
+      case TopLevelLine::Kind::Failed: std::rethrow_exception(kinds[k].error);
+    }
   }
   return top;
 }
@@ -236,12 +281,12 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   StandbyThreads* const standby = nullptr;
 #endif
   const char indent = IndentCharacter(indent_enum, lines);
-  const std::vector<std::int32_t> depths = GetLineDepths(lines, indent);
+  const std::vector<std::int32_t> depths = GetLineDepths(lines, indent, standby);
   const std::int32_t span = IndentSpanOf(lines, depths, indent);
   CheckIndentSteps(lines, depths, span);
 
   auto tm = std::make_shared<TextManager>();
-  const TopLevel top = ReadTopLevel(lines, depths, *tm);
+  const TopLevel top = ReadTopLevel(lines, depths, *tm, standby);
   const std::unordered_set<std::string_view> labels = CheckDuplicateLabels(lines, top);
   const ChecksInstalled installed(Checks{checks.labels ? &labels : nullptr, checks.host_names, checks.positions});
   const Logger& logger = GetLogger();
@@ -398,6 +443,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     const ChecksInstalled installed(checks);
     take_runs();
   });
+  helpers->Release();  // nothing more for them
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
   for (Run& run : parts) {
