@@ -80,6 +80,27 @@ class Script::Parser {
   /// The kept lines of one file or of every .rpy file of a directory (sorted by name).
   /// Fails with "Missing source file or directory!".
   static std::vector<RawLine> LoadRawLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy);
+
+  /// Lines side by side in a block of their own, which they are moved into on the threads
+  /// that read them (a vector would construct its items on one thread).
+  class LineBlock {
+   public:
+    LineBlock() = default;
+    LineBlock(LineBlock&& other) noexcept;
+    LineBlock& operator=(LineBlock&& other) noexcept;
+    ~LineBlock();
+    std::span<const RawLine> Lines() const noexcept { return {data_, size_}; }
+    operator std::span<const RawLine>() const noexcept { return Lines(); }
+
+   private:
+    friend class Parser;
+    explicit LineBlock(std::size_t size);
+    RawLine* data_ = nullptr;  // raw storage, its first size_ items made
+    std::size_t size_ = 0;
+  };
+  /// As LoadRawLines, the files read on the `helpers` too (none: on threads of its own).
+  static LineBlock LoadLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy,
+                             StandbyThreads* helpers = nullptr);
   /// The kept lines of one file, in file order.
   static std::vector<RawLine> ReadLines(const std::string& path, bool ignore_unsupported_renpy);
   /// As ReadLines, over the bytes of a file already in memory; `source` names it in messages.
@@ -178,8 +199,11 @@ class Script::Parser {
 
   /// The whole second and third stage: indentation, top-level pass, tree, conversion, with
   /// the `checks` asked for. An error raised for one line is a SourceError naming it.
+  /// A large story is converted on the `helpers` and this thread (none: on threads started by
+  /// the call).
   static std::unique_ptr<Script> ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                            bool ignore_unsupported_renpy, CompileChecks checks = {});
+                                            bool ignore_unsupported_renpy, CompileChecks checks = {},
+                                            StandbyThreads* helpers = nullptr);
 
   /// What the statements of the compilation under way are checked against: the story's labels
   /// (targets of jumps and calls; none: not checked) and the host's names (none: not checked).

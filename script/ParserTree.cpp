@@ -269,16 +269,18 @@ unsigned ConversionThreads() { return ThreadsToUse(16); }
 }  // namespace
 
 std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                                   bool ignore_unsupported_renpy, CompileChecks checks) {
+                                                   bool ignore_unsupported_renpy, CompileChecks checks,
+                                                   StandbyThreads* helpers) {
+  StandbyThreads* standby = nullptr;
 #if VELLUM_THREADS
-  // The threads that may convert a large story start now, while this one makes the passes
-  // before; they end unused when the story turns out to have too few labels or fails first.
-  std::optional<StandbyThreads> helpers;
+  // The threads that may convert a large story start now unless the caller has them, while
+  // this one makes the passes before; they end unused when the story turns out to have too few
+  // labels or fails first.
+  std::optional<StandbyThreads> own;
   if (MayConvertOnThreads(lines.size(), Checks{nullptr, nullptr, checks.positions}))
-    helpers.emplace(ConversionThreads() - 1);
-  StandbyThreads* const standby = helpers ? &*helpers : nullptr;
+    standby = helpers ? helpers : &own.emplace(ConversionThreads() - 1);
 #else
-  StandbyThreads* const standby = nullptr;
+  (void)helpers;
 #endif
   const char indent = IndentCharacter(indent_enum, lines);
   const std::vector<std::int32_t> depths = GetLineDepths(lines, indent, standby);
@@ -446,6 +448,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   helpers->Release();  // nothing more for them
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
+  tm->ReserveLabels(labels);
   for (Run& run : parts) {
     if (run.error) std::rethrow_exception(run.error);
     for (auto& block : run.blocks) blocks.push_back(std::move(block));
