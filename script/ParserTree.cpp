@@ -376,9 +376,6 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     }
   };
   const std::size_t labels = label_lines_indices.size();
-  std::vector<std::unique_ptr<VelBlock>> blocks;
-  blocks.reserve(labels);
-
   // A large story is built and converted in runs of consecutive labels on several threads (the
   // `helpers` and this one), each run filing its texts into a table of its own; the tables are
   // then joined in story order, which gives the table one pass would give. A failure to build
@@ -390,6 +387,8 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
     const LineArena::Scope scope(arena);
+    std::vector<std::unique_ptr<VelBlock>> blocks;
+    blocks.reserve(labels);
     for (const Node& child : tree.Root().Children()) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
@@ -445,17 +444,38 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     const ChecksInstalled installed(checks);
     take_runs();
   });
-  helpers->Release();  // nothing more for them
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
-  tm->ReserveLabels(labels);
-  for (Run& run : parts) {
+  for (Run& run : parts)
     if (run.error) std::rethrow_exception(run.error);
-    for (auto& block : run.blocks) blocks.push_back(std::move(block));
-    tm->AddTextsOf(std::move(run.texts));
-  }
+  // The runs' texts joined into the story's table and their blocks filed into the script, the
+  // two side by side (neither touches what the other does; a run alone does both in turn).
+  auto script = std::make_unique<Script>(tm);
+  script->Blocks.reserve(labels);
+  std::atomic<int> next_job{0};
+  std::exception_ptr errors[2];
+  helpers->Share([&] {
+    for (int job; (job = next_job.fetch_add(1)) < 2;) {
+      try {
+        if (job == 0) {
+          tm->ReserveLabels(labels);
+          for (Run& run : parts) tm->AddTextsOf(std::move(run.texts));
+        } else {
+          for (Run& run : parts)
+            for (auto& block : run.blocks) script->AddBlock(std::move(block));
+        }
+      } catch (...) {
+        errors[job] = std::current_exception();
+      }
+    }
+  });
+  helpers->Release();  // nothing more for them
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  return script;
+#else
+  return nullptr;  // not reached: without threads every story takes the pass above
 #endif
-  return blocks2script(std::move(blocks), std::move(tm));
 }
 
 std::unique_ptr<Script> Script::Parser::blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
