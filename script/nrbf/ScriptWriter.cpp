@@ -507,7 +507,7 @@ class PartWriter : public GraphWalk<PartWriter> {
     Close();
   }
 
-  bool failed = false;  // a reference it cannot place
+  bool failed = false;  // met what it cannot lay out (a reference it cannot place)
   std::uint16_t firstDepth = 0;
   std::vector<Segment> segments;  // one per depth from firstDepth
   std::vector<PartString> strings;
@@ -534,6 +534,7 @@ class PartWriter : public GraphWalk<PartWriter> {
   void RecordEnds() {}
 
   void Open(HoleKind kind, ClassId cls, std::uint16_t part, std::uint32_t index, std::size_t at) {
+    if (at > UINT32_MAX) failed = true;  // a segment past what a hole can point into
     holes_.push_back({static_cast<std::uint32_t>(at), kind, cls, part, index});
   }
 
@@ -600,7 +601,9 @@ class InParts {
  public:
   static constexpr unsigned kFewestThreads = 6;
 
-  InParts(const Script& s, unsigned threads) : s_(s), threads_(threads) {}
+  static constexpr unsigned kMostThreads = 64;  // so that a part's number fits its 16 bits
+
+  InParts(const Script& s, unsigned threads) : s_(s), threads_(std::min(threads, kMostThreads)) {}
 
   // The stream handed to `put` (or returned when there is none), or nothing when it cannot be
   // written so; then nothing was handed over.
