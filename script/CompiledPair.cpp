@@ -33,7 +33,9 @@ std::string WriteSynced(const fs::path& path, std::string_view bytes, bool& crea
 }
 
 // A file written piece by piece, each piece going to the disk on a thread of its own while the
-// next is made (one after the other without threads). Finish tells why writing failed, or "".
+// next is made (one after the other without threads). A large piece, which a writer hands over
+// when it is done making it, is written from the caller's thread once the pieces before it are
+// written, without a copy. Finish tells why writing failed, or "".
 class PipedFile {
  public:
   PipedFile(const fs::path& path, bool& created) : file_(path, created) {}
@@ -52,6 +54,12 @@ class PipedFile {
     }
     if (writer_.joinable()) {
       std::unique_lock lock(mutex_);
+      if (bytes.size() >= kLarge) {
+        changed_.wait(lock, [&] { return !full_ && !writing_; });
+        lock.unlock();  // the writer thread has nothing to write until the next piece
+        file_.Write(View(bytes));
+        return;
+      }
       changed_.wait(lock, [&] { return !full_; });
       next_.assign(bytes.begin(), bytes.end());
       full_ = true;
@@ -95,18 +103,26 @@ class PipedFile {
         if (!full_) return;
         writing.swap(next_);
         full_ = false;
+        writing_ = true;
       }
       changed_.notify_all();
       file_.Write(View(writing));
+      {
+        const std::lock_guard lock(mutex_);
+        writing_ = false;
+      }
+      changed_.notify_all();
     }
   }
+
+  static constexpr std::size_t kLarge = std::size_t(1) << 20;
 
   std::thread writer_;
   bool noThread_ = false;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::vector<std::uint8_t> next_;
-  bool full_ = false, ended_ = false;
+  bool full_ = false, ended_ = false, writing_ = false;
 #endif
   Utils::SyncedFile file_;
 };

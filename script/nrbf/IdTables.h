@@ -131,9 +131,19 @@ class StringIds {
     if (!slots_.empty()) __builtin_prefetch(&slots_[static_cast<std::size_t>(Hash(text)) & (slots_.size() - 1)]);
   }
 
+  /// Room for `count` strings without growing.
+  void Reserve(std::size_t count) {
+    std::size_t slots = 1024;
+    while (slots < 2 * (count + 1)) slots *= 2;
+    if (slots > slots_.size()) Rehash(slots);
+  }
+
   /// The id of `text`, or `next_id` when it has none yet (which it then gets); `added` tells which.
   std::int32_t Find(std::string_view text, std::int32_t next_id, bool& added) {
-    const std::uint64_t hash = Hash(text);
+    return Find(text, Hash(text), next_id, added);
+  }
+  /// As above, with the text's Hash known.
+  std::int32_t Find(std::string_view text, std::uint64_t hash, std::int32_t next_id, bool& added) {
     Recent& r = recent_[hash % kRecent];
     if (r.id != 0 && r.hash == hash && r.size == text.size() && std::memcmp(r.text, text.data(), text.size()) == 0) {
       added = false;
@@ -155,15 +165,8 @@ class StringIds {
     return s->id;
   }
 
- private:
-  struct Slot {  // 24 bytes: the table is large and read at random
-    std::string_view text;
-    std::uint32_t hash = 0;  // the low bits of the text's hash, which also place it
-    std::int32_t id = 0;     // 0: empty (ids of written objects start above the library's)
-  };
-
-  // FNV-1a over eight bytes at a time, then a final mix: the strings are short labels, tags
-  // and text hashes.
+  /// FNV-1a over eight bytes at a time, then a final mix: the strings are short labels, tags
+  /// and text hashes.
   static std::uint64_t Hash(std::string_view s) noexcept {
     std::uint64_t h = 0xCBF29CE484222325ull ^ s.size();
     std::size_t i = 0;
@@ -179,6 +182,13 @@ class StringIds {
     return h ^ (h >> 32);
   }
 
+ private:
+  struct Slot {  // 24 bytes: the table is large and read at random
+    std::string_view text;
+    std::uint32_t hash = 0;  // the low bits of the text's hash, which also place it
+    std::int32_t id = 0;     // 0: empty (ids of written objects start above the library's)
+  };
+
   static bool Same(std::string_view a, std::string_view b) noexcept {
     return a.size() == b.size() && (a.data() == b.data() || std::memcmp(a.data(), b.data(), a.size()) == 0);
   }
@@ -191,9 +201,11 @@ class StringIds {
     return i;
   }
 
-  void Grow() {
+  void Grow() { Rehash(slots_.empty() ? 1024 : slots_.size() * 2); }
+
+  void Rehash(std::size_t slots) {
     std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+    slots_.assign(slots, Slot{});
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& s : old) {
       if (s.id == 0) continue;

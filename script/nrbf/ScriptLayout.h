@@ -70,6 +70,11 @@ std::vector<std::uint8_t> WriteScript(const Script& script);
 /// again). A failure may come after some pieces were handed over.
 void WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& put,
                  std::size_t piece);
+/// As above on at most `threads` threads: a large script is laid out in parts, a run of blocks
+/// each, on six threads or more, and joined; the stream is the same for any count. True when
+/// it was laid out in parts, false when written in one pass.
+bool WriteScript(const Script& script, const std::function<void(std::span<const std::uint8_t>)>& put,
+                 std::size_t piece, unsigned threads);
 /// A stream whose root is this logger.
 std::vector<std::uint8_t> WriteLogger(const Logger& logger);
 

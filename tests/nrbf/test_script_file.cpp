@@ -14,6 +14,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <random>
 #include <span>
 
 #include "GraphText.h"
@@ -21,6 +22,7 @@
 #include "script/CompiledPair.h"
 #include "script/CompiledPairLock.h"
 #include "script/Logger.h"
+#include "script/Parser.h"
 #include "script/Script.h"
 #include "script/Serialization.h"
 #include "script/TextManager.h"
@@ -323,6 +325,110 @@ TEST(ScriptFile, ALargeGraphWrittenInPiecesIsTheWholeStreamAndLoadsBack) {
   auto loaded = Script::FromBinary(whole);
   EXPECT_EQ(GraphText(*loaded).Text(), GraphText(*s).Text());
   EXPECT_EQ(loaded->CurrentIterable, &loaded->GetLabel("label_20"));
+}
+
+// A compiled story large enough to be written in parts, a run of labels each, with what the
+// join must get right: the tag "late" met first deep inside the first labels but at the top of
+// later ones (its first copy in the stream is a later part's), a text and a tag in every label,
+// the labels' names again as the lines' labels, and a class (the loop's) met only in the last.
+std::unique_ptr<Script> CompilePartsStory(int labels) {
+  std::string source = "define hero = \"Mina\"\n";
+  for (int i = 0; i < labels; ++i) {
+    const std::string n = std::to_string(i);
+    source += "label l" + n + ":\n";
+    if (i < 40) source += "    menu:\n        \"Go " + n + "\":\n            late \"Deep " + n + "\"\n";
+    else source += "    late \"Top " + n + "\"\n";
+    source += "    mina \"Line " + n + ", [hero]\"\n    \"The same line.\"\n";
+    if (i % 7 == 3) source += "    if sunny:\n        wave(1, 'tea', 2.5)\n    else:\n        pass\n";
+    if (i == labels - 1) source += "    while again:\n        \"Once more.\"\n";
+    source += "    jump l" + std::to_string((i + 1) % labels) + "\n";
+  }
+  const auto lines = Script::Parser::ReadLinesFromBytes(source, "parts.rpy", false);
+  return Script::Parser::ParseLines(lines, Vellum::IndentChar::Auto, false, {true});
+}
+
+// The stream, and whether it was laid out in parts.
+std::pair<std::vector<std::uint8_t>, bool> Written(const Script& s, unsigned threads) {
+  std::vector<std::uint8_t> joined;
+  const bool inParts = Vellum::Nrbf::WriteScript(
+      s, [&](std::span<const std::uint8_t> bytes) { joined.insert(joined.end(), bytes.begin(), bytes.end()); },
+      4096, threads);
+  return {joined, inParts};
+}
+
+TEST(ScriptFile, AStreamWrittenInPartsIsTheOnePassStream) {
+  auto s = CompilePartsStory(300);
+  const auto [once, onePass] = Written(*s, 1);
+  EXPECT_FALSE(onePass);
+  ASSERT_GT(once.size(), std::size_t(50000));
+  for (const unsigned threads : {6u, 7u, 8u}) EXPECT_EQ(Written(*s, threads), std::pair(once, true)) << threads;
+  EXPECT_EQ(s->ToBinary(), once);
+  EXPECT_EQ(GraphText(*Script::FromBinary(once)).Text(), GraphText(*s).Text());
+
+  // What the parts cannot place (here jumps bound to their blocks, a run under way) is written
+  // in one pass; a line that is never stored fails as it does there.
+  auto bound = MakeLargeStory(200, 20);
+  EXPECT_EQ(Written(*bound, 8), std::pair(Written(*bound, 1).first, false));
+  Put(s->GetLabel("l250"), std::make_unique<Script::VelDefine>("k", "v", false));
+  EXPECT_EQ(ErrorOf([&] { Written(*s, 8); }), "A VelDefine line cannot be written to a compiled script!");
+}
+
+// A story of random shape from `seed` (the same on every machine): nested conditions, menus
+// and loops under `labels` labels, with tags, texts and arguments drawn from small pools so that
+// equal strings turn up at every depth and in every run of labels.
+std::unique_ptr<Script> CompileRandomStory(std::uint32_t seed, int labels) {
+  std::mt19937 random(seed);
+  const auto pick = [&](std::uint32_t n) { return static_cast<std::uint32_t>(random() % n); };
+  const char* tags[] = {"mina", "e", "late", "l3", "wave"};
+  std::string source;
+  std::function<void(int, int)> body = [&](int depth, int count) {
+    const std::string indent(static_cast<std::size_t>(4 * depth), ' ');
+    for (int k = 0; k < count; ++k) {
+      const std::string text = "Text " + std::to_string(pick(40));
+      switch (depth < 6 ? pick(8) : pick(3)) {
+        case 0: source += indent + "\"" + text + "\"\n"; break;
+        case 1: source += indent + tags[pick(5)] + " \"" + text + "\"\n"; break;
+        case 2: source += indent + "wave(" + std::to_string(pick(3)) + ", 'tea')\n"; break;
+        case 3:
+          source += indent + "if cond_" + std::to_string(pick(3)) + ":\n";
+          body(depth + 1, 1 + static_cast<int>(pick(3)));
+          if (pick(2)) {
+            source += indent + "else:\n";
+            body(depth + 1, 1);
+          }
+          source += indent + "pass\n";  // an if right after the chain would join it
+          break;
+        case 4:
+          source += indent + "menu:\n";
+          for (std::uint32_t c = 0, n = 1 + pick(3); c < n; ++c) {
+            source += indent + "    \"Choice " + std::to_string(pick(9)) + "\":\n";
+            body(depth + 2, 1 + static_cast<int>(pick(2)));
+          }
+          break;
+        case 5:
+          source += indent + "while loop_" + std::to_string(pick(2)) + ":\n";
+          body(depth + 1, 1);
+          break;
+        case 6: source += indent + "call l" + std::to_string(pick(static_cast<std::uint32_t>(labels))) + "\n"; break;
+        default: source += indent + "pass\n"; break;
+      }
+    }
+  };
+  for (int i = 0; i < labels; ++i) {
+    source += "label l" + std::to_string(i) + ":\n";
+    body(1, 1 + static_cast<int>(pick(4)));
+  }
+  const auto lines = Script::Parser::ReadLinesFromBytes(source, "random.rpy", false);
+  return Script::Parser::ParseLines(lines, Vellum::IndentChar::Auto, false, {true});
+}
+
+TEST(ScriptFile, StreamsOfRandomStoriesWrittenInPartsAreTheOnePassStreams) {
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    auto s = CompileRandomStory(seed, 120 + static_cast<int>(seed) * 40);
+    const auto [once, onePass] = Written(*s, 1);
+    EXPECT_EQ(Written(*s, 6), std::pair(once, true)) << seed;
+    EXPECT_EQ(Written(*s, 8), std::pair(once, true)) << seed;
+  }
 }
 
 // ---- files ----
