@@ -68,14 +68,15 @@ std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
 #if VELLUM_THREADS
   // The threads that read the files and convert the story, started first thing, so that they
   // are ready when the files are listed.
-  Vellum::StandbyThreads threads(Vellum::ThreadsToUse(16) - 1);
+  Vellum::StandbyThreads threads(Vellum::Script::Parser::CompileThreads() - 1);
   Vellum::StandbyThreads* const helpers = &threads;
 #else
   Vellum::StandbyThreads* const helpers = nullptr;
 #endif
   const std::optional<Vellum::HostNames> vocabulary = PrepareCompile(options);
   Vellum::Script::Parser::LineBlock& lines = KeptUntilExit().lines;
-  lines = Vellum::Script::Parser::LoadLines(options.source, options.recursive, options.ignore_unsupported_renpy, helpers);
+  lines =
+      Vellum::Script::Parser::LoadLines(options.source, options.recursive, options.ignore_unsupported_renpy, helpers);
   return CompileLines(lines, options, vocabulary ? &*vocabulary : nullptr, helpers);
 }
 

@@ -98,6 +98,8 @@ class Script::Parser {
     RawLine* data_ = nullptr;  // raw storage, its first size_ items made
     std::size_t size_ = 0;
   };
+  /// The threads a compile may read and convert a story on, the caller's included.
+  static unsigned CompileThreads();
   /// As LoadRawLines, the files read on the `helpers` too (none: on threads of its own).
   static LineBlock LoadLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy,
                              StandbyThreads* helpers = nullptr);

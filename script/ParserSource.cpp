@@ -225,8 +225,15 @@ Logger& Script::Parser::GetLogger() {
 
 std::unique_ptr<Script> Script::Parser::ParseSource(const std::string& path, bool recursive, IndentChar indent,
                                                     bool ignore_unsupported_renpy, CompileChecks checks) {
-  const std::vector<RawLine> lines = LoadRawLines(path, recursive, ignore_unsupported_renpy);
-  return ParseLines(lines, indent, ignore_unsupported_renpy, checks);
+#if VELLUM_THREADS
+  // One set of threads reads the files and converts the story.
+  StandbyThreads threads(CompileThreads() - 1);
+  StandbyThreads* const helpers = &threads;
+#else
+  StandbyThreads* const helpers = nullptr;
+#endif
+  const LineBlock lines = LoadLines(path, recursive, ignore_unsupported_renpy, helpers);
+  return ParseLines(lines, indent, ignore_unsupported_renpy, checks, helpers);
 }
 
 std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursive, IndentChar indent,
@@ -284,7 +291,8 @@ Script::Parser::LineBlock Script::Parser::LoadLines(const std::string& path, boo
 #if VELLUM_THREADS
       // Each file read and split on a thread of its own; the first file that fails, in file
       // order, gives the error, as a read of one file after the other would.
-      if (!helpers) helpers = &own.emplace(static_cast<unsigned>(std::min<std::size_t>(files.size(), ThreadsToUse(8))) - 1);
+      if (!helpers)
+        helpers = &own.emplace(std::min<unsigned>(static_cast<unsigned>(files.size()), CompileThreads()) - 1);
       std::vector<std::exception_ptr> errors(files.size());
       ForPieces(helpers, files.size(), 1, [&](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) {

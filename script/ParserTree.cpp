@@ -263,9 +263,6 @@ bool MayConvertOnThreads(std::size_t lines, const Script::Parser::Checks& checks
   return VELLUM_THREADS && lines >= 2 * kBlocksPerRun * 2 && !Script::Parser::GetLogger().Enabled && !checks.positions;
 }
 
-// The threads a story is converted on, this one included.
-unsigned ConversionThreads() { return ThreadsToUse(16); }
-
 }  // namespace
 
 std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
@@ -278,7 +275,7 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   // labels or fails first.
   std::optional<StandbyThreads> own;
   if (MayConvertOnThreads(lines.size(), Checks{nullptr, nullptr, checks.positions}))
-    standby = helpers ? helpers : &own.emplace(ConversionThreads() - 1);
+    standby = helpers ? helpers : &own.emplace(CompileThreads() - 1);
 #else
   (void)helpers;
 #endif
@@ -300,6 +297,8 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   Node::IndentSpan(span);
   return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy, standby);
 }
+
+unsigned Script::Parser::CompileThreads() { return ThreadsToUse(16); }
 
 // ---- tree ----
 
@@ -381,7 +380,7 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   // then joined in story order, which gives the table one pass would give. A failure to build
   // the tree of any label comes before any failure to convert one, as when the whole tree is
   // built first; among failures of one kind the first label in story order gives the error.
-  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ConversionThreads());
+  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, CompileThreads());
   // The lines of each run are cut from an arena of its own (see LineArena).
   if (!helpers || workers < 2 || !MayConvertOnThreads(lines.size(), CurrentChecks())) {
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
