@@ -446,9 +446,10 @@ class GraphWriter : public GraphWalk<GraphWriter> {
 // records each part made at that depth, part after part. What a part cannot know is left open
 // where it belongs (a Hole): the ids, which count every record and string of the stream before
 // them; whether a string was written before, and so is referred to; whether a class's record
-// was. The join fills them in order. A part that meets a reference it cannot place (anything
-// but the root, its own block or nothing, which is all a compiled script holds) gives way to
-// the one-pass writer, as does a part that fails: its error comes again there, in order.
+// was. The join (InParts, below) fills them. A part that meets a reference it cannot place
+// (anything but the root, its own block or nothing, which is all a compiled script holds)
+// gives way to the one-pass writer, as does a part that fails: its error comes again there,
+// in order.
 
 enum class HoleKind : std::uint8_t {
   Header,         // the class record of an object the part holds (its id given where it was owned)
@@ -527,7 +528,10 @@ class PartWriter : public GraphWalk<PartWriter> {
   }
 
   // The segment of the depth done.
-  void Close() { segments.push_back({w_.Take(), std::move(holes_)}); holes_.clear(); }
+  void Close() {
+    segments.push_back({w_.Take(), std::move(holes_)});
+    holes_.clear();
+  }
 
   void RecordBegins(const Pending& p) {
     if (p.depth == depth_) return;
@@ -607,8 +611,6 @@ class PartWriter : public GraphWalk<PartWriter> {
 class InParts {
  public:
   static constexpr unsigned kFewestThreads = 6;
-  static constexpr std::size_t kFill = 4;  // the stage
-
   static constexpr unsigned kMostThreads = 64;  // so that a part's number fits its 16 bits
 
   InParts(const Script& s, unsigned threads) : s_(s), threads_(std::min(threads, kMostThreads)) {}
@@ -636,6 +638,8 @@ class InParts {
   }
 
  private:
+  static constexpr std::size_t kFill = 4;  // the stage that fills the segments in
+
   struct SegmentAt {
     std::uint16_t part = 0, depth = 0;
     Segment* segment = nullptr;
@@ -665,7 +669,11 @@ class InParts {
       for (std::size_t k = 0; k < next.size(); ++k) {
         if (k == kFill && caller && put) {
           sync.arrive_and_drop();  // the others end the stage without this thread
-          if (!failed_) Stream(next[k], *put, piece);
+          try {
+            if (!failed_) Stream(next[k], *put, piece);
+          } catch (...) {
+            Failed();
+          }
           return;
         }
         for (std::size_t i; !failed_ && (i = next[k].fetch_add(1)) < Items(k);) {
@@ -689,8 +697,15 @@ class InParts {
     }
     work(true);
     for (std::thread& t : team) t.join();
-    if (fillError_) std::rethrow_exception(fillError_);
+    if (streamError_) std::rethrow_exception(streamError_);
     return !failed_;
+  }
+
+  // Keeps the first error met while the stream is filled in and handed over.
+  void Failed() {
+    const std::lock_guard lock(errorMutex_);
+    if (!streamError_) streamError_ = std::current_exception();
+    failed_ = true;
   }
 
   // Fills segment `i` and tells whoever waits for it.
@@ -698,9 +713,7 @@ class InParts {
     try {
       Fill(order_[i]);
     } catch (...) {
-      const std::lock_guard lock(errorMutex_);
-      if (!fillError_) fillError_ = std::current_exception();
-      failed_ = true;
+      Failed();
     }
     filled_[i].store(true, std::memory_order_release);
     filled_[i].notify_all();
@@ -960,7 +973,7 @@ class InParts {
   std::array<std::int32_t, kClassCount> meta_{};
   std::unique_ptr<std::atomic<bool>[]> filled_;  // of each segment, whether its bytes are made
   std::mutex errorMutex_;
-  std::exception_ptr fillError_;
+  std::exception_ptr streamError_;
 };
 #endif
 
