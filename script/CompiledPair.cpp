@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -198,20 +199,31 @@ void ReplaceCompiledPair(const std::string& script_path, const std::string& stri
     if (stringsCreated) fs::remove(stringsAside, ignored);
     if (marked) fs::remove(mark, ignored);
   };
-  // The two files aside are made and written side by side; a failure of the script's is told
-  // first.
+  // The two files aside are made and written side by side: the script's, which takes the
+  // longer, on this thread, which is running already, the text table's on a thread started
+  // for it. A failure of the script's is told first.
   std::string scriptWhy, tableWhy;
-  try {
-    RunBoth(
-        [&] {
+  std::exception_ptr scriptError, tableError;
+  RunBoth(
+      [&] {
+        try {
+          tableWhy = WriteSynced(stringsAside, table(), stringsCreated);
+        } catch (...) {
+          tableError = std::current_exception();
+        }
+      },
+      [&] {
+        try {
           PipedFile file(scriptAside, scriptCreated);
           script([&](std::span<const std::uint8_t> piece) { file.Put(piece); });
           scriptWhy = file.Finish();
-        },
-        [&] { tableWhy = WriteSynced(stringsAside, table(), stringsCreated); });
-  } catch (...) {
+        } catch (...) {
+          scriptError = std::current_exception();
+        }
+      });
+  if (scriptError || tableError) {
     dropAside();
-    throw;
+    std::rethrow_exception(scriptError ? scriptError : tableError);
   }
   if (!scriptWhy.empty()) {
     dropAside();

@@ -18,6 +18,9 @@
 #if VELLUM_THREADS
 #include <atomic>
 #include <barrier>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #endif
@@ -443,9 +446,10 @@ class GraphWriter : public GraphWalk<GraphWriter> {
 // records each part made at that depth, part after part. What a part cannot know is left open
 // where it belongs (a Hole): the ids, which count every record and string of the stream before
 // them; whether a string was written before, and so is referred to; whether a class's record
-// was. The join fills them in order. A part that meets a reference it cannot place (anything
-// but the root, its own block or nothing, which is all a compiled script holds) gives way to
-// the one-pass writer, as does a part that fails: its error comes again there, in order.
+// was. The join (InParts, below) fills them. A part that meets a reference it cannot place
+// (anything but the root, its own block or nothing, which is all a compiled script holds)
+// gives way to the one-pass writer, as does a part that fails: its error comes again there,
+// in order.
 
 enum class HoleKind : std::uint8_t {
   Header,         // the class record of an object the part holds (its id given where it was owned)
@@ -524,7 +528,10 @@ class PartWriter : public GraphWalk<PartWriter> {
   }
 
   // The segment of the depth done.
-  void Close() { segments.push_back({w_.Take(), std::move(holes_)}); holes_.clear(); }
+  void Close() {
+    segments.push_back({w_.Take(), std::move(holes_)});
+    holes_.clear();
+  }
 
   void RecordBegins(const Pending& p) {
     if (p.depth == depth_) return;
@@ -552,7 +559,11 @@ class PartWriter : public GraphWalk<PartWriter> {
     const std::uint64_t hash = StringIds::Hash(s);
     bool added;
     const std::int32_t id = strings_.Find(s, hash, static_cast<std::int32_t>(strings.size() + 1), added);
-    if (added) strings.push_back({s, hash, depth_});
+    if (added) {
+      // Checked here, so that filling the stream in cannot fail once it is handed over.
+      if (!IsValidUtf8(s)) failed = true;
+      strings.push_back({s, hash, depth_});
+    }
     Open(HoleKind::String, ClassId::Script, part_, static_cast<std::uint32_t>(id - 1), w_.Size());
   }
 
@@ -600,7 +611,6 @@ class PartWriter : public GraphWalk<PartWriter> {
 class InParts {
  public:
   static constexpr unsigned kFewestThreads = 6;
-
   static constexpr unsigned kMostThreads = 64;  // so that a part's number fits its 16 bits
 
   InParts(const Script& s, unsigned threads) : s_(s), threads_(std::min(threads, kMostThreads)) {}
@@ -622,11 +632,14 @@ class InParts {
         places_[k] = {static_cast<std::uint16_t>(r), static_cast<std::uint32_t>(k - Begin(r))};
     parts_.resize(runs_ + 1);  // the runs, then the root's part
     byShard_.resize(parts_.size());
-    if (!Team() || failed_) return std::nullopt;
-    return Output(put, piece);
+    if (!Team(put, piece)) return std::nullopt;
+    if (put) return std::vector<std::uint8_t>{};
+    return Whole();
   }
 
  private:
+  static constexpr std::size_t kFill = 4;  // the stage that fills the segments in
+
   struct SegmentAt {
     std::uint16_t part = 0, depth = 0;
     Segment* segment = nullptr;
@@ -637,7 +650,10 @@ class InParts {
 
   std::size_t Begin(std::size_t run) const { return blocks_.size() * run / runs_; }
 
-  bool Team() {
+  // Runs the stages; with `put`, the caller's thread hands the segments over in order as they
+  // are filled (filling those not yet taken when it would wait). False when the stages before
+  // the filling failed (nothing was handed over); a failure while filling is raised.
+  bool Team(const Sink* put, std::size_t piece) {
     std::size_t stage = 0;
     std::array<std::atomic<std::size_t>, 5> next{};
     const auto between = [&]() noexcept {
@@ -649,8 +665,17 @@ class InParts {
       ++stage;
     };
     std::barrier<decltype(between)> sync(static_cast<std::ptrdiff_t>(threads_), between);
-    const auto work = [&] {
+    const auto work = [&](bool caller) {
       for (std::size_t k = 0; k < next.size(); ++k) {
+        if (k == kFill && caller && put) {
+          sync.arrive_and_drop();  // the others end the stage without this thread
+          try {
+            if (!failed_) Stream(next[k], *put, piece);
+          } catch (...) {
+            Failed();
+          }
+          return;
+        }
         for (std::size_t i; !failed_ && (i = next[k].fetch_add(1)) < Items(k);) {
           try {
             Do(k, i);
@@ -665,14 +690,57 @@ class InParts {
     team.reserve(threads_ - 1);
     for (unsigned t = 1; t < threads_; ++t) {
       try {
-        team.emplace_back(work);
+        team.emplace_back(work, false);
       } catch (const std::system_error&) {
         sync.arrive_and_drop();  // one fewer: the others share its work
       }
     }
-    work();
+    work(true);
     for (std::thread& t : team) t.join();
+    if (streamError_) std::rethrow_exception(streamError_);
     return !failed_;
+  }
+
+  // Keeps the first error met while the stream is filled in and handed over.
+  void Failed() {
+    const std::lock_guard lock(errorMutex_);
+    if (!streamError_) streamError_ = std::current_exception();
+    failed_ = true;
+  }
+
+  // Fills segment `i` and tells whoever waits for it.
+  void FillOne(std::size_t i) {
+    try {
+      Fill(order_[i]);
+    } catch (...) {
+      Failed();
+    }
+    filled_[i].store(true, std::memory_order_release);
+    filled_[i].notify_all();
+  }
+
+  // Hands the stream over: the head, the segments in order as they are filled (the small ones
+  // joined up to a piece), the end.
+  void Stream(std::atomic<std::size_t>& next, const Sink& put, std::size_t piece) {
+    Writer joined;
+    joined.Header(kRootId);
+    joined.Library(kLibraryId, kLibraryName);
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      while (!filled_[i].load(std::memory_order_acquire)) {
+        if (const std::size_t j = next.fetch_add(1); j < order_.size()) FillOne(j);
+        else filled_[i].wait(false, std::memory_order_acquire);
+      }
+      if (failed_) return;
+      const std::vector<std::uint8_t>& bytes = order_[i].out.Bytes();
+      if (joined.Size() > 0 && joined.Size() + bytes.size() > piece) {
+        put(joined.Bytes());
+        joined.Clear();
+      }
+      if (bytes.size() >= piece) put(bytes);
+      else joined.Raw(bytes);
+    }
+    joined.MessageEnd();
+    put(joined.Bytes());
   }
 
   std::size_t Items(std::size_t stage) const {
@@ -697,7 +765,7 @@ class InParts {
       case 1: MatchStrings(i); break;
       case 2: CountIds(order_[i]); break;
       case 3: GiveIds(order_[i]); break;
-      default: Fill(order_[i]); break;
+      default: FillOne(i); break;
     }
   }
 
@@ -734,6 +802,7 @@ class InParts {
         objectIds_[p].resize(parts_[p].objects);
       }
       objectIds_[runs_][0] = kRootId;
+      filled_ = std::make_unique<std::atomic<bool>[]>(order_.size());
     } else if (stage == 2) {
       std::int32_t next = kLibraryId + 1;
       for (SegmentAt& at : order_) next += std::exchange(at.ids, next);
@@ -870,34 +939,20 @@ class InParts {
     w.Raw({bytes + from, segment.bytes.size() - from});
   }
 
-  std::vector<std::uint8_t> Output(const Sink* put, std::size_t piece) {
+  // The stream in one piece.
+  std::vector<std::uint8_t> Whole() const {
     Writer head;
     head.Header(kRootId);
     head.Library(kLibraryId, kLibraryName);
     Writer end;
     end.MessageEnd();
-    std::vector<const std::vector<std::uint8_t>*> pieces{&head.Bytes()};
-    for (const SegmentAt& at : order_) pieces.push_back(&at.out.Bytes());
-    pieces.push_back(&end.Bytes());
+    std::size_t size = head.Size() + end.Size();
+    for (const SegmentAt& at : order_) size += at.out.Size();
     std::vector<std::uint8_t> whole;
-    if (!put) {
-      std::size_t size = 0;
-      for (const auto* bytes : pieces) size += bytes->size();
-      whole.reserve(size);
-      for (const auto* bytes : pieces) whole.insert(whole.end(), bytes->begin(), bytes->end());
-      return whole;
-    }
-    // Made whole, the segments are handed over whole, the small ones joined up to a piece.
-    Writer joined;
-    for (const auto* bytes : pieces) {
-      if (joined.Size() > 0 && joined.Size() + bytes->size() > piece) {
-        (*put)(joined.Bytes());
-        joined.Clear();
-      }
-      if (bytes->size() >= piece) (*put)(*bytes);
-      else joined.Raw(*bytes);
-    }
-    if (joined.Size() > 0) (*put)(joined.Bytes());
+    whole.reserve(size);
+    whole.insert(whole.end(), head.Bytes().begin(), head.Bytes().end());
+    for (const SegmentAt& at : order_) whole.insert(whole.end(), at.out.Bytes().begin(), at.out.Bytes().end());
+    whole.insert(whole.end(), end.Bytes().begin(), end.Bytes().end());
     return whole;
   }
 
@@ -916,6 +971,9 @@ class InParts {
   std::vector<std::vector<std::uint8_t>> seen_;
   std::array<const Hole*, kClassCount> firstHeader_{};
   std::array<std::int32_t, kClassCount> meta_{};
+  std::unique_ptr<std::atomic<bool>[]> filled_;  // of each segment, whether its bytes are made
+  std::mutex errorMutex_;
+  std::exception_ptr streamError_;
 };
 #endif
 

@@ -369,6 +369,18 @@ TEST(ScriptFile, AStreamWrittenInPartsIsTheOnePassStream) {
   // in one pass; a line that is never stored fails as it does there.
   auto bound = MakeLargeStory(200, 20);
   EXPECT_EQ(Written(*bound, 8), std::pair(Written(*bound, 1).first, false));
+  // A sink that fails while the parts are handed over ends the writing with its error.
+  int pieces = 0;
+  EXPECT_EQ(ErrorOf([&] {
+              Vellum::Nrbf::WriteScript(
+                  *s, [&](std::span<const std::uint8_t>) { if (++pieces == 3) throw Vellum::ScriptError("Disk full!"); },
+                  4096, 8);
+            }),
+            "Disk full!");
+  auto& line = static_cast<Script::VelDialogueLine&>(*(*s->GetLabel("l120").Contents)[1]);
+  const std::string tag = std::exchange(line.Tag, "\xFF");
+  EXPECT_EQ(ErrorOf([&] { Written(*s, 8); }), "A string to be written is not valid UTF-8!");
+  line.Tag = tag;
   Put(s->GetLabel("l250"), std::make_unique<Script::VelDefine>("k", "v", false));
   EXPECT_EQ(ErrorOf([&] { Written(*s, 8); }), "A VelDefine line cannot be written to a compiled script!");
 }
