@@ -9,6 +9,7 @@
 #include "script/Coverage.h"
 #include "script/HostNames.h"
 #include "script/Parser.h"
+#include "script/Threads.h"
 #include "script/Utils.h"
 
 namespace VellumCompile {
@@ -34,7 +35,7 @@ Vellum::HostNames ReadVocabulary(const std::string& path) {
 // at once, where freeing a large story's lines and graph piece by piece would cost a good part
 // of the whole run. Held here, they stay reachable, so leak checkers do not count them either.
 struct Kept {
-  std::vector<Vellum::RawLine> lines;
+  Vellum::Script::Parser::LineBlock lines;
   std::unique_ptr<Vellum::Script> script;
 };
 Kept& KeptUntilExit() {
@@ -56,18 +57,27 @@ std::optional<Vellum::HostNames> PrepareCompile(const Options& options) {
 }
 
 std::unique_ptr<Vellum::Script> CompileLines(std::span<const Vellum::RawLine> lines, const Options& options,
-                                             const Vellum::HostNames* vocabulary) {
+                                             const Vellum::HostNames* vocabulary, Vellum::StandbyThreads* helpers) {
   // The tool always checks that jumps and calls land on a label of the story, and with a
   // vocabulary that every name the host binds is one the host knows.
   return Vellum::Script::Parser::ParseLines(lines, options.indent, options.ignore_unsupported_renpy,
-                                            {true, vocabulary});
+                                            {true, vocabulary}, helpers);
 }
 
 std::unique_ptr<Vellum::Script> CompileSource(const Options& options) {
+#if VELLUM_THREADS
+  // The threads that read the files and convert the story, started first thing, so that they
+  // are ready when the files are listed.
+  Vellum::StandbyThreads threads(Vellum::Script::Parser::CompileThreads() - 1);
+  Vellum::StandbyThreads* const helpers = &threads;
+#else
+  Vellum::StandbyThreads* const helpers = nullptr;
+#endif
   const std::optional<Vellum::HostNames> vocabulary = PrepareCompile(options);
-  std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
-  lines = Vellum::Script::Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
-  return CompileLines(lines, options, vocabulary ? &*vocabulary : nullptr);
+  Vellum::Script::Parser::LineBlock& lines = KeptUntilExit().lines;
+  lines =
+      Vellum::Script::Parser::LoadLines(options.source, options.recursive, options.ignore_unsupported_renpy, helpers);
+  return CompileLines(lines, options, vocabulary ? &*vocabulary : nullptr, helpers);
 }
 
 std::string Describe(const std::exception& error) {
@@ -112,8 +122,8 @@ int RunCoverage(const Options& options) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Vellum::StoryCoverage coverage;
     coverage.Merge(text, options.coverage);
-    std::vector<Vellum::RawLine>& lines = KeptUntilExit().lines;
-    lines = Vellum::Script::Parser::LoadRawLines(options.source, options.recursive, options.ignore_unsupported_renpy);
+    Vellum::Script::Parser::LineBlock& lines = KeptUntilExit().lines;
+    lines = Vellum::Script::Parser::LoadLines(options.source, options.recursive, options.ignore_unsupported_renpy);
     Vellum::SourcePositions positions;
     std::unique_ptr<Vellum::Script> script = Vellum::Script::Parser::ParseLines(
         lines, options.indent, options.ignore_unsupported_renpy, {true, vocabulary ? &*vocabulary : nullptr, &positions});

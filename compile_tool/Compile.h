@@ -12,6 +12,7 @@
 #include "script/HostNames.h"
 #include "script/RawLine.h"
 #include "script/Script.h"
+#include "script/Threads.h"
 
 namespace VellumCompile {
 
@@ -23,9 +24,11 @@ std::unique_ptr<Vellum::Script> CompileSource(const Options& options);
 
 /// Sets up the compiler's log for the options and reads their --vocabulary file, if any.
 std::optional<Vellum::HostNames> PrepareCompile(const Options& options);
-/// Compiles source lines as CompileSource does, against `vocabulary` when given.
+/// Compiles source lines as CompileSource does, against `vocabulary` when given, a large story
+/// on the `helpers` (none: on threads of the compile's own).
 std::unique_ptr<Vellum::Script> CompileLines(std::span<const Vellum::RawLine> lines, const Options& options,
-                                             const Vellum::HostNames* vocabulary);
+                                             const Vellum::HostNames* vocabulary,
+                                             Vellum::StandbyThreads* helpers = nullptr);
 
 /// Where the compiled files go: --out, else SOURCE when it is a folder, else its folder.
 std::filesystem::path OutputFolder(const Options& options);

@@ -188,12 +188,14 @@ class Watcher {
   }
 #endif
 
-  static constexpr int kSettleMs = 15;
   const Options& options_;
   std::optional<Vellum::HostNames> vocabulary_;
   StorySources sources_;
   bool failed_ = false;
+#if defined(__linux__)
+  static constexpr int kSettleMs = 15;
   int fd_ = -1;
+#endif
 };
 
 }  // namespace

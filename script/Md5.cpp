@@ -1,5 +1,6 @@
 #include "script/Md5.h"
 
+#include <bit>
 #include <cstring>
 
 namespace Vellum {
@@ -24,18 +25,25 @@ constexpr std::uint32_t kSine[64] = {
 
 void Block(std::uint32_t state[4], const std::uint8_t* p) {
   std::uint32_t m[16];
-  for (int i = 0; i < 16; ++i)
-    m[i] = std::uint32_t(p[4 * i]) | std::uint32_t(p[4 * i + 1]) << 8 | std::uint32_t(p[4 * i + 2]) << 16 |
-           std::uint32_t(p[4 * i + 3]) << 24;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(m, p, sizeof m);
+  } else {
+    for (int i = 0; i < 16; ++i)
+      m[i] = std::uint32_t(p[4 * i]) | std::uint32_t(p[4 * i + 1]) << 8 | std::uint32_t(p[4 * i + 2]) << 16 |
+             std::uint32_t(p[4 * i + 3]) << 24;
+  }
   std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+  // Unrolled whole, each step's message word and shift are constants. The first two round
+  // functions are written with one operation fewer than their definitions, to the same value.
+#pragma GCC unroll 64
   for (int i = 0; i < 64; ++i) {
     std::uint32_t f;
     int g;
     if (i < 16) {
-      f = (b & c) | (~b & d);
+      f = d ^ (b & (c ^ d));  // (b & c) | (~b & d)
       g = i;
     } else if (i < 32) {
-      f = (d & b) | (~d & c);
+      f = c ^ (d & (b ^ c));  // (d & b) | (~d & c)
       g = (5 * i + 1) % 16;
     } else if (i < 48) {
       f = b ^ c ^ d;

@@ -1,5 +1,5 @@
 #pragma once
-// MD5 (RFC 1321) for builds without OpenSSL: the digest of the text table's hashes.
+// MD5 (RFC 1321): the digest behind the text table's hashes.
 
 #include <array>
 #include <cstdint>

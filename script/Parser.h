@@ -34,6 +34,8 @@
 
 namespace Vellum {
 
+class StandbyThreads;
+
 class Script::Parser {
  public:
   Parser() = delete;
@@ -78,6 +80,29 @@ class Script::Parser {
   /// The kept lines of one file or of every .rpy file of a directory (sorted by name).
   /// Fails with "Missing source file or directory!".
   static std::vector<RawLine> LoadRawLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy);
+
+  /// Lines side by side in a block of their own, which they are moved into on the threads
+  /// that read them (a vector would construct its items on one thread).
+  class LineBlock {
+   public:
+    LineBlock() = default;
+    LineBlock(LineBlock&& other) noexcept;
+    LineBlock& operator=(LineBlock&& other) noexcept;
+    ~LineBlock();
+    std::span<const RawLine> Lines() const noexcept { return {data_, size_}; }
+    operator std::span<const RawLine>() const noexcept { return Lines(); }
+
+   private:
+    friend class Parser;
+    explicit LineBlock(std::size_t size);
+    RawLine* data_ = nullptr;  // raw storage, its first size_ items made
+    std::size_t size_ = 0;
+  };
+  /// The threads a compile may read and convert a story on, the caller's included.
+  static unsigned CompileThreads();
+  /// As LoadRawLines, the files read on the `helpers` too (none: on threads of its own).
+  static LineBlock LoadLines(const std::string& path, bool recursive, bool ignore_unsupported_renpy,
+                             StandbyThreads* helpers = nullptr);
   /// The kept lines of one file, in file order.
   static std::vector<RawLine> ReadLines(const std::string& path, bool ignore_unsupported_renpy);
   /// As ReadLines, over the bytes of a file already in memory; `source` names it in messages.
@@ -85,9 +110,13 @@ class Script::Parser {
   /// encoding fails naming the line.
   static std::vector<RawLine> ReadLinesFromBytes(std::string_view bytes, const std::string& source,
                                                  bool ignore_unsupported_renpy);
-  /// Appends the kept lines of `bytes` to `out` (what the two readers above share).
+  /// Appends the kept lines of `bytes` to `out` (what the two readers above share). The lines
+  /// view a copy of the bytes that their Source keeps.
   static void AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
                           std::vector<RawLine>& out);
+  /// As AppendLines, the lines viewing `bytes` themselves.
+  static void AppendFileLines(std::string&& bytes, const std::string& source, bool ignore_unsupported_renpy,
+                              std::vector<RawLine>& out);
   /// Removes the comment of one line: from the first # when the line has no double quote,
   /// else from the first # that has at least two double quotes before it.
   static std::string_view StripComment(std::string_view line);
@@ -117,7 +146,7 @@ class Script::Parser {
 
     /// The line's text, trimmed on both sides.
     std::string_view Label() const noexcept { return text_; }
-    /// The line, trimmed (its Source and Index kept).
+    /// The line, trimmed (its Source and Index kept; its text a view into the line's).
     RawLine Line() const;
     std::int32_t Level() const noexcept { return level_; }
     std::span<const Node> Children() const noexcept { return {children_, count_}; }
@@ -172,8 +201,11 @@ class Script::Parser {
 
   /// The whole second and third stage: indentation, top-level pass, tree, conversion, with
   /// the `checks` asked for. An error raised for one line is a SourceError naming it.
+  /// A large story is converted on the `helpers` and this thread (none: on threads started by
+  /// the call).
   static std::unique_ptr<Script> ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                            bool ignore_unsupported_renpy, CompileChecks checks = {});
+                                            bool ignore_unsupported_renpy, CompileChecks checks = {},
+                                            StandbyThreads* helpers = nullptr);
 
   /// What the statements of the compilation under way are checked against: the story's labels
   /// (targets of jumps and calls; none: not checked) and the host's names (none: not checked).
@@ -198,7 +230,9 @@ class Script::Parser {
   /// The first character of the first text that begins with a space or a tab; fails with
   /// "No indentation found!".
   static char InferIndent(std::span<const RawLine> lines);
-  static std::vector<std::int32_t> GetLineDepths(std::span<const RawLine> lines, char indent);
+  /// Each line's count of leading `indent` characters; on the `helpers` too when there are some.
+  static std::vector<std::int32_t> GetLineDepths(std::span<const RawLine> lines, char indent,
+                                                 StandbyThreads* helpers = nullptr);
   static std::vector<std::int32_t> Diff(std::span<const std::int32_t> x);
   static std::int32_t GetIndent(std::string_view s, char indent) noexcept;
   /// The indentation span (1 for tabs, the smallest positive depth for spaces); fails with
@@ -211,11 +245,13 @@ class Script::Parser {
   static Tree renpy2tree(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                          std::span<const int> label_lines_indices, bool print);
   /// The tree of the labels starting at `label_lines_indices`, converted into a script. A
-  /// large story is built and converted in runs of labels on several threads; any error is the
-  /// one building the whole tree first and converting it after would give.
+  /// large story is built and converted in runs of labels on the `helpers` (threads started
+  /// ahead, see Threads.h; none: one pass) and this thread; any error is the one building the
+  /// whole tree first and converting it after would give.
   static std::unique_ptr<Script> tree2script(std::span<const RawLine> lines, std::span<const std::int32_t> depths,
                                              std::span<const int> label_lines_indices,
-                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy);
+                                             std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy,
+                                             StandbyThreads* helpers);
   static std::unique_ptr<Script> blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,
                                                std::shared_ptr<TextManager> tm);
 

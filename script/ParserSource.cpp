@@ -2,12 +2,14 @@
 // lines, stripping comments and dropping the lines no later stage looks at.
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <new>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -185,6 +187,14 @@ std::size_t FindLineBreak(std::string_view text) {
   return std::string_view::npos;
 }
 
+// A file's path and its text in one block, which every line read from it keeps alive through
+// its Source (the path, shared with this block): the lines view the text instead of copying it.
+struct SourceText {
+  std::string path;
+  std::string bytes;       // as read
+  std::string transcoded;  // the text as UTF-8, when the file is UTF-16
+};
+
 // Whether a trimmed line is a Ren'Py statement the language does not support.
 bool IsUnsupportedStatement(std::string_view trimmed) {
   return trimmed.starts_with('$') || Script::Parser::GetPatterns().unsupported_renpy_re.IsMatch(trimmed);
@@ -215,8 +225,15 @@ Logger& Script::Parser::GetLogger() {
 
 std::unique_ptr<Script> Script::Parser::ParseSource(const std::string& path, bool recursive, IndentChar indent,
                                                     bool ignore_unsupported_renpy, CompileChecks checks) {
-  const std::vector<RawLine> lines = LoadRawLines(path, recursive, ignore_unsupported_renpy);
-  return ParseLines(lines, indent, ignore_unsupported_renpy, checks);
+#if VELLUM_THREADS
+  // One set of threads reads the files and converts the story.
+  StandbyThreads threads(CompileThreads() - 1);
+  StandbyThreads* const helpers = &threads;
+#else
+  StandbyThreads* const helpers = nullptr;
+#endif
+  const LineBlock lines = LoadLines(path, recursive, ignore_unsupported_renpy, helpers);
+  return ParseLines(lines, indent, ignore_unsupported_renpy, checks, helpers);
 }
 
 std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursive, IndentChar indent,
@@ -226,61 +243,96 @@ std::unique_ptr<Script> Script::FromSource(const std::string& path, bool recursi
 
 std::vector<RawLine> Script::Parser::LoadRawLines(const std::string& path, bool recursive,
                                                   bool ignore_unsupported_renpy) {
-  std::vector<RawLine> lines;
+  LineBlock block = LoadLines(path, recursive, ignore_unsupported_renpy);
+  return std::vector<RawLine>(std::make_move_iterator(block.data_), std::make_move_iterator(block.data_ + block.size_));
+}
+
+Script::Parser::LineBlock::LineBlock(std::size_t size)
+    : data_(static_cast<RawLine*>(::operator new(size * sizeof(RawLine)))) {}
+
+Script::Parser::LineBlock::LineBlock(LineBlock&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)) {}
+
+Script::Parser::LineBlock& Script::Parser::LineBlock::operator=(LineBlock&& other) noexcept {
+  if (this != &other) {
+    this->~LineBlock();
+    data_ = std::exchange(other.data_, nullptr);
+    size_ = std::exchange(other.size_, 0);
+  }
+  return *this;
+}
+
+Script::Parser::LineBlock::~LineBlock() {
+  std::destroy_n(data_, size_);
+  ::operator delete(data_);
+  data_ = nullptr;
+  size_ = 0;
+}
+
+Script::Parser::LineBlock Script::Parser::LoadLines(const std::string& path, bool recursive,
+                                                    bool ignore_unsupported_renpy, StandbyThreads* helpers) {
+  // The lines of each file, then all of them moved into one block.
+  std::vector<std::vector<RawLine>> parts;
+#if VELLUM_THREADS
+  std::optional<StandbyThreads> own;  // when the caller has no helpers
+#endif
   std::error_code ec;
   if (fs::is_directory(path, ec)) {
     const std::vector<std::string> files = Utils::GetScriptFiles(path, recursive);
     if (files.empty()) throw SourceError("No .rpy file in the folder!", path, 0);
+    parts.resize(files.size());
     // Lines are logged as they are read, so a logged read keeps to one file at a time, as does
     // a build without threads.
     if (!VELLUM_THREADS || files.size() < 2 || GetLogger().Enabled) {
-      for (const std::string& file : files) AppendLines(ReadFile(file), file, ignore_unsupported_renpy, lines);
-      return lines;
-    }
+      for (std::size_t i = 0; i < files.size(); ++i)
+        AppendFileLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
+      helpers = nullptr;
+    } else {
 #if VELLUM_THREADS
-    // Each file read and split on its own thread; the lines are joined in file order and the
-    // first file that fails, in that order, gives the error, as a read of one file after the
-    // other would.
-    std::vector<std::vector<RawLine>> parts(files.size());
-    std::vector<std::exception_ptr> errors(files.size());
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-      for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
-        try {
-          AppendLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
-        } catch (...) {
-          errors[i] = std::current_exception();
+      // Each file read and split on a thread of its own; the first file that fails, in file
+      // order, gives the error, as a read of one file after the other would.
+      if (!helpers)
+        helpers = &own.emplace(std::min<unsigned>(static_cast<unsigned>(files.size()), CompileThreads()) - 1);
+      std::vector<std::exception_ptr> errors(files.size());
+      ForPieces(helpers, files.size(), 1, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i) {
+          try {
+            AppendFileLines(ReadFile(files[i]), files[i], ignore_unsupported_renpy, parts[i]);
+          } catch (...) {
+            errors[i] = std::current_exception();
+          }
         }
-      }
-    };
-    const std::size_t threads = std::min<std::size_t>(files.size(), ThreadsToUse(8));
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    try {
-      for (std::size_t t = 1; t < threads; ++t) pool.emplace_back(work);
-    } catch (const std::system_error&) {
-      // No more threads to be had: the ones running and this one share the files.
-    }
-    work();
-    for (std::thread& t : pool) t.join();
-    std::size_t total = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      if (errors[i]) std::rethrow_exception(errors[i]);
-      total += parts[i].size();
-    }
-    lines.reserve(total);
-    for (std::vector<RawLine>& part : parts) std::move(part.begin(), part.end(), std::back_inserter(lines));
+      });
+      for (const std::exception_ptr& error : errors)
+        if (error) std::rethrow_exception(error);
 #endif
+    }
   } else if (fs::is_regular_file(path, ec)) {
-    AppendLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
+    parts.resize(1);
+    AppendFileLines(ReadFile(path), path, ignore_unsupported_renpy, parts[0]);
+    helpers = nullptr;
   } else {
     throw ScriptError("Missing source file or directory!");
   }
-  return lines;
+  std::vector<std::size_t> offsets(parts.size() + 1, 0);
+  for (std::size_t i = 0; i < parts.size(); ++i) offsets[i + 1] = offsets[i] + parts[i].size();
+  LineBlock block(offsets.back());
+  // Moving a line cannot fail: each part lands in its place, on whichever thread takes it, and
+  // its emptied vector is freed there.
+  ForPieces(helpers, parts.size(), 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      std::uninitialized_move(parts[i].begin(), parts[i].end(), block.data_ + offsets[i]);
+      parts[i] = {};
+    }
+  });
+  block.size_ = offsets.back();
+  return block;
 }
 
 std::vector<RawLine> Script::Parser::ReadLines(const std::string& path, bool ignore_unsupported_renpy) {
-  return ReadLinesFromBytes(ReadFile(path), path, ignore_unsupported_renpy);
+  std::vector<RawLine> lines;
+  AppendFileLines(ReadFile(path), path, ignore_unsupported_renpy, lines);
+  return lines;
 }
 
 std::vector<RawLine> Script::Parser::ReadLinesFromBytes(std::string_view bytes, const std::string& source,
@@ -308,11 +360,19 @@ std::string_view Script::Parser::StripComment(std::string_view line) {
 
 void Script::Parser::AppendLines(std::string_view bytes, const std::string& source, bool ignore_unsupported_renpy,
                                  std::vector<RawLine>& out) {
-  std::string transcoded;
-  const std::string_view text = Decode(bytes, source, transcoded);
+  AppendFileLines(std::string(bytes), source, ignore_unsupported_renpy, out);
+}
+
+void Script::Parser::AppendFileLines(std::string&& bytes, const std::string& source, bool ignore_unsupported_renpy,
+                                     std::vector<RawLine>& out) {
+  const auto file = std::make_shared<SourceText>();
+  file->path = source;
+  file->bytes = std::move(bytes);
+  const std::string_view text = Decode(file->bytes, source, file->transcoded);
+  if (!file->transcoded.empty()) file->bytes = {};  // what is left is the UTF-8 text
   CheckNoNul(text, source);
   const Logger& logger = GetLogger();
-  const SharedString shared_source(source);
+  const SharedString shared_source(std::shared_ptr<const std::string>(file, &file->path));
   const std::size_t needed = out.size() + CountLineFeeds(text) + 1;
   if (needed > out.capacity()) out.reserve(std::max(needed, 2 * out.capacity()));
   // Most files have no CR at all; their lines are then found by LF alone.
@@ -336,7 +396,7 @@ void Script::Parser::AppendLines(std::string_view bytes, const std::string& sour
       logger.Log(Format("Ignoring '{0}'", trimmed));
       continue;
     }
-    out.push_back(RawLine{shared_source, std::string(line), position});
+    out.push_back(RawLine{shared_source, line, position});
   }
 }
 

@@ -20,6 +20,9 @@ namespace {
 
 constexpr char kSpace = ' ';
 constexpr char kTab = '\t';
+// The lines a thread takes at a time in the passes over every line, and over the top-level ones.
+constexpr std::size_t kLinesPerPiece = 8192;
+constexpr std::size_t kTopLevelLinesPerPiece = 256;
 
 char IndentCharacter(IndentChar indent_enum, std::span<const RawLine> lines) {
   switch (indent_enum) {
@@ -59,7 +62,7 @@ Script::Parser::Node Script::Parser::Node::Root() { return Node(); }
 
 RawLine Script::Parser::Node::Line() const {
   if (!line_) return RawLine{};
-  return RawLine{line_->Source, std::string(text_), line_->Index};
+  return RawLine{line_->Source, text_, line_->Index};
 }
 
 std::string Script::Parser::Node::ToString() const {
@@ -86,10 +89,12 @@ std::int32_t Script::Parser::GetIndent(std::string_view s, char indent) noexcept
   return static_cast<std::int32_t>(std::min<std::size_t>(n, INT32_MAX));
 }
 
-std::vector<std::int32_t> Script::Parser::GetLineDepths(std::span<const RawLine> lines, char indent) {
-  std::vector<std::int32_t> depths;
-  depths.reserve(lines.size());
-  for (const RawLine& line : lines) depths.push_back(GetIndent(line.Text, indent));
+std::vector<std::int32_t> Script::Parser::GetLineDepths(std::span<const RawLine> lines, char indent,
+                                                        StandbyThreads* helpers) {
+  std::vector<std::int32_t> depths(lines.size());
+  ForPieces(helpers, lines.size(), kLinesPerPiece, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) depths[i] = GetIndent(lines[i].Text, indent);
+  });
   return depths;
 }
 
@@ -129,7 +134,6 @@ namespace {
 struct TopLevel {
   std::vector<std::string> labels;
   std::vector<int> block_starts;
-  Script::Parser::Tokens tokens;  // reused by every label line
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -146,29 +150,70 @@ void AddDefinition(const RawLine& line, std::string_view trimmed, TextManager& t
     throw ScriptError(Format("Variable '{0}' already initialized in {1}!", definition->Key, line.ExceptionString()));
 }
 
-void AddLabel(const RawLine& line, std::string_view trimmed, int position, TopLevel& top) {
-  Script::Parser::SplitInto(trimmed, top.tokens);
-  auto result = Script::Parser::tokens2TopLevel(top.tokens);
+// The label a label line names.
+std::string LabelOf(const RawLine& line, std::string_view trimmed, Script::Parser::Tokens& tokens) {
+  Script::Parser::SplitInto(trimmed, tokens);
+  auto result = Script::Parser::tokens2TopLevel(tokens);
   auto* block = dynamic_cast<Script::VelBlock*>(result.get());
   if (!block) throw ScriptError(Format("Invalid label in {0}!", line.ExceptionString()));
-  top.labels.push_back(block->Label);
-  top.block_starts.push_back(position);
+  return std::move(block->Label);
 }
 
-TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32_t> depths, TextManager& tm) {
-  const Script::Parser::Patterns& re = Script::Parser::GetPatterns();
-  const Logger& logger = Script::Parser::GetLogger();
-  TopLevel top;
-  for (int i : Utils::FindAllIndexOf(depths, 0)) {
-    const RawLine& line = lines[i];
-    Script::Parser::AtLine(line, [&] {
+// What a top-level line is, found before the lines are taken in order.
+struct TopLevelLine {
+  enum class Kind : std::uint8_t { Ignored, Definition, Label, Failed };
+  Kind kind = Kind::Failed;
+  std::string label;
+  std::exception_ptr error;
+};
+
+TopLevelLine ClassifyTopLevel(const RawLine& line, Script::Parser::Tokens& tokens) {
+  using Kind = TopLevelLine::Kind;
+  try {
+    return Script::Parser::AtLine(line, [&]() -> TopLevelLine {
       const std::string_view t = TrimWhitespace(line.Text);
       // The pattern begins with one of its keywords, which most top-level lines do not.
-      if (StartsWithBlockKeyword(t) && re.unsupported_renpy_block_re.IsMatch(t)) logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", t));
-      else if (StartsWith(t, "define")) AddDefinition(line, t, tm);
-      else if (StartsWith(t, "label")) AddLabel(line, t, i, top);
-      else throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
+      if (StartsWithBlockKeyword(t) && Script::Parser::GetPatterns().unsupported_renpy_block_re.IsMatch(t))
+        return {Kind::Ignored, {}, {}};
+      if (StartsWith(t, "define")) return {Kind::Definition, {}, {}};
+      if (StartsWith(t, "label")) return {Kind::Label, LabelOf(line, t, tokens), {}};
+      throw ScriptError(Format("Invalid top-level statement in {0}!", line.ExceptionString()));
     });
+  } catch (...) {
+    return {Kind::Failed, {}, std::current_exception()};
+  }
+}
+
+// The labels are read on several threads when there are `helpers`; the definitions, which are
+// checked against those before them, and the errors are then taken in story order, which gives
+// the first error a pass in order would.
+TopLevel ReadTopLevel(std::span<const RawLine> lines, std::span<const std::int32_t> depths, TextManager& tm,
+                      StandbyThreads* helpers) {
+  const Logger& logger = Script::Parser::GetLogger();
+  const std::vector<int> starts = Utils::FindAllIndexOf(depths, 0);
+  std::vector<TopLevelLine> kinds(starts.size());
+  ForPieces(helpers, starts.size(), kTopLevelLinesPerPiece, [&](std::size_t begin, std::size_t end) {
+    Script::Parser::Tokens tokens;  // reused by every label line
+    for (std::size_t k = begin; k < end; ++k) kinds[k] = ClassifyTopLevel(lines[starts[k]], tokens);
+  });
+  TopLevel top;
+  top.labels.reserve(starts.size());
+  top.block_starts.reserve(starts.size());
+  for (std::size_t k = 0; k < starts.size(); ++k) {
+    const RawLine& line = lines[starts[k]];
+    switch (kinds[k].kind) {
+      case TopLevelLine::Kind::Ignored:
+        logger.Log(Format("Ignoring top-level Ren'Py block '{0}'", TrimWhitespace(line.Text)));
+        break;
+      case TopLevelLine::Kind::Definition:
+        Script::Parser::AtLine(line, [&] { AddDefinition(line, TrimWhitespace(line.Text), tm); });
+        break;
+      case TopLevelLine::Kind::Label:
+        top.labels.push_back(std::move(kinds[k].label));
+        top.block_starts.push_back(starts[k]);
+        break;
+      case TopLevelLine::Kind::Failed: std::rethrow_exception(kinds[k].error);
+    }
   }
   return top;
 }
@@ -207,17 +252,40 @@ struct ChecksInstalled {
   ChecksInstalled& operator=(const ChecksInstalled&) = delete;
 };
 
+// A story converted in runs of labels on several threads has at least two runs of this many
+// labels.
+constexpr std::size_t kBlocksPerRun = 64;
+
+// Whether a story of `lines` may be converted on several threads: a logged compilation keeps to
+// one pass, so that its log reads in order; so does one that files source positions, into one
+// map, and a build without threads. The story must also be large enough for two runs.
+bool MayConvertOnThreads(std::size_t lines, const Script::Parser::Checks& checks) {
+  return VELLUM_THREADS && lines >= 2 * kBlocksPerRun * 2 && !Script::Parser::GetLogger().Enabled && !checks.positions;
+}
+
 }  // namespace
 
 std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> lines, IndentChar indent_enum,
-                                                   bool ignore_unsupported_renpy, CompileChecks checks) {
+                                                   bool ignore_unsupported_renpy, CompileChecks checks,
+                                                   StandbyThreads* helpers) {
+  StandbyThreads* standby = nullptr;
+#if VELLUM_THREADS
+  // The threads that may convert a large story start now unless the caller has them, while
+  // this one makes the passes before; they end unused when the story turns out to have too few
+  // labels or fails first.
+  std::optional<StandbyThreads> own;
+  if (MayConvertOnThreads(lines.size(), Checks{nullptr, nullptr, checks.positions}))
+    standby = helpers ? helpers : &own.emplace(CompileThreads() - 1);
+#else
+  (void)helpers;
+#endif
   const char indent = IndentCharacter(indent_enum, lines);
-  const std::vector<std::int32_t> depths = GetLineDepths(lines, indent);
+  const std::vector<std::int32_t> depths = GetLineDepths(lines, indent, standby);
   const std::int32_t span = IndentSpanOf(lines, depths, indent);
   CheckIndentSteps(lines, depths, span);
 
   auto tm = std::make_shared<TextManager>();
-  const TopLevel top = ReadTopLevel(lines, depths, *tm);
+  const TopLevel top = ReadTopLevel(lines, depths, *tm, standby);
   const std::unordered_set<std::string_view> labels = CheckDuplicateLabels(lines, top);
   const ChecksInstalled installed(Checks{checks.labels ? &labels : nullptr, checks.host_names, checks.positions});
   const Logger& logger = GetLogger();
@@ -227,8 +295,10 @@ std::unique_ptr<Script> Script::Parser::ParseLines(std::span<const RawLine> line
   }
 
   Node::IndentSpan(span);
-  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy);
+  return tree2script(lines, depths, top.block_starts, std::move(tm), ignore_unsupported_renpy, standby);
 }
+
+unsigned Script::Parser::CompileThreads() { return ThreadsToUse(16); }
 
 // ---- tree ----
 
@@ -287,7 +357,8 @@ Script::Parser::Tree Script::Parser::renpy2tree(std::span<const RawLine> lines, 
 std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lines,
                                                     std::span<const std::int32_t> depths,
                                                     std::span<const int> label_lines_indices,
-                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy) {
+                                                    std::shared_ptr<TextManager> tm, bool ignore_unsupported_renpy,
+                                                    StandbyThreads* helpers) {
   const auto convert = [&](const Node& child, TextManager& texts) {
     try {
       // A label without body would be taken for a single statement outside any block.
@@ -304,23 +375,19 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
     }
   };
   const std::size_t labels = label_lines_indices.size();
-  std::vector<std::unique_ptr<VelBlock>> blocks;
-  blocks.reserve(labels);
-
-  // A large story is built and converted in runs of consecutive labels on several threads,
-  // each run filing its texts into a table of its own; the tables are then joined in story
-  // order, which gives the table one pass would give. A failure to build the tree of any label
-  // comes before any failure to convert one, as when the whole tree is built first; among
-  // failures of one kind the first label in story order gives the error.
-  // A logged compilation keeps to one pass, so that its log reads in order; so does one that
-  // files source positions, into one map, and a build without threads.
-  constexpr std::size_t kBlocksPerRun = 64;
-  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, ThreadsToUse(8));
+  // A large story is built and converted in runs of consecutive labels on several threads (the
+  // `helpers` and this one), each run filing its texts into a table of its own; the tables are
+  // then joined in story order, which gives the table one pass would give. A failure to build
+  // the tree of any label comes before any failure to convert one, as when the whole tree is
+  // built first; among failures of one kind the first label in story order gives the error.
+  const std::size_t workers = std::min<std::size_t>(labels / kBlocksPerRun, CompileThreads());
   // The lines of each run are cut from an arena of its own (see LineArena).
-  if (!VELLUM_THREADS || workers < 2 || GetLogger().Enabled || CurrentChecks().positions) {
+  if (!helpers || workers < 2 || !MayConvertOnThreads(lines.size(), CurrentChecks())) {
     const Tree tree = renpy2tree(lines, depths, label_lines_indices, true);
     LineArena arena;
     const LineArena::Scope scope(arena);
+    std::vector<std::unique_ptr<VelBlock>> blocks;
+    blocks.reserve(labels);
     for (const Node& child : tree.Root().Children()) blocks.push_back(convert(child, *tm));
     return blocks2script(std::move(blocks), std::move(tm));
   }
@@ -369,28 +436,45 @@ std::unique_ptr<Script> Script::Parser::tree2script(std::span<const RawLine> lin
   const auto take_runs = [&] {
     for (std::size_t k; (k = next.fetch_add(1)) < runs;) work(parts[k]);
   };
-  std::vector<std::thread> threads;
-  threads.reserve(workers - 1);
-  try {
-    for (std::size_t t = 1; t < workers; ++t)
-      threads.emplace_back([&] {
-        const ChecksInstalled installed(checks);
-        take_runs();
-      });
-  } catch (const std::system_error&) {
-    // No more threads to be had: the ones running and this one share the runs.
-  }
-  take_runs();
-  for (std::thread& t : threads) t.join();
+  // Each thread has its own checks installed: this one's are already.
+  const std::thread::id self = std::this_thread::get_id();
+  helpers->Share([&] {
+    if (std::this_thread::get_id() == self) return take_runs();
+    const ChecksInstalled installed(checks);
+    take_runs();
+  });
   for (Run& run : parts)
     if (run.treeError) std::rethrow_exception(run.treeError);
-  for (Run& run : parts) {
+  for (Run& run : parts)
     if (run.error) std::rethrow_exception(run.error);
-    for (auto& block : run.blocks) blocks.push_back(std::move(block));
-    tm->AddTextsOf(std::move(run.texts));
-  }
+  // The runs' texts joined into the story's table and their blocks filed into the script, the
+  // two side by side (neither touches what the other does; a run alone does both in turn).
+  auto script = std::make_unique<Script>(tm);
+  script->Blocks.reserve(labels);
+  std::atomic<int> next_job{0};
+  std::exception_ptr errors[2];
+  helpers->Share([&] {
+    for (int job; (job = next_job.fetch_add(1)) < 2;) {
+      try {
+        if (job == 0) {
+          tm->ReserveLabels(labels);
+          for (Run& run : parts) tm->AddTextsOf(std::move(run.texts));
+        } else {
+          for (Run& run : parts)
+            for (auto& block : run.blocks) script->AddBlock(std::move(block));
+        }
+      } catch (...) {
+        errors[job] = std::current_exception();
+      }
+    }
+  });
+  helpers->Release();  // nothing more for them
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  return script;
+#else
+  return nullptr;  // not reached: without threads every story takes the pass above
 #endif
-  return blocks2script(std::move(blocks), std::move(tm));
 }
 
 std::unique_ptr<Script> Script::Parser::blocks2script(std::vector<std::unique_ptr<VelBlock>> blocks,

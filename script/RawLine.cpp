@@ -71,6 +71,6 @@ std::string RawLine::ExceptionString() const {
   return Format("'{0}' at line {1}: {2}!", Source.str(), Index + 1, Excerpt(Text));
 }
 
-RawLine RawLine::Trim() const { return RawLine{Source, std::string(TrimWhitespace(Text)), Index}; }
+RawLine RawLine::Trim() const { return RawLine{Source, TrimWhitespace(Text), Index}; }
 
 }  // namespace Vellum

@@ -1,13 +1,5 @@
 #include "script/TextManager.h"
 
-#if VELLUM_OPENSSL
-// The one-call MD5 is deprecated in favour of the EVP interface, but EVP allocates a context
-// state on every digest; for many short texts the direct call is markedly faster.
-#define OPENSSL_SUPPRESS_DEPRECATED
-#include <openssl/md5.h>
-#else
-#include "script/Md5.h"
-#endif
 
 #include <algorithm>
 #include <array>
@@ -18,6 +10,7 @@
 #include <utility>
 
 #include "script/Format.h"
+#include "script/Md5.h"
 
 namespace Vellum {
 
@@ -138,13 +131,7 @@ const TextManager::DialogueMap& TextManager::DialogueStrings() const {
 }
 
 std::string TextManager::GetHash(std::string_view text) const {
-#if VELLUM_OPENSSL
-  unsigned char bytes[MD5_DIGEST_LENGTH];
-  if (!MD5(reinterpret_cast<const unsigned char*>(text.data()), text.size(), bytes))
-    throw ScriptError("Computing the MD5 digest failed!");
-#else
   const std::array<std::uint8_t, 16> bytes = Md5(text);
-#endif
   static constexpr char digits[] = "0123456789abcdef";
   std::string hex(2 * sizeof bytes, '0');
   for (std::size_t i = 0; i < sizeof bytes; ++i) {

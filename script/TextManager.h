@@ -48,6 +48,8 @@ class TextManager {
   /// Stores every text of `other` under its label, as AddText would, in `other`'s order (its
   /// variables are left out): a table filled in parts, one part after the other.
   void AddTextsOf(TextManager&& other);
+  /// Makes room for `count` labels in all, so that filing them moves nothing.
+  void ReserveLabels(std::size_t count) { dialogue_strings_.reserve(count); }
   /// Stores a variable; false, and nothing stored, when the name is already defined.
   bool TryAddDefinition(const std::string& key, const std::string& value);
 

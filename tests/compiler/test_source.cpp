@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "tests/compiler/CompilerTestUtil.h"
 #include "script/Utils.h"
@@ -35,7 +36,7 @@ TEST(CommentStripping, CutsAtTheFirstHashWithTwoQuotesBeforeItOrAtTheFirstHashWi
 
 std::vector<std::string> Texts(const std::vector<RawLine>& lines) {
   std::vector<std::string> t;
-  for (const RawLine& l : lines) t.push_back(l.Text);
+  for (const RawLine& l : lines) t.emplace_back(l.Text);
   return t;
 }
 std::vector<int> Indices(const std::vector<RawLine>& lines) {
@@ -222,9 +223,11 @@ TEST_F(SourceFolder, AFolderGivesTheLinesOfItsFilesOneAfterTheOtherAndTheFirstBa
 // A story of many labels is converted in parts on several threads; a logged compilation goes
 // through in one pass. Both must give the same graph, the same text table and the same error.
 TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
-  const auto story = [](int bad_a, int bad_b, int deep = -1) {
+  const auto story = [](int bad_a, int bad_b, int deep = -1, int stray = -1, int redefined = -1) {
     std::string text = "define who = \"Ellin\"\n";
     for (int i = 0; i < 400; ++i) {
+      if (i == stray) text += "jump l0\n";  // no statement of the top level
+      if (i == redefined) text += "define who = \"Mina\"\n";
       text += "label l" + std::to_string(i) + ":\n";
       if (i == bad_a || i == bad_b) continue;  // a label without body
       if (i == deep) {  // nested deeper than the tree takes
@@ -274,6 +277,32 @@ TEST(LargeStory, ConvertedInPartsItGivesWhatOnePassGives) {
   const Result deep = compile(story(-1, 40, 350), false);
   EXPECT_EQ(deep.error, compile(story(-1, 40, 350), true).error);
   EXPECT_EQ(deep.error.rfind("Nesting deeper than", 0), 0u) << deep.error;
+
+  // The top-level lines are read in pieces too: the first bad one in story order gives the
+  // error, a second definition of a name (checked in order) or a line of no top-level kind.
+  for (const auto& [stray, redefined, expected] :
+       {std::tuple{100, 300, "Invalid top-level statement"}, std::tuple{300, 100, "Variable 'who' already initialized"}}) {
+    const Result top = compile(story(-1, 40, 350, stray, redefined), false);
+    EXPECT_EQ(top.error, compile(story(-1, 40, 350, stray, redefined), true).error);
+    EXPECT_EQ(top.error.rfind(expected, 0), 0u) << top.error;
+  }
+}
+
+TEST_F(SourceFolder, ALineKeptAloneStillHasItsTextOnceItsFileAndTheOtherLinesAreGone) {
+  // The lines view their file's text; a copy of one, or of its trimmed form, keeps that text.
+  Write("a.rpy", "label a:\n  \"kept\"  # note\n");
+  std::vector<RawLine> lines = Parser::ReadLines((dir_ / "a.rpy").string(), false);
+  ASSERT_EQ(lines.size(), 2u);
+  const RawLine copy = lines[1];
+  const RawLine trimmed = lines[1].Trim();
+  std::string_view bytes = "label a:\n  \"\xE3\x81\x82\"\n";
+  const RawLine fromBytes = Parser::ReadLinesFromBytes(std::string(bytes), "b.rpy", false).at(1);
+  lines.clear();
+  std::filesystem::remove_all(dir_);
+  EXPECT_EQ(copy.Text, "  \"kept\"");
+  EXPECT_EQ(trimmed.Text, "\"kept\"");
+  EXPECT_EQ(copy.ExceptionString(), "'" + (dir_ / "a.rpy").string() + "' at line 2:   \"kept\"!");
+  EXPECT_EQ(fromBytes.Text, "  \"\xE3\x81\x82\"");
 }
 
 TEST_F(SourceFolder, DepthCheckRunsAcrossFileBoundaries) {

@@ -1,6 +1,6 @@
-// The stand-ins of the browser build, checked where the real thing exists: MD5 against
-// RFC 1321's test suite, and the portable floating-point reading and writing against the
-// standard library's std::from_chars and std::to_chars.
+// Our own MD5 (every build's) against RFC 1321's test suite, and the browser build's portable
+// floating-point reading and writing against the standard library's std::from_chars and
+// std::to_chars.
 #include <gtest/gtest.h>
 
 #include <charconv>
