@@ -12,6 +12,9 @@
 #include <utility>
 
 #if VELLUM_THREADS
+#if defined(__linux__)
+#include <sched.h>
+#endif
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -24,11 +27,20 @@
 
 namespace Vellum {
 
-/// How many threads a task split into parts may use, this one included: the machine's cores up
-/// to `most`, or 1 when there can be no threads.
+/// How many threads a task split into parts may use, this one included: the cores the process
+/// may run on up to `most`, or 1 when there can be no threads.
 inline unsigned ThreadsToUse(unsigned most) {
 #if VELLUM_THREADS
-  const unsigned cores = std::thread::hardware_concurrency();
+  unsigned cores = std::thread::hardware_concurrency();
+#if defined(__linux__)
+  // A process held to some of the machine's cores (taskset, a container's cpuset) has only
+  // those: more threads than that would take turns on them.
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+    const int count = CPU_COUNT(&allowed);
+    if (count > 0 && static_cast<unsigned>(count) < cores) cores = static_cast<unsigned>(count);
+  }
+#endif
   return cores < 1 ? 1 : cores > most ? most : cores;
 #else
   (void)most;
