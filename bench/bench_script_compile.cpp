@@ -4,16 +4,20 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
 #include "bench/CorpusGenerator.h"
+#include "script/CompiledPair.h"
 #include "script/Parser.h"
 #include "script/TextManager.h"
 #include "script/Utils.h"
+#include "script/nrbf/ScriptLayout.h"
 
 namespace {
 
@@ -97,21 +101,38 @@ void BM_CompileAndWrite(benchmark::State& state) {
   std::filesystem::remove_all(out);
 }
 
-// The two compiled files of the corpus made in memory: the graph's bytes and the text table,
-// which writing the pair adds to a check.
+// The graph's bytes (`script.bytes`) made on at most `threads` threads (state.range(0)),
+// handed over in pieces as writing the pair hands them to the file, without the file: with
+// eight threads a script this large is laid out in parts and joined.
 void BM_WriteScript(benchmark::State& state) {
   const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  const auto threads = static_cast<unsigned>(state.range(0));
   std::size_t bytes = 0;
   long long allocations = 0;
   for (auto _ : state) {
     const long long before = bench::AllocationCount();
-    const std::vector<std::uint8_t> graph = script->ToBinary();
+    bytes = 0;
+    Vellum::Nrbf::WriteScript(
+        *script, [&](std::span<const std::uint8_t> piece) { bytes += piece.size(); }, std::size_t(256) << 10, threads);
     allocations = bench::AllocationCount() - before;
-    bytes = graph.size();
-    benchmark::DoNotOptimize(graph.data());
   }
   state.counters["bytes"] = static_cast<double>(bytes);
   state.counters["allocations"] = static_cast<double>(allocations);
+}
+
+// The pair replaced with its bytes ready: the two files written aside and synced, then put in
+// place (what writing the pair costs beyond making the bytes, whatever the writer).
+void BM_ReplacePair(benchmark::State& state) {
+  const auto script = Vellum::Script::FromSource(Corpus().string(), false, Vellum::IndentChar::Auto, false);
+  const std::vector<std::uint8_t> graph = script->ToBinary();
+  const std::string table = script->GetTextManager()->ToCSVText();
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "vellum_bench_replace_out";
+  std::filesystem::create_directories(out);
+  for (auto _ : state)
+    Vellum::ReplaceCompiledPair((out / "script.bytes").string(), (out / "string.bytes").string(),
+                                {reinterpret_cast<const char*>(graph.data()), graph.size()}, table);
+  state.counters["bytes"] = static_cast<double>(graph.size() + table.size());
+  std::filesystem::remove_all(out);
 }
 
 void BM_WriteTextTable(benchmark::State& state) {
@@ -128,7 +149,8 @@ void BM_WriteTextTable(benchmark::State& state) {
 BENCHMARK(BM_ReadAndSplit)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Compile)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompileAndWrite)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_WriteScript)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WriteScript)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReplacePair)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WriteTextTable)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace
