@@ -791,13 +791,11 @@ class InParts {
       stringIds_.resize(n);
       objectIds_.resize(n);
       first_.resize(n);
-      entry_.resize(n);
       seen_.resize(n);
       for (std::size_t p = 0; p < n; ++p) {
         const std::size_t strings = parts_[p].strings.size();
         stringIds_[p].resize(strings);
         first_[p].resize(strings);
-        entry_[p].resize(strings);
         seen_[p].resize(strings);
         objectIds_[p].resize(parts_[p].objects);
       }
@@ -830,6 +828,8 @@ class InParts {
     table.Reserve(count);
     std::vector<Winner> winners;
     winners.reserve(count);
+    std::vector<std::uint32_t> winnerOf;  // of each string of the shard, in the order met
+    winnerOf.reserve(count);
     for (std::size_t p = 0; p < parts_.size(); ++p) {
       const std::vector<PartString>& strings = parts_[p].strings;
       for (const std::uint32_t u : byShard_[p][shard]) {
@@ -839,12 +839,13 @@ class InParts {
         const Winner candidate{strings[u].depth, static_cast<std::uint16_t>(p), u};
         if (added) winners.push_back(candidate);
         else if (candidate.depth < winners[id].depth) winners[id] = candidate;
-        entry_[p][u] = static_cast<std::uint32_t>(id);
+        winnerOf.push_back(static_cast<std::uint32_t>(id));
       }
     }
+    std::size_t k = 0;
     for (std::size_t p = 0; p < parts_.size(); ++p)
       for (const std::uint32_t u : byShard_[p][shard]) {
-        const Winner& w = winners[entry_[p][u]];
+        const Winner& w = winners[winnerOf[k++]];
         first_[p][u] = &stringIds_[w.part][w.index];
       }
   }
@@ -966,7 +967,6 @@ class InParts {
   std::vector<SegmentAt> order_;  // the segments in stream order
   std::vector<std::vector<std::int32_t>> stringIds_, objectIds_;
   std::vector<std::vector<std::int32_t*>> first_;  // where each string's first copy's id is
-  std::vector<std::vector<std::uint32_t>> entry_;
   std::vector<std::vector<std::vector<std::uint32_t>>> byShard_;  // of each part, its strings by shard
   std::vector<std::vector<std::uint8_t>> seen_;
   std::array<const Hole*, kClassCount> firstHeader_{};
